@@ -1,0 +1,2 @@
+#include "AppMain.h"
+int AppMain(int, char**) { return 0; }

@@ -1,0 +1,34 @@
+// One audio device and our own mixer: voices with PCM data, frequency, pan and volume.
+// The mixer is the only code on the audio thread; it never calls game code.
+#pragma once
+#include <cstdint>
+
+namespace pf {
+
+struct PcmFormat {
+    uint16_t tag = 1, channels = 0;
+    uint32_t rate = 0, bytesPerSecond = 0;
+    uint16_t blockAlign = 0, bits = 0;
+};
+
+bool openAudio();
+void closeAudio();
+bool audioReady();
+bool setOutputFormat(int channels, int rate, int bits);
+
+using Voice = int;  // -1 = none
+Voice createVoice(const PcmFormat&, uint32_t bytes);  // PCM 8/16-bit, 1-2 channels, else -1
+void destroyVoice(Voice);
+bool writeVoice(Voice, uint32_t offset, const void* data, uint32_t bytes);  // wraps past the end
+void playVoice(Voice, bool loop);
+void stopVoice(Voice);
+bool voicePlaying(Voice);
+uint32_t voicePosition(Voice);
+void setVoicePosition(Voice, uint32_t byteOffset);
+uint32_t voiceFrequency(Voice);
+void setVoiceFrequency(Voice, uint32_t hz);  // 100..100000
+void setVoiceVolume(Voice, int hundredthsDb);  // -10000..0
+void setVoicePan(Voice, int pan);              // -10000..10000
+int voicesPlaying();
+
+}  // namespace pf

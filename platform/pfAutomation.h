@@ -1,0 +1,51 @@
+// Headless mode and run automation, driven by environment variables (the command line
+// is not interpreted):
+//   SHOOTER_HEADLESS=1          no window, no audio device, virtual clock
+//   SHOOTER_SEED=n              seed used wherever the game seeds from the time
+//   SHOOTER_INPUT=file          scripted input, one event a line (see README)
+//   SHOOTER_FRAMES=n            close the window after n idle passes
+//   SHOOTER_TRACE=file          per-pass trace (written by the shell)
+//   SHOOTER_SCREENSHOT_DIR=dir  with SHOOTER_SCREENSHOT_AT=p1,p2,...: pass-<p>.bmp after those presents
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "pfDisplay.h"
+
+namespace pf {
+
+struct RunConfig {
+    bool headless = false;
+    std::optional<uint32_t> seed;
+    std::string inputFile;
+    long frames = -1;  // -1: no limit
+    std::string traceFile;
+    std::string screenshotDir;
+    std::string screenshotAt;  // comma-separated pass numbers
+};
+
+// Reads the environment once; later calls return the same record.
+const RunConfig& runConfig();
+bool headless();
+// Overrides for tests that run the layer in-process.
+void setRunConfig(const RunConfig&);
+
+// The shell numbers its idle passes from 1. beginIdlePass(n) queues the scripted events of
+// pass n (they arrive through pollEvent before the pass runs) and, once n passes have run
+// past the frame limit, requests the close.
+void beginIdlePass(long pass);
+long currentPass();
+
+// Seconds since the epoch to seed from: SHOOTER_SEED when set, else the wall clock.
+uint32_t timeSeed();
+
+// Headless inspection for tests.
+const Surface* lastPresented();
+long presentCount();
+bool lastPresentWaitedVBlank();
+
+// Writes a surface as a 24-bit BMP; false on any failure (partial file removed).
+bool writeBmp24(const Surface*, const std::string& path);
+
+}  // namespace pf

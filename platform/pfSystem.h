@@ -1,0 +1,44 @@
+// System services: message boxes, the single-instance guard, the program folder,
+// file look-up and search, the game's random generator.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pf {
+
+enum class BoxKind { Warning, YesNoQuestion };
+enum class BoxAnswer { Ok, Yes, No };
+// Headless: the text goes to standard error and the box returns its default answer.
+BoxAnswer messageBox(std::string_view caption, std::string_view text, BoxKind);
+void beep();
+
+// false: another process holds `name`; it was asked to raise its window.
+bool acquireInstance(std::string_view name);
+void releaseInstance();
+// The holder polls for raise requests (called from pollEvent).
+void pollInstanceRequests();
+
+std::filesystem::path programDir();
+// Joins a relative asset name ('\\' or '/') to base, matching each component exactly or,
+// failing that, ASCII case-insensitively.
+std::optional<std::filesystem::path> resolveFile(const std::filesystem::path& base,
+                                                 std::string_view relative);
+std::vector<std::string> findFiles(const std::filesystem::path& dir, std::string_view suffix);
+std::optional<std::span<const uint8_t>> findResource(std::string_view name, std::string_view type);
+std::optional<std::vector<uint8_t>> readFile(const std::filesystem::path&);
+uint64_t freeDiskBytes(const std::filesystem::path&);
+uint64_t availableMemoryBytes();
+
+void setCommandLine(int argc, char** argv);
+const std::string& commandLine();
+
+// The game's one random generator: 15-bit output 0..32767.
+void seedRandom(uint32_t seed);
+int random15();
+
+}  // namespace pf

@@ -1,0 +1,59 @@
+// The one main window and its input events.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "pfTypes.h"
+
+namespace pf {
+
+struct WindowConfig {
+    std::string title;
+    int clientWidth = 800, clientHeight = 480;
+    bool fullScreen = false;
+    bool startHidden = false;
+};
+bool createWindow(const WindowConfig&);
+void destroyWindow();
+bool windowExists();
+void minimizeWindow();
+void raiseWindow();
+Point clientOrigin();  // screen position of the client area
+
+enum class EventKind {
+    KeyDown,
+    KeyUp,
+    MouseMove,
+    ButtonDown,
+    ButtonUp,
+    DoubleClick,
+    Activated,
+    Deactivated,
+    Moved,
+    CloseRequested,
+    MusicEnded,
+    Quit
+};
+struct Event {
+    EventKind kind = EventKind::Quit;
+    int key = 0;             // virtual-key number
+    bool repeat = false;     // auto-repeated key-down
+    bool systemKey = false;  // Alt combinations and F10
+    int x = 0, y = 0;        // client coordinates (Moved: screen position of the client area)
+    int button = 0;          // 1 left, 2 right
+    uint32_t musicGeneration = 0;
+};
+
+bool pollEvent(Event&);  // removes one event; false when none waits
+void waitEvent();        // blocks until one waits
+void postClose();        // arrives later as CloseRequested
+void postQuit();         // arrives later as Quit
+void pushEvent(const Event&);  // queue an event behind those waiting (scripted input, music end)
+bool keyDown(int key);   // state as of the events already removed
+
+void showCursor(bool);
+bool pointerInClient();
+void confineCursor(bool on);
+void enableTextInput(bool);
+
+}  // namespace pf
