@@ -1,0 +1,28 @@
+// Game values read and written across the game (score, energy, ship state, flags).
+// Plain globals, one instance, as the rest of the game's state.
+#pragma once
+
+extern int Score;
+extern int HighScore;
+extern int Energy;      // three-digit counter
+extern int BombStock;   // two digits
+extern float PlayerX, PlayerY;
+extern int PlayerAlive;
+extern int BombRunning;
+extern int EffectsOn;
+extern int CourseEndStage1, CourseEndStage2, CourseEndStage3;
+extern int DifficultyLevel, DifficultyMode;
+extern int ShipType;
+extern float ScrollPos, ScrollPos2;
+extern int Paused;
+extern int ContinuePrompt;
+extern int TimeLimitOn;
+extern int StageFrame;
+// Shared by the ship's routines.
+extern int RespawnGrace;
+extern int MainShotReady, SubShotReady;
+extern int PowerUp1, PowerUp2;
+extern int KeyboardMode, MouseMode;
+extern float ShipVX, ShipVY;
+extern int GameOver;
+extern int StarFieldOnly;
