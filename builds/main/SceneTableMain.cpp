@@ -1,0 +1,1 @@
+// Scene table of the two main builds.

@@ -1,0 +1,9 @@
+// Entry of `shooter_full`: choose the build's settings, then run the shared program.
+#include "BuildSettings.h"
+#include "app/AppMain.h"
+
+int main(int argc, char** argv)
+{
+    SelectBuild(FullScreenSettings);
+    return AppMain(argc, argv);
+}
