@@ -1,0 +1,149 @@
+// kzDraw: the display, the image object table, clipped blits and fills, and the
+// end-of-frame present with its screen transitions.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/pfDisplay.h"
+#include "platform/pfTypes.h"
+
+// The one clip rectangle of every blit (right and bottom exclusive). Kept inside the back
+// buffer by kzDraw::SetClip; a collapsed wipe may leave left > right.
+extern pf::Rect ClipRect;
+
+namespace kzDraw {
+
+// --- Display --------------------------------------------------------------------------
+
+// The display's pixel format as the software blits use it.
+struct PixelFormatRecord {
+    uint16_t redShift = 0, greenShift = 0, blueShift = 0;
+    uint32_t redMax = 0, greenMax = 0, blueMax = 0;
+    uint16_t red5Shift = 0, green5Shift = 0, blue5Shift = 0;
+    uint32_t redMask = 0, greenMask = 0, blueMask = 0;
+    uint32_t halfMask = 0;   // every channel's top bit clear
+    uint32_t colorMask = 0;  // white
+};
+
+extern pf::Surface* BackBuffer;  // every frame is drawn here and presented by Flip
+extern int ScreenWidth, ScreenHeight;
+extern int DisplayDepth;  // 16 unless SetDisplayDepths asked otherwise
+extern int CanStretch;
+extern int VSync;         // wait for the vertical blank before presenting
+extern PixelFormatRecord PixelFormat;
+
+// Colour tables (built at 16 bits per pixel; all zero otherwise). Channel numbers: 0 red,
+// 1 green, 2 blue. Results are pixel bits already shifted into the channel's place.
+inline constexpr int SineTableSize = 450;
+inline constexpr int FadeTableSize = 3 * 32 * 32 * 32;
+inline constexpr int SubTableSize = 3 * 32 * 32;
+inline constexpr int GreyTableSize = 94;
+inline constexpr int RandomTableSize = 10000;
+extern std::array<int, SineTableSize> SineTable;  // sin(i degrees) x 360, i + 90 is the cosine
+extern std::array<std::array<uint8_t, 3>, 65536> PixelRgbTable;  // 5-bit r, g, b of a pixel
+extern std::array<uint16_t, FadeTableSize> FadeTable;  // [ch*32768 + level*1024 + a*32 + b]
+extern std::array<uint16_t, FadeTableSize> AddTable;   // same index
+extern std::array<uint16_t, SubTableSize> SubTable;    // [ch*1024 + a*32 + b]
+extern std::array<uint16_t, GreyTableSize> GreyTable;  // [r + g + b] -> grey level
+extern std::array<uint8_t, RandomTableSize> RandomTable;  // 0, 1 or 2
+
+// Table builders: pure functions of the pixel format, so any 16-bit layout can be checked.
+// DescribeFormat is false for a format with a zero channel mask (a palette display).
+bool DescribeFormat(const pf::PixelFormat&, PixelFormatRecord& out);
+void FillSineTable(std::span<int, SineTableSize>);
+void FillPixelRgbTable(const PixelFormatRecord&, std::span<std::array<uint8_t, 3>, 65536>);
+void FillFadeTable(const PixelFormatRecord&, std::span<uint16_t, FadeTableSize>);
+void FillAddTable(const PixelFormatRecord&, std::span<uint16_t, FadeTableSize>);
+void FillSubTable(const PixelFormatRecord&, std::span<uint16_t, SubTableSize>);
+void FillGreyTable(std::span<uint16_t, GreyTableSize>);
+
+// Opens the display and initialises every library module. width -1: the shell's window
+// size. memoryKind is kept for the callers' sake (every surface is system memory here).
+// 1 when ready; 0 after an error box.
+int Screen(int width, int height, int memoryKind);
+void SetDisplayDepths(int depth, int fallback1, int fallback2);
+// True between a successful Screen and ReleaseAll.
+bool DisplayReady();
+
+// --- Image object table ---------------------------------------------------------------
+
+struct ImageObject {
+    pf::Surface* surface = nullptr;
+    std::string name;      // empty: free slot; "*": made by CreateObject
+    int fromPack = 0;
+    int reloadKind = 2;
+    int colorKey = 0;      // 0x00BBGGRR; -1 the top-left pixel's colour
+    uint16_t width = 0, height = 0;
+};
+inline constexpr int MaxImageSlots = 1024;
+inline constexpr int FirstFreeSlot = 4;  // 0..3 are the internal objects
+extern std::array<ImageObject, MaxImageSlots> kzDrawObject;
+int ImageSlotCount();  // 500 in the main builds, 1024 in the earlier build
+// The slot's surface, or null for a slot outside the table or without a surface.
+pf::Surface* SlotSurface(int slot);
+
+int LoadObject(std::string_view name, int memoryKind);
+int CreateObject(int width, int height, int memoryKind);
+int SwapObject(std::string_view name, int slot, int memoryKind);
+void ReleaseObject(int slot);
+void ReleaseAll();
+void Restore();
+void SetLoadColorKey(int rgb);
+void SetLoadColorKeyTopLeft();
+void SetColorKey(int slot, int rgb);
+void SetColorKeyTopLeft(int slot);
+void CopyColorKey(int toSlot, int fromSlot);
+// The pixel value a surface stores for an RGB colour; for -1 its top-left pixel.
+// Reads only, so the picture is never touched. -1 when the surface cannot be read.
+uint32_t ColorMatch(pf::Surface*, int rgb);
+pf::Status SetSurfaceColorKey(pf::Surface*, int rgb);
+// Stretches `picture` (or its (x, y, width, height) part; 0 means the whole) over the surface.
+pf::Status CopyBitmap(pf::Surface* surface, const pf::Surface* picture, int x, int y, int width,
+                      int height);
+// A new surface holding the BMP at path (or the program's bitmap resource of that name).
+pf::Surface* LoadBitmapSurface(std::string_view path, uint16_t* width, uint16_t* height,
+                               int memoryKind);
+
+// --- Clipped blits and fills ----------------------------------------------------------
+
+void SetClip(int left, int top, int right, int bottom);
+// Copy the slot's source rectangle with its top-left corner at (x, y), cut to ClipRect.
+// Ok also when clipped away; NoSurface for a slot without a picture; InvalidRect when the
+// source rectangle leaves the picture (nothing drawn).
+pf::Status BltClip(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, int srcBottom);
+pf::Status BltClipOpaque(int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
+                         int srcBottom);
+pf::Status BltClipTo(int destSlot, int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
+                     int srcBottom);
+pf::Status BltClipOpaqueTo(int destSlot, int x, int y, int slot, int srcLeft, int srcTop,
+                           int srcRight, int srcBottom);
+
+pf::Status Clear();
+pf::Status ClearObject(int slot);
+pf::Status ClearRect(int left, int top, int right, int bottom);
+pf::Status ClearWhite();
+pf::Status WhiteRect(int left, int top, int right, int bottom);
+pf::Status ColorRect(int left, int top, int right, int bottom, int color);
+pf::Status OutlineRect(int left, int top, int right, int bottom);
+// 50 % tint of a back-buffer rectangle towards color; 0 when the lock fails, else 1.
+int DarkenRect(int left, int top, int right, int bottom, int color);
+
+// --- Present and transitions ----------------------------------------------------------
+
+void Flip();
+void SetVSync(int on);
+void FadeOut();
+void FadeIn();
+pf::Status Capture(int slot, int left, int top, int right, int bottom);
+void LoadFadePattern(std::string_view name);
+void LoadScrollView(std::string_view pageName, std::string_view tileName, int pageHeight);
+void ToggleScrollView();
+bool ScrollViewOn();
+// Draws the overlay of one transition kind at one level over the back buffer (Flip's first
+// step, without advancing the level). Out-of-range kinds, levels or step counts draw nothing.
+void DrawTransition(int kind, int level, int steps);
+
+}  // namespace kzDraw
