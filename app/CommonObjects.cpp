@@ -1,0 +1,6 @@
+#include "app/CommonObjects.h"
+
+namespace CommonObjects {
+void Reset() {}
+std::span<const Pools::Group> Manifest() { return {}; }
+}  // namespace CommonObjects

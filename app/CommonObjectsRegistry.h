@@ -1,0 +1,65 @@
+// A read-only view of every object pool, so the resets' manifests can be walked as a whole:
+// each pool owner lists its pools here with the place the reset parks them.
+#pragma once
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+namespace Pools {
+
+// Where the game reset leaves an idle record.
+enum class Park {
+    Float,          // (-500, ParkY)
+    FloatAbove,     // (-500, -ParkY): K09, K12 and the Z, S and M kinds
+    Integer,        // (-500, 500) in every build
+    Fixed,          // a place of its own (boss start positions and the like)
+};
+
+struct Slot {
+    double x, y;
+    int active;
+};
+
+// One pool: `count` records of `stride` bytes from `base`, with the offsets of x, y, active.
+struct View {
+    std::string_view name;
+    void* base;
+    int count;
+    std::size_t stride;
+    std::size_t xAt, yAt, activeAt;
+    bool integerPosition;
+    Park park;
+    double fixedX = 0, fixedY = 0;  // for Park::Fixed
+
+    Slot Read(int i) const;
+    // Puts record i in play on the screen, as a stage would leave it (for reset tests).
+    void Disturb(int i) const;
+};
+
+template <class Rec>
+View Describe(std::string_view name, std::span<Rec> records, Park park)
+{
+    static_assert(std::is_same_v<decltype(Rec::x), decltype(Rec::y)>);
+    const Rec& r = records[0];
+    auto at = [&](const auto& field) {
+        return std::size_t(reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&r));
+    };
+    return View{name,   static_cast<void*>(records.data()),
+                int(records.size()), sizeof(Rec), at(r.x), at(r.y), at(r.active),
+                std::is_same_v<decltype(Rec::x), int>, park};
+}
+template <class Rec>
+View Describe(std::string_view name, Rec& single, Park park)
+{
+    return Describe(name, std::span<Rec>(&single, 1), park);
+}
+
+// One owner's share of a reset: its reset routine and the pools it covers.
+struct Group {
+    std::string_view name;
+    void (*reset)();
+    std::span<const View> (*pools)();
+};
+
+}  // namespace Pools

@@ -1,0 +1,10 @@
+#include "app/GameRandom.h"
+
+#include "pfAutomation.h"
+#include "pfSystem.h"
+
+namespace GameRandom {
+void Seed(uint32_t seed) { pf::seedRandom(seed); }
+void SeedFromTime() { pf::seedRandom(pf::timeSeed()); }
+int Next() { return pf::random15(); }
+}  // namespace GameRandom

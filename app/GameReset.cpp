@@ -1,0 +1,5 @@
+#include "app/GameReset.h"
+
+namespace Game {
+void Reset() {}
+}

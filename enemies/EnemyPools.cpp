@@ -1,0 +1,6 @@
+#include "enemies/EnemyPools.h"
+
+namespace Enemies {
+void ResetPools() {}
+void ResetMarkers() {}
+}  // namespace Enemies
