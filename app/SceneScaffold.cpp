@@ -1,0 +1,29 @@
+// Stand-ins for scenes not written yet: each clears the back buffer and presents it.
+// A scene's own unit replaces its entry here.
+#include "app/Scenes.h"
+#include "kzDraw.h"
+
+namespace {
+void BlankFrame()
+{
+    kzDraw::Clear();
+    kzDraw::Flip();
+}
+}  // namespace
+
+namespace SceneTitle { void Run() { BlankFrame(); } }
+namespace SceneLevelSelect { void Run() { BlankFrame(); } }
+namespace SceneShipSelect { void Run() { BlankFrame(); } }
+namespace SceneEnding { void Run() { BlankFrame(); } }
+namespace Stage1 { void Run() { BlankFrame(); } }
+namespace Stage2 { void Run() { BlankFrame(); } }
+namespace Stage3 { void Run() { BlankFrame(); } }
+namespace Stage4 { void Run() { BlankFrame(); } }
+namespace Stage5 { void Run() { BlankFrame(); } }
+namespace Stage6 { void Run() { BlankFrame(); } }
+namespace Stage7 { void Run() { BlankFrame(); } }
+namespace Stage8 { void Run() { BlankFrame(); } }
+namespace ClassicTitle { void Run() { BlankFrame(); } }
+namespace ClassicLevelSelect { void Run() { BlankFrame(); } }
+namespace ClassicEnding { void Run() { BlankFrame(); } }
+namespace ClassicStage3 { void Run() { BlankFrame(); } }
