@@ -1,2 +1,96 @@
-#include "AppMain.h"
-int AppMain(int, char**) { return 0; }
+// Program entry shared by the three programs: start-up, the message loop with its idle
+// passes, and the run automation (trace, scripted input, frame limit) around them.
+#include "app/AppMain.h"
+
+#include "app/Assets.h"
+#include "app/Shell.h"
+#include "app/Trace.h"
+#include "BuildSettings.h"
+#include "kzGlobals.h"
+#include "kzSystem.h"
+#include "platform/pfAutomation.h"
+#include "platform/pfSystem.h"
+#include "platform/pfWindow.h"
+
+namespace {
+
+constexpr int RunWhileInactive = 2;
+constexpr int StartHidden = 4;
+
+bool CreateMainWindow(const BuildSettings& build)
+{
+    pf::WindowConfig config;
+    config.title = std::string(build.windowTitle);
+    config.fullScreen = FullScreen != 0 || DesktopWindow != 0;
+    config.clientWidth = config.fullScreen ? build.screenWidth : WindowWidth;
+    config.clientHeight = config.fullScreen ? build.screenHeight : WindowHeight;
+    config.startHidden = (WindowFlags & StartHidden) != 0;
+    if (!pf::createWindow(config)) return false;
+    MainWindow = 1;
+    return true;
+}
+
+// Removes and handles every waiting event, then runs idle passes while the program may;
+// returns when the loop's Quit arrives.
+void MessageLoop()
+{
+    long pass = 1;
+    pf::beginIdlePass(pass);
+    for (;;) {
+        pf::Event event;
+        if (pf::pollEvent(event)) {
+            if (event.kind == pf::EventKind::Quit) return;
+            Shell::WndProc(event);
+            continue;
+        }
+        if (AppActive == 0 && (WindowFlags & RunWhileInactive) == 0) {
+            pf::waitEvent();
+            continue;
+        }
+        Shell::IdlePass();
+        Trace::Row(pass);
+        ++pass;
+        pf::beginIdlePass(pass);
+    }
+}
+
+}  // namespace
+
+int AppMain(int argc, char** argv)
+{
+    const BuildSettings& build = Build();
+
+    Shell::ResetAppState();
+    if (!Shell::CheckSingleInstance(build.windowTitle)) return 0;
+    pf::setCommandLine(argc, argv);  // kept whole; nothing interprets it
+
+    // The windowed build asks for its 800 x 480 client area and keeps running while
+    // another program is active; the full-screen builds keep the reset values.
+    WindowFlags = build.windowFlags;
+    FullScreen = build.fullScreen;
+    DesktopWindow = 0;
+    if (build.fullScreen == 0) {
+        WindowWidth = build.screenWidth;
+        WindowHeight = build.screenHeight;
+    }
+    if (!CreateMainWindow(build)) return 0;
+
+    pf::seedRandom(pf::timeSeed());
+    kzSystem::EnableIme(0);
+
+    const pf::RunConfig& run = pf::runConfig();
+    if (!run.traceFile.empty()) {
+        Trace::ClearColumns();
+        Trace::RegisterColumns();
+        Trace::Open(run.traceFile);
+    }
+
+    InitGame();
+    kzSystem::ResetFrameTime();
+    Shell::OnActivate(0);
+
+    MessageLoop();
+
+    Trace::Close();
+    return 0;
+}

@@ -1,0 +1,75 @@
+#include "app/Trace.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace Trace {
+
+namespace {
+struct Column {
+    std::string name;
+    IntColumn readInt = nullptr;
+    FloatColumn readFloat = nullptr;
+};
+std::vector<Column> columns;
+std::FILE* file = nullptr;
+int passSceneChanged = 0;
+int passSceneRan = 0;
+
+void WriteHeader()
+{
+    std::fputs("pass", file);
+    for (const Column& c : columns) std::fprintf(file, "\t%s", c.name.c_str());
+    std::fputc('\n', file);
+}
+}  // namespace
+
+void AddColumn(std::string_view name, IntColumn read) { columns.push_back({std::string(name), read, nullptr}); }
+void AddColumn(std::string_view name, FloatColumn read) { columns.push_back({std::string(name), nullptr, read}); }
+void ClearColumns() { columns.clear(); }
+
+bool Open(const std::string& path)
+{
+    Close();
+    file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        std::fprintf(stderr, "trace: cannot create %s\n", path.c_str());
+        return false;
+    }
+    WriteHeader();
+    return true;
+}
+
+bool IsOpen() { return file != nullptr; }
+
+void Row(long pass)
+{
+    if (file == nullptr) return;
+    std::fprintf(file, "%ld", pass);
+    for (const Column& c : columns) {
+        if (c.readInt != nullptr) {
+            std::fprintf(file, "\t%d", c.readInt());
+        } else {
+            float v = c.readFloat();
+            // No "-0.00": the same state always writes the same bytes.
+            if (v == 0.0f || std::fabs(v) < 0.005f) v = 0.0f;
+            std::fprintf(file, "\t%.2f", double(v));
+        }
+    }
+    std::fputc('\n', file);
+}
+
+void Close()
+{
+    if (file == nullptr) return;
+    std::fclose(file);
+    file = nullptr;
+}
+
+int PassSceneChanged() { return passSceneChanged; }
+void SetPassSceneChanged(int value) { passSceneChanged = value; }
+int PassSceneRan() { return passSceneRan; }
+void SetPassSceneRan(int value) { passSceneRan = value; }
+
+}  // namespace Trace

@@ -1,0 +1,25 @@
+// The trace's columns after "pass", in their fixed order. New columns go at the end.
+#include <cmath>
+
+#include "app/Trace.h"
+#include "GameValues.h"
+#include "kzGlobals.h"
+
+void Trace::RegisterColumns()
+{
+    AddColumn("scene", [] { return SceneId; });
+    AddColumn("scene_changed", [] { return PassSceneChanged(); });
+    AddColumn("frame_ms", [] { return int(std::lround(double(FrameTime) * 1000.0)); });
+    AddColumn("score", [] { return Score; });
+    AddColumn("high_score", [] { return HighScore; });
+    AddColumn("energy", [] { return Energy; });
+    AddColumn("bombs", [] { return BombStock; });
+    AddColumn("player_x", [] { return PlayerX; });
+    AddColumn("player_y", [] { return PlayerY; });
+    AddColumn("player_alive", [] { return PlayerAlive; });
+    AddColumn("paused", [] { return Paused; });
+    AddColumn("continue_prompt", [] { return ContinuePrompt; });
+    AddColumn("transition_kind", [] { return TransitionKind; });
+    AddColumn("transition_level", [] { return TransitionLevel; });
+    AddColumn("scene_ran", [] { return PassSceneRan(); });
+}

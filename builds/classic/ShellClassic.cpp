@@ -1,0 +1,14 @@
+// Keys of the earlier build: Esc keeps the high score before quitting; there is no key
+// back to the title.
+#include "app/Shell.h"
+#include "builds/classic/HighScoreFile.h"
+#include "kzSystem.h"
+#include "platform/pfTypes.h"
+
+void ShellBuild::OnKey(int key)
+{
+    if (key != pf::key::Esc) return;
+    SaveHighScore();
+    kzSystem::SetWait(1, 1000);
+    kzSystem::Quit();
+}
