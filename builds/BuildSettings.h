@@ -21,17 +21,21 @@ struct BuildSettings {
     bool assetFolders;     // "IMAGE/", "SOUND/", "MIDI/" prefixes; earlier build: bare names
     bool framePacing;      // scenes gated at 60 frames a second
     int imageSlots;        // size of the image object table
+    int newGameEnergy;     // Energy of a new game (earlier build 777)
+    int shipStartY;        // keyboard-mode ship start y (full screen: 30 lower)
+    bool shipStartByMode;  // the new-game reset places the ship by the control mode
+    float rushLayerSpeed;  // fastest windows of the vertical layers (earlier build 500)
 };
 
 inline constexpr BuildSettings WindowedSettings{
     BuildKind::Windowed, "VARKANDOR STRIKE SHOOTING BATTLE", 3, 0, 800, 480, 0, 0, 800, 480,
-    0, 480, 800, 0, 2550.0f, true, true, 500};
+    0, 480, 800, 0, 2550.0f, true, true, 500, 999, 210, true, 2550.0f};
 inline constexpr BuildSettings FullScreenSettings{
     BuildKind::FullScreen, "VARKANDOR STRIKE SHOOTING BATTLE", 0, 1, 800, 600, 0, 60, 800, 540,
-    60, 540, 800, 0, 2550.0f, true, true, 500};
+    60, 540, 800, 0, 2550.0f, true, true, 500, 999, 240, true, 2550.0f};
 inline constexpr BuildSettings ClassicSettings{
     BuildKind::Classic, "Sample Game", 0, 1, 640, 480, 0, 0, 640, 480,
-    0, 480, 640, 80, 500.0f, false, false, 1024};
+    0, 480, 640, 80, 500.0f, false, false, 1024, 777, 210, false, 500.0f};
 
 // The record in force; set once by the program's entry.
 const BuildSettings& Build();
