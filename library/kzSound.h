@@ -62,17 +62,4 @@ int ResetStream(int object);
 int MakePack(std::string_view pack, std::string_view folder, int deleteFirst);
 void AddPackEntry(std::string_view pack, std::string_view path);
 
-// State of one object, for the trace and the tests (0 for an object that does not exist).
-int Ready();
-int IsLoaded(int object);
-int BufferCount(int object);
-int NextBuffer(int object);
-int EchoState(int object);
-int IsStream(int object);
-int BufferPlaying(int object, int buffer);
-unsigned BufferFrequency(int object, int buffer);
-int BufferVolume(int object, int buffer);
-int BufferPan(int object, int buffer);
-unsigned BufferPosition(int object, int buffer);
-
 }  // namespace kzSound
