@@ -1,0 +1,236 @@
+// The image object table: loading, creating, keying, releasing and restoring pictures.
+#include <algorithm>
+
+#include "builds/BuildSettings.h"
+#include "kzDraw.h"
+#include "kzDrawInternal.h"
+#include "kzGlobals.h"
+#include "kzSystem.h"
+#include "platform/pfSystem.h"
+#include "platform/pfWindow.h"
+
+namespace kzDraw {
+
+std::array<ImageObject, MaxImageSlots> kzDrawObject{};
+
+namespace {
+constexpr size_t MaxNameLength = 30;
+int loadColorKey = 0;
+bool topLeftMode = false;
+
+bool inTable(int slot) { return slot >= 0 && slot < ImageSlotCount(); }
+
+int firstFreeSlot()
+{
+    for (int slot = FirstFreeSlot; slot < ImageSlotCount(); ++slot)
+        if (kzDrawObject[slot].name.empty()) return slot;
+    return -1;
+}
+
+// The keying rule shared by every loader and CreateObject.
+void keyByRule(ImageObject& object)
+{
+    const int key = topLeftMode ? -1 : loadColorKey;
+    SetSurfaceColorKey(object.surface, key);
+    object.colorKey = key;
+}
+
+std::string_view bareName(std::string_view name)
+{
+    const size_t cut = name.find_last_of("/\\");
+    return cut == std::string_view::npos ? name : name.substr(cut + 1);
+}
+
+// The picture from the program's folder, else from a bitmap resource of its bare name.
+pf::Surface* loadPicture(std::string_view name, ImageObject& object)
+{
+    if (auto path = pf::resolveFile(pf::programDir(), name)) {
+        if (pf::Surface* surface = LoadBitmapSurface(path->string(), &object.width, &object.height, 2))
+            return surface;
+    }
+    if (auto bytes = pf::findResource(bareName(name), "BITMAP")) {
+        if (pf::Surface* surface = pf::decodeBmp(*bytes)) {
+            object.width = uint16_t(pf::surfaceWidth(surface));
+            object.height = uint16_t(pf::surfaceHeight(surface));
+            return surface;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+int ImageSlotCount() { return std::clamp(Build().imageSlots, FirstFreeSlot, MaxImageSlots); }
+
+pf::Surface* SlotSurface(int slot) { return inTable(slot) ? kzDrawObject[slot].surface : nullptr; }
+
+uint32_t ColorMatch(pf::Surface* surface, int rgb)
+{
+    if (!surface) return 0xFFFFFFFFu;
+    if (rgb != -1) return pf::toPixel(pf::pixelFormat(surface), pf::Rgb(rgb));
+    pf::PixelView view;
+    if (pf::lockSurface(surface, view) != pf::Status::Ok) return 0xFFFFFFFFu;
+    const uint32_t pixel = view.row(0)[0];
+    pf::unlockSurface(surface);
+    return pixel;
+}
+
+pf::Status SetSurfaceColorKey(pf::Surface* surface, int rgb)
+{
+    if (!surface) return pf::Status::NoSurface;
+    const uint32_t pixel = ColorMatch(surface, rgb);
+    if (pixel == 0xFFFFFFFFu) return pf::Status::Failed;
+    pf::setSourceKey(surface, uint16_t(pixel));
+    return pf::Status::Ok;
+}
+
+pf::Status CopyBitmap(pf::Surface* surface, const pf::Surface* picture, int x, int y, int width,
+                      int height)
+{
+    if (!surface || !picture) return pf::Status::Failed;
+    pf::restoreSurface(surface);
+    if (width == 0) width = pf::surfaceWidth(picture);
+    if (height == 0) height = pf::surfaceHeight(picture);
+    return pf::stretchRect(surface, {0, 0, pf::surfaceWidth(surface), pf::surfaceHeight(surface)}, picture,
+                           {x, y, x + width, y + height}, false);
+}
+
+pf::Surface* LoadBitmapSurface(std::string_view path, uint16_t* width, uint16_t* height, int memoryKind)
+{
+    (void)memoryKind;
+    auto bytes = pf::readFile(std::string(path));
+    if (!bytes) return nullptr;
+    pf::Surface* surface = pf::decodeBmp(*bytes);
+    if (!surface) return nullptr;
+    if (width) *width = uint16_t(pf::surfaceWidth(surface));
+    if (height) *height = uint16_t(pf::surfaceHeight(surface));
+    return surface;
+}
+
+int LoadObject(std::string_view name, int memoryKind)
+{
+    (void)memoryKind;
+    if (!DisplayReady()) return 0;  // the set-up's own box has already spoken
+    if (name.size() > MaxNameLength)
+        return kzSystem::Error("kzDraw::LoadObject", "ファイル名またはリソース名が長すぎます");
+    const int slot = firstFreeSlot();
+    if (slot < 0) return kzSystem::Error("kzDraw::LoadObject", "オブジェクト数が多過ぎます");
+    ImageObject& object = kzDrawObject[slot];
+    object.name = name;
+    object.fromPack = 0;
+    object.reloadKind = 2;
+    object.surface = loadPicture(name, object);
+    if (!object.surface) return kzSystem::Error("kzDraw::LoadObject", "BMPファイルを読み込めません");
+    keyByRule(object);
+    return slot;
+}
+
+int SwapObject(std::string_view name, int slot, int memoryKind)
+{
+    (void)memoryKind;
+    if (!DisplayReady() || !inTable(slot)) return 0;
+    if (name.size() > MaxNameLength)
+        return kzSystem::Error("kzDraw::SwapObject", "ファイル名またはリソース名が長すぎます");
+    ImageObject& object = kzDrawObject[slot];
+    if (object.surface) {
+        pf::destroySurface(object.surface);
+        object.surface = nullptr;
+    }
+    object.name = name;
+    object.fromPack = 0;
+    object.reloadKind = 2;
+    object.surface = loadPicture(name, object);
+    if (!object.surface) return kzSystem::Error("kzDraw::SwapObject", "BMPファイルを読み込めません");
+    keyByRule(object);
+    return 1;
+}
+
+int CreateObject(int width, int height, int memoryKind)
+{
+    (void)memoryKind;
+    if (!DisplayReady()) return 0;
+    const int slot = firstFreeSlot();
+    if (slot < 0) return kzSystem::Error("kzDraw::CreateObject", "オブジェクト数が多過ぎます");
+    ImageObject& object = kzDrawObject[slot];
+    object.name = "*";
+    object.fromPack = 0;
+    object.reloadKind = 2;
+    object.width = uint16_t(width);
+    object.height = uint16_t(height);
+    object.surface = pf::createSurface(width, height);
+    if (!object.surface) return kzSystem::Error("kzDraw::CreateObject", "スプライトを作成できません");
+    keyByRule(object);
+    return slot;
+}
+
+void ReleaseObject(int slot)
+{
+    if (!inTable(slot) || !kzDrawObject[slot].surface) return;
+    ImageObject& object = kzDrawObject[slot];
+    pf::destroySurface(object.surface);
+    object.surface = nullptr;
+    object.name.clear();
+    object.colorKey = 0;
+    object.width = object.height = 0;
+}
+
+void Restore()
+{
+    if (!DisplayReady()) return;
+    if (BackBuffer && pf::isLost(BackBuffer)) pf::restoreSurface(BackBuffer);
+    for (int slot = 0; slot < FirstFreeSlot; ++slot) {
+        pf::Surface* surface = kzDrawObject[slot].surface;
+        if (surface && pf::isLost(surface)) pf::restoreSurface(surface);
+    }
+    for (int slot = FirstFreeSlot; slot < ImageSlotCount(); ++slot) {
+        ImageObject& object = kzDrawObject[slot];
+        if (object.name.empty() || !object.surface || !pf::isLost(object.surface)) continue;
+        pf::restoreSurface(object.surface);
+        if (object.name == "*") continue;  // created objects come back with undefined contents
+        SetLoadColorKey(object.colorKey);
+        const std::string name = object.name;  // SwapObject rewrites the slot's name
+        SwapObject(name, slot, object.reloadKind);
+    }
+}
+
+void ReleaseAll()
+{
+    // A failed set-up may have left the display and some surfaces behind.
+    if (DisplayReady() || pf::displayOpen() || BackBuffer) {
+        for (auto& object : kzDrawObject) {
+            if (!object.surface) continue;
+            pf::destroySurface(object.surface);
+            object = ImageObject{};
+        }
+        if (BackBuffer) pf::destroySurface(BackBuffer);
+        BackBuffer = nullptr;
+        pf::closeDisplay();
+        detail::SetReady(false);
+    }
+    if (FullScreen || DesktopWindow) pf::minimizeWindow();
+}
+
+void SetLoadColorKey(int rgb)
+{
+    loadColorKey = rgb;
+    topLeftMode = false;
+}
+
+void SetLoadColorKeyTopLeft() { topLeftMode = true; }
+
+void SetColorKey(int slot, int rgb)
+{
+    if (!SlotSurface(slot)) return;
+    kzDrawObject[slot].colorKey = rgb;
+    SetSurfaceColorKey(kzDrawObject[slot].surface, rgb);
+}
+
+void SetColorKeyTopLeft(int slot) { SetColorKey(slot, -1); }
+
+void CopyColorKey(int toSlot, int fromSlot)
+{
+    pf::Surface* to = SlotSurface(toSlot);
+    pf::Surface* from = SlotSurface(fromSlot);
+    if (to && from) pf::setSourceKey(to, pf::sourceKey(from));
+}
+
+}  // namespace kzDraw
