@@ -2,6 +2,7 @@
 // The mixer is the only code on the audio thread; it never calls game code.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace pf {
 
@@ -30,5 +31,14 @@ void setVoiceFrequency(Voice, uint32_t hz);  // 100..100000
 void setVoiceVolume(Voice, int hundredthsDb);  // -10000..0
 void setVoicePan(Voice, int pan);              // -10000..10000
 int voicesPlaying();
+
+// Headless runs have no device thread: the virtual clock drives the mixer (735 frames per
+// 1/60 s) and SHOOTER_AUDIO_OUT=file.wav records everything mixed. These let a test mix
+// without the clock and hear the result (interleaved stereo s16 at 44,100 Hz).
+void mixFrames(uint32_t frames);  // headless only; ignored while a device plays
+void captureAudio(bool on);       // off by default; turning it on drops older captures
+std::vector<int16_t> takeAudio(); // what was mixed since the last take
+// Makes openAudio fail as on a machine without a sound device (for the silent paths).
+void simulateNoAudioDevice(bool on);
 
 }  // namespace pf

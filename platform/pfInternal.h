@@ -1,6 +1,13 @@
-// Hooks between platform services (not for use above platform/).
+// Hooks between platform services (not for use above platform/), and the test hooks of the
+// headless backend.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pfDisplay.h"
+#include "pfWindow.h"
 
 namespace pf::detail {
 
@@ -9,5 +16,46 @@ namespace pf::detail {
 // per 1/60 s).
 using ClockAdvanceHook = void (*)(uint64_t fromNanoseconds, uint64_t toNanoseconds);
 void setClockAdvanceHook(ClockAdvanceHook);
+
+// Headless virtual clock, in nanoseconds since the start of the run.
+uint64_t virtualNanoseconds();
+void advanceVirtualClock(uint64_t toNanoseconds);  // never moves backwards
+void resetVirtualClock();                            // tests: back to 0 without calling the hook
+
+// Fault injection (headless tests): every live surface reads as lost until restored; the
+// next createSurface returns nullptr; the next lockSurface returns SurfaceLost.
+void markAllSurfacesLost();
+void failNextSurfaceCreation();
+void failNextLock();
+
+// Scripted input: one parsed line of an input script.
+struct ScriptedEvent {
+    long pass = 0;
+    Event event;
+};
+struct ScriptParse {
+    std::vector<ScriptedEvent> events;
+    std::vector<int> badLines;  // 1-based numbers of the lines that were not understood
+};
+ScriptParse parseInputScript(std::string_view text);
+int keyFromName(std::string_view);  // 0 when unknown
+// Replaces the loaded script (tests); the file of SHOOTER_INPUT is loaded on first use.
+void setInputScript(std::vector<ScriptedEvent>);
+// Puts an event ahead of everything waiting (a pass's scripted events).
+void pushEventFront(const Event&);
+// Called by present with the picture just shown (screenshots of chosen passes).
+void afterPresent(const Surface* presented);
+// Forgets the queue, the key table and the automation's pass state (tests).
+void resetEventState();
+
+// Single-instance guard: the name of the lock file and socket for an instance name, and
+// how many raise requests the holder has received.
+std::string instanceKey(std::string_view name);
+long raiseRequestsReceived();
+
+// SDL backend: the window's events become ours. Both return false when nothing waits.
+bool pollBackendEvent(Event&);
+void waitBackendEvent(int timeoutMs);
+bool backendWindowOpen();
 
 }  // namespace pf::detail

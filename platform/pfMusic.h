@@ -17,4 +17,13 @@ MusicMode musicMode();
 uint32_t musicGeneration();
 std::string musicStem();  // stem of the open file, "" when none
 
+struct Event;
+namespace detail {
+// A song's end is pushed as MusicEnded from the mixer (the audio thread, or the virtual
+// clock headless). pollEvent asks this before handing one out: false when that play was
+// stopped, sought, replaced or closed after it ended, so the event is dropped. True only
+// once per end.
+bool musicEndIsCurrent(const Event& e);
+}  // namespace detail
+
 }  // namespace pf

@@ -1,0 +1,299 @@
+// Run configuration from the environment, scripted input, the frame limit and the
+// screenshots taken after chosen presents.
+#include "pfAutomation.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "pfInternal.h"
+#include "pfWindow.h"
+
+namespace pf {
+namespace {
+
+std::optional<long> parseLong(std::string_view text)
+{
+    if (text.empty()) return std::nullopt;
+    long value = 0;
+    bool negative = false;
+    size_t i = 0;
+    if (text[0] == '-' || text[0] == '+') {
+        negative = text[0] == '-';
+        i = 1;
+    }
+    if (i == text.size()) return std::nullopt;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        if (value > 100'000'000'000L) return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return negative ? -value : value;
+}
+
+RunConfig readEnvironment()
+{
+    auto env = [](const char* name) -> std::string {
+        const char* v = std::getenv(name);
+        return v ? v : "";
+    };
+    RunConfig c;
+    c.headless = env("SHOOTER_HEADLESS") == "1";
+    if (auto seed = parseLong(env("SHOOTER_SEED"))) c.seed = uint32_t(*seed);
+    c.inputFile = env("SHOOTER_INPUT");
+    if (auto frames = parseLong(env("SHOOTER_FRAMES")); frames && *frames >= 0) c.frames = *frames;
+    c.traceFile = env("SHOOTER_TRACE");
+    c.screenshotDir = env("SHOOTER_SCREENSHOT_DIR");
+    c.screenshotAt = env("SHOOTER_SCREENSHOT_AT");
+    return c;
+}
+
+RunConfig& config()
+{
+    static RunConfig c = readEnvironment();
+    return c;
+}
+
+struct AutomationState {
+    bool scriptLoaded = false;
+    std::vector<detail::ScriptedEvent> script;  // sorted by pass, file order within a pass
+    size_t nextScripted = 0;
+    long pass = 0;
+    bool closeQueued = false;
+    bool shotsParsed = false;
+    std::set<long> shotPasses;
+};
+AutomationState& state()
+{
+    static AutomationState s;
+    return s;
+}
+
+void loadScript()
+{
+    AutomationState& s = state();
+    if (s.scriptLoaded) return;
+    s.scriptLoaded = true;
+    if (config().inputFile.empty()) return;
+    std::ifstream in(config().inputFile, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "SHOOTER_INPUT: cannot read %s\n", config().inputFile.c_str());
+        return;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    detail::ScriptParse parsed = detail::parseInputScript(text.str());
+    for (int line : parsed.badLines)
+        std::fprintf(stderr, "SHOOTER_INPUT: line %d not understood, skipped\n", line);
+    detail::setInputScript(std::move(parsed.events));
+}
+
+std::vector<std::string_view> words(std::string_view line)
+{
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) out.push_back(line.substr(start, i - start));
+    }
+    return out;
+}
+
+bool sameNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x = char(x - 32);
+        if (y >= 'a' && y <= 'z') y = char(y - 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const RunConfig& runConfig() { return config(); }
+
+bool headless() { return config().headless; }
+
+void setRunConfig(const RunConfig& c)
+{
+    config() = c;
+    state() = AutomationState{};
+}
+
+uint32_t timeSeed()
+{
+    if (config().seed) return *config().seed;
+    if (config().headless) return 0;  // deterministic runs without a seed as well
+    return uint32_t(std::time(nullptr));
+}
+
+long currentPass() { return state().pass; }
+
+void beginIdlePass(long pass)
+{
+    loadScript();
+    AutomationState& s = state();
+    s.pass = pass;
+    // The pass's own events go ahead of anything already waiting, in script order.
+    std::vector<Event> due;
+    while (s.nextScripted < s.script.size() && s.script[s.nextScripted].pass <= pass) {
+        if (s.script[s.nextScripted].pass == pass) due.push_back(s.script[s.nextScripted].event);
+        ++s.nextScripted;
+    }
+    for (auto it = due.rbegin(); it != due.rend(); ++it) detail::pushEventFront(*it);
+    if (config().frames >= 0 && pass > config().frames && !s.closeQueued) {
+        s.closeQueued = true;
+        Event close;
+        close.kind = EventKind::CloseRequested;
+        pushEvent(close);
+    }
+}
+
+namespace detail {
+
+int keyFromName(std::string_view name)
+{
+    struct Named {
+        std::string_view name;
+        int key;
+    };
+    static constexpr Named names[] = {
+        {"Enter", key::Enter}, {"Space", key::Space}, {"Esc", key::Esc},     {"Shift", key::Shift},
+        {"Ctrl", key::Ctrl},   {"Left", key::Left},   {"Up", key::Up},       {"Right", key::Right},
+        {"Down", key::Down},   {"Alt", key::Alt},
+    };
+    for (const Named& n : names)
+        if (sameNoCase(name, n.name)) return n.key;
+    if (name.size() == 1) {
+        char c = name[0];
+        if (c >= 'a' && c <= 'z') c = char(c - 32);
+        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return key::letter(c);
+        return 0;
+    }
+    if ((name[0] == 'F' || name[0] == 'f') && name.size() <= 3) {
+        auto n = parseLong(name.substr(1));
+        if (n && *n >= 1 && *n <= 12) return key::function(int(*n));
+        return 0;
+    }
+    // Any other number is a virtual-key number itself.
+    if (auto n = parseLong(name); n && *n > 0 && *n < 256) return int(*n);
+    return 0;
+}
+
+ScriptParse parseInputScript(std::string_view text)
+{
+    ScriptParse out;
+    bool down[256] = {};
+    int lineNo = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        auto w = words(line);
+        if (w.empty()) continue;
+
+        auto pass = parseLong(w[0]);
+        Event e;
+        bool ok = pass && *pass >= 1 && w.size() >= 2;
+        if (ok) {
+            std::string_view verb = w[1];
+            if ((verb == "down" || verb == "up") && w.size() == 3) {
+                int k = keyFromName(w[2]);
+                ok = k != 0;
+                if (ok) {
+                    e.key = k;
+                    // Alt combinations and F10 are system keys, as the keyboard reports them.
+                    e.systemKey = k == key::Alt || k == key::F10 || down[key::Alt];
+                    if (verb == "down") {
+                        e.kind = EventKind::KeyDown;
+                        e.repeat = down[k];  // a second down while held is an auto-repeat
+                        down[k] = true;
+                    } else {
+                        e.kind = EventKind::KeyUp;
+                        down[k] = false;
+                    }
+                }
+            } else if (verb == "move" && w.size() == 4) {
+                auto x = parseLong(w[2]), y = parseLong(w[3]);
+                ok = x && y && *x >= -32768 && *x <= 32767 && *y >= -32768 && *y <= 32767;
+                e.kind = EventKind::MouseMove;
+                if (ok) {
+                    e.x = int(*x);
+                    e.y = int(*y);
+                }
+            } else if ((verb == "press" || verb == "release") && w.size() == 3) {
+                e.kind = verb == "press" ? EventKind::ButtonDown : EventKind::ButtonUp;
+                e.button = w[2] == "left" ? 1 : w[2] == "right" ? 2 : 0;
+                ok = e.button != 0;
+            } else if (verb == "dblclick" && w.size() == 2) {
+                e.kind = EventKind::DoubleClick;
+                e.button = 1;
+            } else if (verb == "close" && w.size() == 2) {
+                e.kind = EventKind::CloseRequested;
+            } else {
+                ok = false;
+            }
+        }
+        if (ok)
+            out.events.push_back({*pass, e});
+        else
+            out.badLines.push_back(lineNo);
+    }
+    return out;
+}
+
+void setInputScript(std::vector<ScriptedEvent> events)
+{
+    AutomationState& s = state();
+    s.scriptLoaded = true;
+    std::stable_sort(events.begin(), events.end(),
+                     [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.pass < b.pass; });
+    s.script = std::move(events);
+    s.nextScripted = 0;
+}
+
+void afterPresent(const Surface* presented)
+{
+    AutomationState& s = state();
+    const RunConfig& c = config();
+    if (c.screenshotDir.empty() || c.screenshotAt.empty() || !presented) return;
+    if (!s.shotsParsed) {
+        s.shotsParsed = true;
+        std::string_view list = c.screenshotAt;
+        size_t start = 0;
+        while (start <= list.size()) {
+            size_t end = list.find(',', start);
+            if (end == std::string_view::npos) end = list.size();
+            if (auto p = parseLong(words(list.substr(start, end - start)).empty()
+                                       ? std::string_view{}
+                                       : words(list.substr(start, end - start))[0]))
+                s.shotPasses.insert(*p);
+            start = end + 1;
+        }
+    }
+    if (!s.shotPasses.count(s.pass)) return;
+    std::error_code ec;
+    std::filesystem::create_directories(c.screenshotDir, ec);
+    std::string path = c.screenshotDir + "/pass-" + std::to_string(s.pass) + ".bmp";
+    if (!writeBmp24(presented, path)) std::fprintf(stderr, "screenshot: cannot write %s\n", path.c_str());
+}
+
+}  // namespace detail
+}  // namespace pf

@@ -1,0 +1,90 @@
+// BMP files in and out: decoding through SDL's loader (no video needed), writing our own
+// 24-bit files for screenshots.
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pfAutomation.h"
+#include "pfDisplay.h"
+#include "pfSurfaceImpl.h"
+
+namespace pf {
+
+Surface* decodeBmp(std::span<const uint8_t> file)
+{
+    if (file.empty() || file.size() > size_t(INT32_MAX)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(file.data(), int(file.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
+    if (!loaded) return nullptr;
+    // One known layout to read from, whatever the file held.
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgb) return nullptr;
+
+    Surface* out = createSurface(rgb->w, rgb->h);
+    if (out) {
+        SDL_LockSurface(rgb);
+        for (int y = 0; y < rgb->h; ++y) {
+            const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) +
+                                                               size_t(y) * size_t(rgb->pitch));
+            uint16_t* o = out->row(y);
+            for (int x = 0; x < rgb->w; ++x) {
+                uint32_t p = in[x];
+                // Truncate each channel: r >> 3, g >> 2, b >> 3.
+                o[x] = uint16_t(((p >> 8) & 0xF800) | ((p >> 5) & 0x07E0) | ((p >> 3) & 0x001F));
+            }
+        }
+        SDL_UnlockSurface(rgb);
+    }
+    SDL_FreeSurface(rgb);
+    return out;
+}
+
+bool writeBmp24(const Surface* s, const std::string& path)
+{
+    if (!s || s->width < 1 || s->height < 1) return false;
+    const uint32_t rowBytes = (uint32_t(s->width) * 3 + 3) & ~3u;
+    const uint32_t imageBytes = rowBytes * uint32_t(s->height);
+    const uint32_t fileBytes = 54 + imageBytes;
+    uint8_t header[54] = {'B', 'M'};
+    auto put32 = [&](int at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) header[at + i] = uint8_t(v >> (8 * i));
+    };
+    put32(2, fileBytes);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, uint32_t(s->width));
+    put32(22, uint32_t(s->height));  // positive: rows bottom-up
+    header[26] = 1;
+    header[28] = 24;
+    put32(34, imageBytes);
+    put32(38, 2835);  // 72 dpi
+    put32(42, 2835);
+
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(header, 1, sizeof header, f) == sizeof header;
+    std::vector<uint8_t> row(rowBytes, 0);
+    for (int y = s->height - 1; ok && y >= 0; --y) {
+        const uint16_t* in = s->row(y);
+        for (int x = 0; x < s->width; ++x) {
+            Rgb c = toRgb(Format565, in[x]);
+            row[size_t(x) * 3 + 0] = uint8_t(rgbBlue(c));
+            row[size_t(x) * 3 + 1] = uint8_t(rgbGreen(c));
+            row[size_t(x) * 3 + 2] = uint8_t(rgbRed(c));
+        }
+        ok = std::fwrite(row.data(), 1, rowBytes, f) == rowBytes;
+    }
+    if (std::fclose(f) != 0) ok = false;
+    if (!ok) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+    return ok;
+}
+
+}  // namespace pf

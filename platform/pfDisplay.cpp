@@ -1,0 +1,171 @@
+// The display and the present. A real run streams the back buffer into a texture of the
+// screen's size (full screen: a logical picture scaled with its aspect kept); a headless
+// run keeps a copy of the last presented picture for tests and screenshots.
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include "pfAutomation.h"
+#include "pfClock.h"
+#include "pfDisplay.h"
+#include "pfInternal.h"
+#include "pfSdl.h"
+#include "pfSurfaceImpl.h"
+
+namespace pf {
+namespace {
+
+struct Display {
+    bool open = false;
+    DisplayConfig config;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int vsync = -1;          // renderer's setting; -1 not yet set
+    bool vsyncWorks = false;  // the renderer accepted a vsync change
+    Surface* last = nullptr;  // headless: the last presented picture
+    long presents = 0;
+    bool lastWaited = false;
+};
+Display display;
+
+// 5-6-5 to XRGB8888, each channel widened by shifting left (the layer's one conversion).
+const std::array<uint32_t, 65536>& expandTable()
+{
+    static const auto table = [] {
+        std::array<uint32_t, 65536> t{};
+        for (uint32_t p = 0; p < 65536; ++p) {
+            Rgb c = toRgb(Format565, uint16_t(p));
+            t[p] = (uint32_t(rgbRed(c)) << 16) | (uint32_t(rgbGreen(c)) << 8) | uint32_t(rgbBlue(c));
+        }
+        return t;
+    }();
+    return table;
+}
+
+void releaseRenderer()
+{
+    if (display.texture) SDL_DestroyTexture(display.texture);
+    if (display.renderer) SDL_DestroyRenderer(display.renderer);
+    display.texture = nullptr;
+    display.renderer = nullptr;
+    display.vsync = -1;
+}
+
+Status presentHeadless(const Surface* back)
+{
+    if (!display.last || display.last->width != back->width || display.last->height != back->height) {
+        destroySurface(display.last);
+        display.last = createSurface(back->width, back->height);
+        if (!display.last) return Status::Failed;
+    }
+    for (int y = 0; y < back->height; ++y)
+        std::memcpy(display.last->row(y), back->row(y), size_t(back->width) * 2);
+    return Status::Ok;
+}
+
+Status presentWindow(const Surface* back, bool waitVBlank)
+{
+    if (!display.renderer || !display.texture) return Status::Failed;
+    const int want = waitVBlank ? 1 : 0;
+    if (display.vsync != want) {
+        display.vsyncWorks = SDL_RenderSetVSync(display.renderer, want) == 0;
+        display.vsync = want;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(display.texture, nullptr, &pixels, &pitch) != 0) return Status::Failed;
+    const auto& table = expandTable();
+    const int w = std::min(back->width, display.config.width);
+    const int h = std::min(back->height, display.config.height);
+    for (int y = 0; y < h; ++y) {
+        const uint16_t* in = back->row(y);
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch));
+        for (int x = 0; x < w; ++x) out[x] = table[in[x]];
+    }
+    SDL_UnlockTexture(display.texture);
+    SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(display.renderer);
+    SDL_RenderCopy(display.renderer, display.texture, nullptr, nullptr);
+    // Without a vsync-capable renderer the wait is ours.
+    if (waitVBlank && !display.vsyncWorks) waitVerticalBlank();
+    SDL_RenderPresent(display.renderer);
+    return Status::Ok;
+}
+
+}  // namespace
+
+Status openDisplay(const DisplayConfig& config)
+{
+    closeDisplay();
+    if (config.width < 1 || config.height < 1 || config.width > 16384 || config.height > 16384)
+        return Status::Failed;
+    display.config = config;
+    if (!headless()) {
+        if (!detail::sdlWindow) return Status::Failed;
+        display.renderer = SDL_CreateRenderer(detail::sdlWindow, -1, SDL_RENDERER_ACCELERATED);
+        if (!display.renderer) display.renderer = SDL_CreateRenderer(detail::sdlWindow, -1, SDL_RENDERER_SOFTWARE);
+        if (!display.renderer) {
+            std::fprintf(stderr, "display: %s\n", SDL_GetError());
+            return Status::Failed;
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        // Full screen: the picture keeps its aspect, with black bars where it does not fill.
+        SDL_RenderSetLogicalSize(display.renderer, config.width, config.height);
+        display.texture = SDL_CreateTexture(display.renderer, SDL_PIXELFORMAT_XRGB8888,
+                                            SDL_TEXTUREACCESS_STREAMING, config.width, config.height);
+        if (!display.texture) {
+            std::fprintf(stderr, "display: %s\n", SDL_GetError());
+            releaseRenderer();
+            return Status::Failed;
+        }
+    }
+    display.open = true;
+    return Status::Ok;
+}
+
+void closeDisplay()
+{
+    releaseRenderer();
+    display.open = false;
+}
+
+bool displayOpen() { return display.open; }
+
+int displayDepth() { return 16; }
+
+Status setFullScreenMode(int width, int height, int depth)
+{
+    if (depth != 16 || width < 1 || height < 1) return Status::Unsupported;
+    if (display.renderer) SDL_RenderSetLogicalSize(display.renderer, width, height);
+    return Status::Ok;
+}
+
+bool canStretch() { return false; }
+
+Status present(const Surface* back, bool waitVBlank)
+{
+    if (!back) return Status::NoSurface;
+    if (back->lost) return Status::SurfaceLost;
+    if (!display.open) return Status::Failed;
+    Status result;
+    if (headless()) {
+        if (waitVBlank) waitVerticalBlank();
+        result = presentHeadless(back);
+    } else {
+        result = presentWindow(back, waitVBlank);
+    }
+    if (result != Status::Ok) return result;
+    ++display.presents;
+    display.lastWaited = waitVBlank;
+    detail::afterPresent(headless() ? display.last : back);
+    return Status::Ok;
+}
+
+const Surface* lastPresented() { return display.last; }
+long presentCount() { return display.presents; }
+bool lastPresentWaitedVBlank() { return display.lastWaited; }
+
+}  // namespace pf

@@ -1,0 +1,140 @@
+// Single-instance guard: an exclusive lock on a file named after the instance name, and a
+// one-byte "raise your window" request to the holder over an abstract Unix socket.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "pfAutomation.h"
+#include "pfInternal.h"
+#include "pfSystem.h"
+#include "pfWindow.h"
+
+namespace pf {
+namespace {
+
+int lockFd = -1;
+int socketFd = -1;
+long raiseRequests = 0;
+bool heldInMemory = false;
+
+std::string lockDirectory()
+{
+    // Headless runs (the tests run many at once) keep to themselves unless a folder is given.
+    if (const char* dir = std::getenv("SHOOTER_LOCK_DIR"); dir && *dir) return dir;
+    if (headless()) return {};
+    if (const char* dir = std::getenv("XDG_RUNTIME_DIR"); dir && *dir && access(dir, W_OK) == 0)
+        return dir;
+    return "/tmp";
+}
+
+socklen_t socketAddress(const std::string& key, sockaddr_un& addr)
+{
+    std::memset(&addr, 0, sizeof addr);
+    addr.sun_family = AF_UNIX;
+    // Abstract namespace: a leading zero byte, no file on disk.
+    std::string name = "shooter-instance-" + key;
+    name.resize(std::min(name.size(), sizeof addr.sun_path - 1));
+    std::memcpy(addr.sun_path + 1, name.data(), name.size());
+    return socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+}
+
+void askHolderToRaise(const std::string& key)
+{
+    int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return;
+    sockaddr_un addr;
+    socklen_t len = socketAddress(key, addr);
+    const char request = 'R';
+    (void)sendto(fd, &request, 1, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&addr), len);
+    close(fd);
+}
+
+void listenForRequests(const std::string& key)
+{
+    socketFd = socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (socketFd < 0) return;
+    sockaddr_un addr;
+    socklen_t len = socketAddress(key, addr);
+    if (bind(socketFd, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
+        close(socketFd);
+        socketFd = -1;
+    }
+}
+
+}  // namespace
+
+namespace detail {
+
+std::string instanceKey(std::string_view name)
+{
+    // Safe file-name characters only; a hash keeps different names apart after mapping.
+    uint64_t hash = 1469598103934665603ull;
+    std::string key;
+    for (char c : name) {
+        hash = (hash ^ uint8_t(c)) * 1099511628211ull;
+        bool safe = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                    c == '-' || c == '_' || c == '.';
+        if (key.size() < 64) key += safe ? c : '_';
+    }
+    char tail[20];
+    std::snprintf(tail, sizeof tail, "-%016llx", static_cast<unsigned long long>(hash));
+    return key + tail;
+}
+
+long raiseRequestsReceived() { return raiseRequests; }
+
+}  // namespace detail
+
+bool acquireInstance(std::string_view name)
+{
+    releaseInstance();
+    const std::string dir = lockDirectory();
+    if (dir.empty()) {
+        heldInMemory = true;
+        return true;
+    }
+    const std::string key = detail::instanceKey(name);
+    const std::string path = dir + "/" + key + ".lock";
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return true;  // no lock to be had: run rather than refuse
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        askHolderToRaise(key);
+        return false;
+    }
+    lockFd = fd;
+    listenForRequests(key);
+    return true;
+}
+
+void releaseInstance()
+{
+    if (socketFd >= 0) close(socketFd);
+    socketFd = -1;
+    if (lockFd >= 0) close(lockFd);  // closing drops the lock
+    lockFd = -1;
+    heldInMemory = false;
+}
+
+void pollInstanceRequests()
+{
+    if (socketFd < 0) return;
+    char buffer[16];
+    bool asked = false;
+    while (recv(socketFd, buffer, sizeof buffer, MSG_DONTWAIT) > 0) asked = true;
+    if (asked) {
+        ++raiseRequests;
+        raiseWindow();
+    }
+}
+
+}  // namespace pf

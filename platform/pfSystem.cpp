@@ -1,0 +1,151 @@
+// System services: the program folder, file look-up and search, system queries, the
+// command line and the game's random generator.
+#include "pfSystem.h"
+
+#include <sys/statvfs.h>
+#include <sys/sysinfo.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace pf {
+namespace fs = std::filesystem;
+
+namespace {
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+bool equalNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+    return true;
+}
+
+bool endsWithNoCase(std::string_view s, std::string_view suffix)
+{
+    return s.size() >= suffix.size() && equalNoCase(s.substr(s.size() - suffix.size()), suffix);
+}
+
+std::string& commandLineText()
+{
+    static std::string text;
+    return text;
+}
+
+uint32_t randomState = 1;  // as an unseeded C library generator
+
+}  // namespace
+
+fs::path programDir()
+{
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return fs::current_path(ec);
+    return exe.parent_path();
+}
+
+std::optional<fs::path> resolveFile(const fs::path& base, std::string_view relative)
+{
+    std::string name(relative);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    fs::path at = base;
+    std::error_code ec;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        std::string_view part(name.data() + start, end - start);
+        start = end + 1;
+        if (part.empty()) continue;
+        fs::path exact = at / part;
+        if (fs::exists(exact, ec)) {
+            at = exact;
+            continue;
+        }
+        // Asset names are upper case; files on disk may not be. Sorted for a fixed choice.
+        std::vector<std::string> matches;
+        for (fs::directory_iterator it(at, ec), endIt; !ec && it != endIt; it.increment(ec)) {
+            std::string entry = it->path().filename().string();
+            if (equalNoCase(entry, part)) matches.push_back(entry);
+        }
+        if (matches.empty()) return std::nullopt;
+        std::sort(matches.begin(), matches.end());
+        at /= matches.front();
+    }
+    if (!fs::exists(at, ec)) return std::nullopt;
+    return at;
+}
+
+std::vector<std::string> findFiles(const fs::path& dir, std::string_view suffix)
+{
+    if (!suffix.empty() && suffix.front() == '*') suffix.remove_prefix(1);  // "*.BMP" as well
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        std::string name = it->path().filename().string();
+        if (endsWithNoCase(name, suffix)) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<std::span<const uint8_t>> findResource(std::string_view, std::string_view)
+{
+    // The program carries no resources: every asset ships as a file.
+    return std::nullopt;
+}
+
+std::optional<std::vector<uint8_t>> readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+uint64_t freeDiskBytes(const fs::path& path)
+{
+    struct statvfs info{};
+    if (statvfs(path.c_str(), &info) != 0) return 0;
+    return uint64_t(info.f_bavail) * uint64_t(info.f_frsize);
+}
+
+uint64_t availableMemoryBytes()
+{
+    std::ifstream in("/proc/meminfo");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("MemAvailable:", 0) == 0) return std::stoull(line.substr(13)) * 1024;
+    struct sysinfo info{};
+    if (sysinfo(&info) != 0) return 0;
+    return uint64_t(info.freeram) * info.mem_unit;
+}
+
+void setCommandLine(int argc, char** argv)
+{
+    std::string& text = commandLineText();
+    text.clear();
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) text += ' ';
+        text += argv[i];
+    }
+}
+
+const std::string& commandLine() { return commandLineText(); }
+
+void seedRandom(uint32_t seed) { randomState = seed; }
+
+int random15()
+{
+    randomState = randomState * 1103515245u + 12345u;
+    return int((randomState / 65536u) % 32768u);
+}
+
+}  // namespace pf
