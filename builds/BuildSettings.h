@@ -25,17 +25,18 @@ struct BuildSettings {
     int shipStartY;        // keyboard-mode ship start y (full screen: 30 lower)
     bool shipStartByMode;  // the new-game reset places the ship by the control mode
     float rushLayerSpeed;  // fastest windows of the vertical layers (earlier build 500)
+    int continueY;         // continue picture y (full screen: 30 lower)
 };
 
 inline constexpr BuildSettings WindowedSettings{
     BuildKind::Windowed, "VARKANDOR STRIKE SHOOTING BATTLE", 3, 0, 800, 480, 0, 0, 800, 480,
-    0, 480, 800, 0, 2550.0f, true, true, 500, 999, 210, true, 2550.0f};
+    0, 480, 800, 0, 2550.0f, true, true, 500, 999, 210, true, 2550.0f, 190};
 inline constexpr BuildSettings FullScreenSettings{
     BuildKind::FullScreen, "VARKANDOR STRIKE SHOOTING BATTLE", 0, 1, 800, 600, 0, 60, 800, 540,
-    60, 540, 800, 0, 2550.0f, true, true, 500, 999, 240, true, 2550.0f};
+    60, 540, 800, 0, 2550.0f, true, true, 500, 999, 240, true, 2550.0f, 220};
 inline constexpr BuildSettings ClassicSettings{
     BuildKind::Classic, "Sample Game", 0, 1, 640, 480, 0, 0, 640, 480,
-    0, 480, 640, 80, 500.0f, false, false, 1024, 777, 210, false, 500.0f};
+    0, 480, 640, 80, 500.0f, false, false, 1024, 777, 210, false, 500.0f, 190};
 
 // The record in force; set once by the program's entry.
 const BuildSettings& Build();
