@@ -1,6 +1,97 @@
 #include "app/CommonObjects.h"
 
+#include <array>
+#include <cstring>
+
+#include "BuildSettings.h"
+#include "app/GameRandom.h"
+#include "app/GameValues.h"
+#include "enemies/EnemyPools.h"
+
+namespace Pools {
+
+Slot View::Read(int i) const
+{
+    const char* rec = static_cast<const char*>(base) + std::size_t(i) * stride;
+    Slot s{};
+    if (integerPosition) {
+        int x, y;
+        std::memcpy(&x, rec + xAt, sizeof x);
+        std::memcpy(&y, rec + yAt, sizeof y);
+        s.x = x;
+        s.y = y;
+    } else {
+        float x, y;
+        std::memcpy(&x, rec + xAt, sizeof x);
+        std::memcpy(&y, rec + yAt, sizeof y);
+        s.x = x;
+        s.y = y;
+    }
+    std::memcpy(&s.active, rec + activeAt, sizeof s.active);
+    return s;
+}
+
+void View::Disturb(int i) const
+{
+    char* rec = static_cast<char*>(base) + std::size_t(i) * stride;
+    const int one = 1;
+    if (integerPosition) {
+        const int x = 300, y = 200;
+        std::memcpy(rec + xAt, &x, sizeof x);
+        std::memcpy(rec + yAt, &y, sizeof y);
+    } else {
+        const float x = 300.0f, y = 200.0f;
+        std::memcpy(rec + xAt, &x, sizeof x);
+        std::memcpy(rec + yAt, &y, sizeof y);
+    }
+    std::memcpy(rec + activeAt, &one, sizeof one);
+}
+
+}  // namespace Pools
+
 namespace CommonObjects {
-void Reset() {}
-std::span<const Pools::Group> Manifest() { return {}; }
+namespace {
+
+// The per-stage game values, in the order the reset writes them.
+void GameValues()
+{
+    StageFrame = 0;
+    ShipVX = ShipVY = 0.0f;
+    MainShotTimer = SubShotTimer = 0;
+    RespawnGrace = 0;
+    RespawnGraceFrames = 0;
+    MainShotReady = SubShotReady = 1;
+    BombRunning = 0;
+    BombFrame = 0;
+    TimeLeft = 800;
+    ScrollPos = 0.0f;
+    PlayerAlive = 1;
+    GameOver = 0;
+    // The earlier build keeps the ship type its caller chose.
+    if (Build().kind != BuildKind::Classic) ShipType = 2;
+    Paused = 0;
+    ContinuePrompt = 0;
+    TimeLimitOn = 0;
+}
+
+std::span<const Pools::View> NoPools() { return {}; }
+
+// Each owner's reset, in the order the pass covers them. Random animation phases are drawn
+// in this order, so it is part of the game.
+const std::array manifest{
+    Pools::Group{"lock markers", &Enemies::ResetMarkers, &NoPools},
+    Pools::Group{"enemy kinds and large craft", &Enemies::ResetPools, &Enemies::PoolViews},
+};
+
+}  // namespace
+
+std::span<const Pools::Group> Manifest() { return manifest; }
+
+void Reset()
+{
+    GameRandom::SeedFromTime();
+    GameValues();
+    for (const Pools::Group& g : manifest) g.reset();
+}
+
 }  // namespace CommonObjects

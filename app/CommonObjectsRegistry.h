@@ -37,22 +37,27 @@ struct View {
     void Disturb(int i) const;
 };
 
-template <class Rec>
-View Describe(std::string_view name, std::span<Rec> records, Park park)
+template <class Rec, std::size_t N>
+View Describe(std::string_view name, std::span<Rec, N> records, Park park)
 {
     static_assert(std::is_same_v<decltype(Rec::x), decltype(Rec::y)>);
     const Rec& r = records[0];
     auto at = [&](const auto& field) {
         return std::size_t(reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&r));
     };
+    std::size_t flag;
+    if constexpr (requires { r.active; })
+        flag = at(r.active);
+    else
+        flag = at(r.locked);  // a lock marker is "in play" while locked
     return View{name,   static_cast<void*>(records.data()),
-                int(records.size()), sizeof(Rec), at(r.x), at(r.y), at(r.active),
+                int(records.size()), sizeof(Rec), at(r.x), at(r.y), flag,
                 std::is_same_v<decltype(Rec::x), int>, park};
 }
 template <class Rec>
 View Describe(std::string_view name, Rec& single, Park park)
 {
-    return Describe(name, std::span<Rec>(&single, 1), park);
+    return Describe(name, std::span<Rec, 1>(&single, 1), park);
 }
 
 // One owner's share of a reset: its reset routine and the pools it covers.

@@ -1,5 +1,35 @@
 #include "app/GameReset.h"
 
+#include "BuildSettings.h"
+#include "app/Background.h"
+#include "app/GameValues.h"
+#include "kzGlobals.h"
+
 namespace Game {
-void Reset() {}
+
+void Reset()
+{
+    Background::ResetLayers();
+
+    PlayerX = -500.0f;
+    PlayerY = Build().parkY;
+    if (!Build().shipStartByMode || KeyboardMode > 0) {
+        PlayerX = 60.0f;
+        PlayerY = float(Build().shipStartY);
+    }
+    // The 80 x 60 ship centred on the cursor.
+    if (Build().shipStartByMode && MouseMode > 0) {
+        PlayerX = float(MouseX - 40);
+        PlayerY = float(MouseY - 30);
+    }
+
+    Score = 0;
+    BombStock = 5;
+    Energy = Build().newGameEnergy;
+    ScrollPos = 0.0f;
+    ScrollPos2 = 0.0f;
+    PowerUp1 = 0;
+    PowerUp2 = 0;
 }
+
+}  // namespace Game

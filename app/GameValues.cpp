@@ -23,3 +23,7 @@ int KeyboardMode = 0, MouseMode = 0;
 float ShipVX = 0.0f, ShipVY = 0.0f;
 int GameOver = 0;
 int StarFieldOnly = 0;
+int MainShotTimer = 0, SubShotTimer = 0;
+int RespawnGraceFrames = 0;
+int BombFrame = 0;
+int TimeLeft = 0;

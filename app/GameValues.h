@@ -26,3 +26,8 @@ extern int KeyboardMode, MouseMode;
 extern float ShipVX, ShipVY;
 extern int GameOver;
 extern int StarFieldOnly;
+// Per-stage values that every object reset starts again.
+extern int MainShotTimer, SubShotTimer;  // fire cadence counters
+extern int RespawnGraceFrames;           // frames of respawn grace counted so far
+extern int BombFrame;                    // bomb timeline frame
+extern int TimeLeft;                     // seconds of the stage 4 to 8 time limit

@@ -11,9 +11,6 @@ void BlankFrame()
 }
 }  // namespace
 
-namespace SceneTitle { void Run() { BlankFrame(); } }
-namespace SceneLevelSelect { void Run() { BlankFrame(); } }
-namespace SceneShipSelect { void Run() { BlankFrame(); } }
 namespace SceneEnding { void Run() { BlankFrame(); } }
 namespace Stage1 { void Run() { BlankFrame(); } }
 namespace Stage2 { void Run() { BlankFrame(); } }

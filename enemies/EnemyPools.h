@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 
+#include "app/CommonObjectsRegistry.h"
 #include "enemies/EnemyRecords.h"
 
 // Members. K09, K12 and the Z, S and M kinds are parked above the field by the reset.
@@ -292,4 +293,6 @@ namespace Enemies {
 void ResetPools();
 // Releases every lock marker of the lockable kinds.
 void ResetMarkers();
+// Every pool above, markers included, with the place the reset parks it.
+std::span<const Pools::View> PoolViews();
 }  // namespace Enemies
