@@ -1,0 +1,41 @@
+// Inside the audio layer: what the mixer (pfAudio.cpp) and the music player (pfMusic.cpp)
+// share. Not for use above platform/ (tests may reach in).
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <span>
+
+namespace pf::detail {
+
+inline constexpr uint32_t MixRate = 44100;
+inline constexpr uint32_t MixBlockFrames = 1024;  // the mixer works in blocks of at most this
+
+// Guards every piece of mixer and music state. The device callback holds it while it
+// mixes; the game thread holds it for each command.
+std::mutex& mixerLock();
+
+// Mixes `frames` stereo frames into `out` (interleaved s16). Takes the lock itself.
+void mixInto(int16_t* out, uint32_t frames);
+
+// Headless driving: the number of frames between two virtual clock readings, so that any
+// split of a span of time mixes round(t * 44100 / 1e9) frames in total.
+uint64_t framesBetween(uint64_t fromNanoseconds, uint64_t toNanoseconds);
+
+// Music side, called by the mixer with the lock held: adds `frames` frames of the synth
+// to the interleaved accumulator and notes a song's end when it falls in this block.
+void renderMusic(int32_t* accumulator, uint32_t frames);
+// Frees the synth (closeAudio).
+void releaseMusic();
+
+// Length of a Standard MIDI File's song, from its first tick to its last event, in frames
+// at `rate`, following the file's tempo map. nullopt: not a usable file.
+std::optional<uint64_t> midiLengthFrames(std::span<const uint8_t> smf, uint32_t rate);
+
+// The General MIDI SoundFont: found among the usual system places unless set here
+// (an empty path: play without one). Takes effect at the next synth creation.
+void setSoundFontPath(std::optional<std::filesystem::path>);
+std::optional<std::filesystem::path> soundFontPath();
+
+}  // namespace pf::detail
