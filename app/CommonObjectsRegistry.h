@@ -16,6 +16,9 @@ enum class Park {
     Fixed,          // a place of its own (boss start positions and the like)
 };
 
+// What a pool holds, for the run trace's counts.
+enum class Role { Enemy, EnemyShot, Marker, PlayerShot, PlayerObject, Item, Other };
+
 struct Slot {
     double x, y;
     int active;
@@ -30,6 +33,7 @@ struct View {
     std::size_t xAt, yAt, activeAt;
     bool integerPosition;
     Park park;
+    Role role = Role::Other;
     double fixedX = 0, fixedY = 0;  // for Park::Fixed
 
     Slot Read(int i) const;
@@ -38,7 +42,7 @@ struct View {
 };
 
 template <class Rec, std::size_t N>
-View Describe(std::string_view name, std::span<Rec, N> records, Park park)
+View Describe(std::string_view name, std::span<Rec, N> records, Park park, Role role = Role::Other)
 {
     static_assert(std::is_same_v<decltype(Rec::x), decltype(Rec::y)>);
     const Rec& r = records[0];
@@ -52,12 +56,12 @@ View Describe(std::string_view name, std::span<Rec, N> records, Park park)
         flag = at(r.locked);  // a lock marker is "in play" while locked
     return View{name,   static_cast<void*>(records.data()),
                 int(records.size()), sizeof(Rec), at(r.x), at(r.y), flag,
-                std::is_same_v<decltype(Rec::x), int>, park};
+                std::is_same_v<decltype(Rec::x), int>, park, role};
 }
 template <class Rec>
-View Describe(std::string_view name, Rec& single, Park park)
+View Describe(std::string_view name, Rec& single, Park park, Role role = Role::Other)
 {
-    return Describe(name, std::span<Rec, 1>(&single, 1), park);
+    return Describe(name, std::span<Rec, 1>(&single, 1), park, role);
 }
 
 // One owner's share of a reset: its reset routine and the pools it covers.

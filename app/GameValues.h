@@ -31,3 +31,9 @@ extern int MainShotTimer, SubShotTimer;  // fire cadence counters
 extern int RespawnGraceFrames;           // frames of respawn grace counted so far
 extern int BombFrame;                    // bomb timeline frame
 extern int TimeLeft;                     // seconds of the stage 4 to 8 time limit
+
+namespace GameTrace {
+// Appends the trace columns of the game values and the object pools: player_shots,
+// bomb_running, power_items, enemies, enemy_shots, course_end, star_field_only.
+void RegisterColumns();
+}
