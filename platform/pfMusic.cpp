@@ -39,7 +39,7 @@ uint32_t gGeneration = 0;
 fluid_settings_t* gSettings = nullptr;
 fluid_synth_t* gSynth = nullptr;
 bool gSynthTried = false;
-std::optional<std::optional<std::filesystem::path>> gSoundFontOverride;
+std::optional<std::filesystem::path> gSoundFontOverride;  // an empty path: none
 
 std::array<float, detail::MixBlockFrames> gLeft, gRight;
 
@@ -314,9 +314,8 @@ void setSoundFontPath(std::optional<std::filesystem::path> path) { gSoundFontOve
 std::optional<std::filesystem::path> soundFontPath()
 {
     if (gSoundFontOverride) {
-        const auto& set = *gSoundFontOverride;
-        if (set && !set->empty()) return set;
-        return std::nullopt;
+        if (gSoundFontOverride->empty()) return std::nullopt;
+        return gSoundFontOverride;
     }
     static const char* const places[] = {
         "/usr/share/sounds/sf2/TimGM6mb.sf2",

@@ -1,0 +1,343 @@
+// MIDI music: the song length read from the file's tempo map, and the end of a play as
+// the shell sees it (one MusicEnded per pass, none for a play stopped or replaced), with
+// and without a SoundFont.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "platform/pfAudio.h"
+#include "platform/pfAutomation.h"
+#include "platform/pfInternal.h"
+#include "platform/pfMixer.h"
+#include "platform/pfMusic.h"
+#include "platform/pfWindow.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void put32(Bytes& b, uint32_t v)
+{
+    for (int s = 24; s >= 0; s -= 8) b.push_back(uint8_t(v >> s));
+}
+
+void putVlq(Bytes& b, uint32_t v)
+{
+    uint8_t parts[4];
+    int n = 0;
+    do {
+        parts[n++] = uint8_t(v & 0x7F);
+        v >>= 7;
+    } while (v && n < 4);
+    while (n-- > 0) b.push_back(uint8_t(parts[n] | (n ? 0x80 : 0)));
+}
+
+// One track event: delta time then raw bytes.
+struct Ev {
+    uint32_t delta;
+    Bytes bytes;
+};
+
+Bytes track(const std::vector<Ev>& events, std::optional<uint32_t> declaredLength = {})
+{
+    Bytes body;
+    for (const Ev& e : events) {
+        putVlq(body, e.delta);
+        body.insert(body.end(), e.bytes.begin(), e.bytes.end());
+    }
+    Bytes t = {'M', 'T', 'r', 'k'};
+    put32(t, declaredLength.value_or(uint32_t(body.size())));
+    t.insert(t.end(), body.begin(), body.end());
+    return t;
+}
+
+Bytes smf(uint16_t format, uint16_t division, const std::vector<Bytes>& tracks)
+{
+    Bytes f = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, uint8_t(format), 0, uint8_t(tracks.size()),
+               uint8_t(division >> 8), uint8_t(division)};
+    for (const Bytes& t : tracks) f.insert(f.end(), t.begin(), t.end());
+    return f;
+}
+
+const Bytes EndOfTrack = {0xFF, 0x2F, 0x00};
+Bytes tempo(uint32_t micros) { return {0xFF, 0x51, 0x03, uint8_t(micros >> 16), uint8_t(micros >> 8), uint8_t(micros)}; }
+Bytes noteOn(int key) { return {0x90, uint8_t(key), 100}; }
+Bytes noteOff(int key) { return {0x80, uint8_t(key), 0}; }
+
+// A one-note song of `ticks` ticks at 480 a quarter and 120 beats a minute (1,000 ticks
+// = 1.0417 s; 480 ticks = 0.5 s).
+Bytes oneNote(uint32_t ticks)
+{
+    return smf(0, 480, {track({{0, {0xC0, 0}}, {0, noteOn(60)}, {ticks, noteOff(60)}, {0, EndOfTrack}})});
+}
+
+TEST(MidiLength, FollowsTheTempoMapToTheLastEvent)
+{
+    struct Case {
+        const char* what;
+        Bytes file;
+        uint64_t frames;
+    };
+    const Case cases[] = {
+        {"default tempo, 960 ticks", oneNote(960), 44100},
+        {"tempo doubled", smf(0, 480, {track({{0, tempo(250000)}, {0, noteOn(60)}, {960, noteOff(60)}, {0, EndOfTrack}})}), 22050},
+        {"tempo change half way",
+         smf(0, 480, {track({{0, noteOn(60)}, {480, tempo(1000000)}, {480, noteOff(60)}, {0, EndOfTrack}})}), 66150},
+        {"tempo in another track, longest track decides",
+         smf(1, 480, {track({{0, tempo(250000)}, {0, EndOfTrack}}),
+                      track({{0, noteOn(60)}, {1920, noteOff(60)}, {0, EndOfTrack}}),
+                      track({{0, noteOn(64)}, {100, noteOff(64)}, {0, EndOfTrack}})}),
+         44100},
+        {"time code division: 25 fps x 40", smf(0, 0xE728, {track({{0, noteOn(60)}, {500, noteOff(60)}, {0, EndOfTrack}})}), 22050},
+        {"running status, program change and sysex",
+         smf(0, 480, {track({{0, {0xC0, 5}}, {0, {0xF0, 0x03, 0x7E, 0x09, 0xF7}}, {0, noteOn(60)},
+                             {480, {60, 0}}, {480, {0xB0, 7, 100}}, {0, EndOfTrack}})}),
+         44100},
+        {"no end-of-track: the last event", smf(0, 480, {track({{0, noteOn(60)}, {240, noteOff(60)}})}), 11025},
+        {"end of track later than the last note", smf(0, 480, {track({{0, noteOn(60)}, {240, noteOff(60)}, {240, EndOfTrack}})}), 22050},
+        {"track cut short: its last whole event",
+         [] {
+             Bytes f = smf(0, 480, {track({{0, noteOn(60)}, {480, noteOff(60)}, {480, noteOn(62)}})});
+             f.resize(f.size() - 2);
+             return f;
+         }(),
+         22050},
+    };
+    for (const Case& c : cases) {
+        auto frames = pf::detail::midiLengthFrames(c.file, 44100);
+        ASSERT_TRUE(frames.has_value()) << c.what;
+        EXPECT_EQ(*frames, c.frames) << c.what;
+    }
+}
+
+TEST(MidiLength, RefusesWhatIsNotAMidiFile)
+{
+    Bytes good = oneNote(480);
+    struct Case {
+        const char* what;
+        Bytes file;
+    };
+    Bytes zeroDivision = good;
+    zeroDivision[12] = zeroDivision[13] = 0;
+    Bytes noTrack(good.begin(), good.begin() + 14);
+    Bytes huge = good;
+    huge[7] = 0xFF;  // header length past the file
+    const Case cases[] = {
+        {"empty", {}},
+        {"RIFF", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 0, 0}},
+        {"division 0", zeroDivision},
+        {"no track", noTrack},
+        {"header length past the end", huge},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(pf::detail::midiLengthFrames(c.file, 44100)) << c.what;
+}
+
+class Music : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+    long frame = 0;  // frames of 1/60 s run so far
+
+    void SetUp() override
+    {
+        pf::RunConfig c;
+        c.headless = true;
+        pf::setRunConfig(c);
+        pf::detail::resetEventState();
+        pf::detail::resetVirtualClock();
+        dir = std::filesystem::temp_directory_path() / ("music_test_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(pf::openAudio());
+    }
+    void TearDown() override
+    {
+        pf::musicClose();
+        pf::closeAudio();
+        pf::detail::setSoundFontPath(std::nullopt);
+        std::filesystem::remove_all(dir);
+    }
+
+    std::filesystem::path write(const std::string& name, const Bytes& bytes)
+    {
+        auto path = dir / name;
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+        return path;
+    }
+
+    void start(const std::filesystem::path& file)
+    {
+        ASSERT_TRUE(pf::musicOpen(file));
+        pf::musicSeekStart();
+        pf::musicPlay();
+    }
+
+    // Runs frames as the shell does: the clock moves a 1/60 s, then the events are polled.
+    // A current end restarts the song when `loop` is set. Returns the frames (counted from
+    // 1) in which an end arrived.
+    std::vector<long> run(long frames, bool loop, std::vector<uint32_t>* generations = nullptr)
+    {
+        std::vector<long> ends;
+        for (long i = 0; i < frames; ++i) {
+            ++frame;
+            pf::detail::advanceVirtualClock(uint64_t(frame) * 1000000000u / 60);
+            pf::Event e;
+            while (pf::pollEvent(e)) {
+                if (e.kind != pf::EventKind::MusicEnded) continue;
+                ends.push_back(frame);
+                if (generations) generations->push_back(e.musicGeneration);
+                if (loop && e.musicGeneration == pf::musicGeneration() && pf::musicMode() == pf::MusicMode::Stopped) {
+                    pf::musicSeekStart();
+                    pf::musicPlay();
+                }
+            }
+        }
+        return ends;
+    }
+};
+
+TEST_F(Music, LoopedSongEndsOncePerPassAndRestartsAtOnce)
+{
+    // 0.5 s is exactly 30 frames: each pass ends in its 30th frame and the next starts
+    // with the following frame, so the passes follow each other with no gap.
+    start(write("LOOP.MID", oneNote(480)));
+    uint32_t generation = pf::musicGeneration();
+    std::vector<uint32_t> generations;
+    EXPECT_EQ(run(95, true, &generations), (std::vector<long>{30, 60, 90}));
+    EXPECT_EQ(generations, (std::vector<uint32_t>(3, generation)));
+
+    // 0.51 s ends in the 31st frame of each pass: the restart is never more than one
+    // frame late, and the lateness does not build up.
+    start(write("ODD.MID", oneNote(490)));
+    long from = frame;
+    auto ends = run(70, true);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(ends[0] - from, 31);
+    EXPECT_EQ(ends[1] - from, 62);
+}
+
+TEST_F(Music, NotLoopedSongEndsOnceAndStaysStopped)
+{
+    start(write("ONCE.MID", oneNote(480)));
+    EXPECT_EQ(pf::musicMode(), pf::MusicMode::Playing);
+    EXPECT_EQ(run(200, false), (std::vector<long>{30}));
+    EXPECT_EQ(pf::musicMode(), pf::MusicMode::Stopped);
+    // A play from the end ends again at once, as a sequencer left at its end does.
+    pf::musicPlay();
+    long next = frame + 1;
+    EXPECT_EQ(run(2, false), (std::vector<long>{next}));
+}
+
+TEST_F(Music, StopHoldsThePlaceAndNeverSendsAnEnd)
+{
+    start(write("STOP.MID", oneNote(960)));  // 60 frames
+    run(10, false);
+    pf::musicStop();
+    EXPECT_EQ(pf::musicMode(), pf::MusicMode::Stopped);
+    EXPECT_TRUE(run(120, false).empty());
+    pf::musicPlay();  // resumes where it stopped: 50 frames to go
+    long resumed = frame;
+    auto ends = run(60, false);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0] - resumed, 50);
+}
+
+TEST_F(Music, ReplacedPlayNeverSendsAnEnd)
+{
+    auto a = write("A.MID", oneNote(480));
+    auto b = write("B.MID", oneNote(960));
+    start(a);
+    uint32_t first = pf::musicGeneration();
+    run(20, false);
+    start(b);
+    EXPECT_GT(pf::musicGeneration(), first);
+    std::vector<uint32_t> generations;
+    auto ends = run(100, false, &generations);
+    EXPECT_EQ(ends, (std::vector<long>{80}));
+    EXPECT_EQ(generations, (std::vector<uint32_t>{pf::musicGeneration()}));
+}
+
+TEST_F(Music, EndOvertakenBeforeThePollIsNotCurrent)
+{
+    auto song = write("OVER.MID", oneNote(480));
+    auto endThen = [&](auto overtake) {
+        start(song);
+        pf::mixFrames(30 * 735);  // the end is queued; nobody has polled yet
+        overtake();
+        pf::Event e;
+        bool current = false;
+        while (pf::pollEvent(e))
+            if (e.kind == pf::EventKind::MusicEnded) current = pf::detail::musicEndIsCurrent(e);
+        return current;
+    };
+    EXPECT_TRUE(endThen([] {}));
+    EXPECT_FALSE(endThen([] { pf::musicStop(); }));
+    EXPECT_FALSE(endThen([] { pf::musicSeekStart(); pf::musicPlay(); }));
+    EXPECT_FALSE(endThen([] { pf::musicClose(); }));
+    EXPECT_FALSE(endThen([&] { pf::musicOpen(song); }));
+
+    // Asked twice about one end: only the first answer is yes.
+    start(song);
+    pf::mixFrames(30 * 735);
+    pf::Event e;
+    while (pf::pollEvent(e) && e.kind != pf::EventKind::MusicEnded) {
+    }
+    EXPECT_TRUE(pf::detail::musicEndIsCurrent(e));
+    EXPECT_FALSE(pf::detail::musicEndIsCurrent(e));
+}
+
+TEST_F(Music, WithoutASoundFontTheSongIsSilentButStillEnds)
+{
+    pf::closeAudio();
+    pf::detail::setSoundFontPath(std::filesystem::path());
+    ASSERT_TRUE(pf::openAudio());
+    pf::captureAudio(true);
+    start(write("QUIET.MID", oneNote(480)));
+    EXPECT_EQ(run(40, false), (std::vector<long>{30}));
+    auto out = pf::takeAudio();
+    EXPECT_EQ(out.size(), 40u * 735 * 2);
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](int16_t s) { return s == 0; }));
+    pf::captureAudio(false);
+}
+
+TEST_F(Music, WithTheSoundFontTheNoteIsHeardInTheMix)
+{
+    if (!pf::detail::soundFontPath()) GTEST_SKIP() << "no General MIDI SoundFont installed";
+    pf::captureAudio(true);
+    start(write("LOUD.MID", oneNote(480)));
+    run(20, false);
+    auto out = pf::takeAudio();
+    int peak = 0;
+    for (int16_t s : out) peak = std::max(peak, std::abs(int(s)));
+    EXPECT_GT(peak, 500);
+    pf::captureAudio(false);
+}
+
+TEST_F(Music, OpenReportsTheFileAndRefusesWhatItCannotPlay)
+{
+    auto good = write("XF1.MID", oneNote(480));
+    auto bad = write("BAD.MID", Bytes{'n', 'o', 't', ' ', 'm', 'i', 'd', 'i'});
+    EXPECT_EQ(pf::musicMode(), pf::MusicMode::NotOpen);
+    EXPECT_EQ(pf::musicStem(), "");
+
+    ASSERT_TRUE(pf::musicOpen(good));
+    EXPECT_EQ(pf::musicStem(), "XF1");
+    EXPECT_EQ(pf::musicMode(), pf::MusicMode::Stopped);
+
+    for (const auto& path : {bad, dir / "MISSING.MID"}) {
+        uint32_t before = pf::musicGeneration();
+        EXPECT_FALSE(pf::musicOpen(path)) << path;
+        EXPECT_EQ(pf::musicGeneration(), before + 1);  // the old play is over all the same
+        EXPECT_EQ(pf::musicMode(), pf::MusicMode::NotOpen);
+        EXPECT_EQ(pf::musicStem(), "");
+    }
+    // Commands to a closed player do nothing.
+    pf::musicSeekStart();
+    pf::musicPlay();
+    EXPECT_EQ(pf::musicMode(), pf::MusicMode::NotOpen);
+    EXPECT_TRUE(run(60, false).empty());
+}
+
+}  // namespace
