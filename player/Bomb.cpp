@@ -1,0 +1,199 @@
+#include "player/Bomb.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "BuildSettings.h"
+#include "app/Assets.h"
+#include "app/GameValues.h"
+#include "enemies/EnemyPools.h"
+#include "kzDraw.h"
+#include "kzGlobals.h"
+#include "kzSound.h"
+#include "player/Score.h"
+
+namespace Bomb {
+
+std::array<BombFragment, FragmentCount> Fragments{};
+
+namespace {
+
+void Park(BombFragment& f)
+{
+    f.active = 0;
+    f.x = -500;
+    f.y = 500;
+}
+
+// Contact box relative to a target's truncated top-left corner, all bounds inclusive.
+struct Box {
+    int left, right, top, bottom;
+};
+
+bool Touches(float tx, float ty, int fx, int fy, Box b)
+{
+    const int ex = int(tx), ey = int(ty);
+    return ex + b.left <= fx && fx <= ex + b.right && ey + b.top <= fy && fy <= ey + b.bottom;
+}
+
+// A hit starts the target's explosion and plays the explosion sound; the bomb scores it.
+template <class Rec>
+void Explode(Rec& r, int sounds = 1)
+{
+    r.exploding = 1;
+    for (int i = 0; i < sounds; ++i) kzSound::Play(SndBOM, -1);
+}
+
+// Every member of a pool in index order, skipped while guarded or above its entry line.
+// Active and exploding members alike are hit: an explosion is hit again.
+template <class Rec, std::size_t N>
+void HitPool(std::array<Rec, N>& pool, int fx, int fy, float minY, Box box, int score)
+{
+    for (Rec& m : pool) {
+        if (m.hitGuard != 0 || !(m.y >= minY)) continue;
+        if (!Touches(m.x, m.y, fx, fy, box)) continue;
+        Explode(m);
+        AddScore(score);
+    }
+}
+
+// A craft that dies at its first contact.
+template <class Rec>
+void HitCraft(Rec& c, bool tested, int fx, int fy, Box box, int score, int sounds = 1)
+{
+    if (c.hitGuard != 0 || !tested || !Touches(c.x, c.y, fx, fy, box)) return;
+    Explode(c, sounds);
+    AddScore(score);
+}
+
+// A craft with hit points: drained per frame of contact, hit once they run out, scored on
+// every contact.
+void DrainCraft(CraftSlot& c, bool tested, int fx, int fy, Box box, float rate)
+{
+    if (c.hitGuard != 0 || !tested || !Touches(c.x, c.y, fx, fy, box)) return;
+    c.hitPoints -= rate * FrameTime;
+    if (c.hitPoints <= 0.0f) Explode(c);
+    AddScore(300);
+}
+
+void HitTargets(int fx, int fy)
+{
+    constexpr Box k01{-60, 60, -60, 50}, k02{-40, 60, -60, 60}, k03{-40, 80, -60, 60};
+    constexpr Box wide{-60, 80, -60, 50}, k15{-60, 60, -60, 50}, k16{-60, 100, -60, 50};
+    constexpr Box k17{0, 140, -60, 50}, narrow{0, 30, -60, 50}, z{0, 40, -60, 50};
+    constexpr Box s{0, 80, -40, 80}, m{-60, 90, -60, 70};
+
+    HitPool(EnemyK01::Members, fx, fy, -45, k01, 50);
+    HitPool(EnemyK02::Members, fx, fy, -30, k02, 250);
+    HitPool(EnemyK03::Members, fx, fy, -30, k03, 250);
+    HitPool(EnemyK04::Members, fx, fy, -50, k01, 50);
+    HitPool(EnemyK05::Members, fx, fy, -50, k01, 50);
+    HitPool(EnemyK06::Members, fx, fy, -30, wide, 50);
+    HitPool(EnemyK07::Members, fx, fy, -30, wide, 50);
+    HitPool(EnemyK08::Members, fx, fy, -30, wide, 50);
+    HitPool(EnemyK09::Members, fx, fy, -30, wide, 50);
+    HitPool(EnemyK10::Members, fx, fy, -60, wide, 50);
+    HitPool(EnemyK11::Members, fx, fy, -60, wide, 50);
+    HitPool(EnemyK12::Members, fx, fy, -30, wide, 50);
+    HitPool(EnemyK13::Members, fx, fy, -30, wide, 50);
+    HitPool(EnemyK14::Members, fx, fy, -30, wide, 50);
+    HitPool(EnemyK15::Members, fx, fy, -30, k15, 50);
+    HitPool(EnemyK16::Members, fx, fy, -30, k16, 50);
+    HitPool(EnemyK17::Members, fx, fy, -30, k17, 50);
+    HitPool(EnemyK18::Members, fx, fy, -30, k17, 50);
+    HitPool(EnemyK19::Members, fx, fy, -30, narrow, 50);
+    HitPool(EnemyK20::Members, fx, fy, -30, narrow, 50);
+    HitPool(EnemyK21::Members, fx, fy, -30, narrow, 50);
+    HitPool(EnemyW1::Members, fx, fy, -30, narrow, 50);
+    HitPool(EnemyW2::Members, fx, fy, -30, narrow, 50);
+    HitPool(EnemyW3::Members, fx, fy, -30, narrow, 50);
+    HitPool(EnemyZ1::Members, fx, fy, -30, z, 50);
+    HitPool(EnemyZ2::Members, fx, fy, -30, z, 50);
+    HitPool(EnemyZ3::Members, fx, fy, -30, z, 50);
+    HitPool(EnemyZ4::Members, fx, fy, -30, z, 50);
+    HitPool(EnemyS1::Members, fx, fy, -30, s, 50);
+    HitPool(EnemyS2::Members, fx, fy, -30, s, 50);
+    HitPool(EnemyS3::Members, fx, fy, -32, s, 50);
+    HitPool(EnemyS4::Members, fx, fy, -30, s, 50);
+    HitPool(EnemyM1::Members, fx, fy, -30, m, 250);
+    HitPool(EnemyM2::Members, fx, fy, -30, m, 250);
+    HitPool(EnemyM3::Members, fx, fy, -30, m, 250);
+    HitPool(EnemyM4::Members, fx, fy, -30, m, 250);
+
+    // The craft are tested only once they have come in far enough from the right edge.
+    const float r = float(Build().fieldRight);
+    HitCraft(CraftL1::Record, CraftL1::Record.x <= r - 200, fx, fy, {60, 140, 60, 100}, 50);
+    HitCraft(CraftL2::Record, CraftL2::Record.x <= r - 200, fx, fy, {60, 140, 60, 100}, 50, 2);
+    HitCraft(CraftL3::Record, CraftL3::Record.x <= r - 270, fx, fy, {60, 140, -60, 130}, 50, 2);
+    HitCraft(CraftL4::Record, CraftL4::Record.x <= r - 270, fx, fy, {60, 140, -60, 130}, 300);
+    DrainCraft(CraftL5::Record, CraftL5::Record.x <= r - 260, fx, fy, {60, 200, 0, 140}, 110);
+    DrainCraft(CraftL6::Record, CraftL6::Record.x <= r - 200, fx, fy, {60, 140, 0, 90}, 50);
+    DrainCraft(CraftL7::Record, CraftL7::Record.x <= r - 200, fx, fy, {60, 140, 0, 90}, 50);
+    DrainCraft(CraftL8::Record, CraftL8::Record.x <= r - 200, fx, fy, {60, 140, 0, 90}, 50);
+    HitCraft(CraftL9::Record, CraftL9::Record.y >= -30, fx, fy, {60, 140, -60, 50}, 300);
+    DrainCraft(CraftB1::Record, CraftB1::Record.x <= r - 240, fx, fy, {60, 200, -20, 140}, 97);
+    DrainCraft(CraftB2::Record, CraftB2::Record.x <= r - 240, fx, fy, {61, 200, -20, 139}, 185);
+    DrainCraft(CraftB3::Record, CraftB3::Record.x <= r - 240, fx, fy, {62, 200, -20, 138}, 185);
+}
+
+}  // namespace
+
+void Draw(int)
+{
+    // Every fragment, flying or parked: parked ones lie outside the clip.
+    for (const BombFragment& f : Fragments) kzDraw::BltClip(f.x, f.y, ImgFBOM1, 0, 0, 80, 80);
+}
+
+void Spawn(int i)
+{
+    if (i < 0 || i >= FragmentCount) return;
+    BombFragment& f = Fragments[i];
+    if (f.active) return;
+    f.active = 1;
+    f.x = int(PlayerX) - 10;
+    f.y = int(PlayerY) - 10;
+    f.speed = 20;
+    f.dx = 0.0f;
+    f.dy = 0.0f;
+    // Ten directions 36 degrees apart, the group's first at 112.5 degrees.
+    f.angle = float(i * std::numbers::pi / 5 + 5 * std::numbers::pi / 8);
+}
+
+void Tick(int)
+{
+    ++BombFrame;
+    // Groups 1..7 leave at frames 3..21 and again 24 frames later; group 0 once, at 24.
+    if (BombFrame % 3 == 0 && BombFrame >= 3 && BombFrame <= 45) {
+        const int group = (BombFrame / 3) % 8;
+        for (int i = group * GroupSize; i < (group + 1) * GroupSize; ++i) Spawn(i);
+    }
+    if (BombFrame == Frames) {
+        BombFrame = 0;
+        BombRunning = 0;
+        MainShotReady = 1;
+        SubShotReady = 1;
+        --BombStock;
+    }
+    // An empty stock ends the bomb at once.
+    if (BombStock <= 0) {
+        BombRunning = 0;
+        MainShotReady = 1;
+        SubShotReady = 1;
+    }
+}
+
+void Move(int)
+{
+    const int right = Build().fieldRight;
+    const int bottom = Build().fieldBottom;
+    for (BombFragment& f : Fragments) {
+        if (f.active) {
+            f.y += int(std::sin(double(f.angle)) * f.speed);
+            f.x += int(std::cos(double(f.angle)) * f.speed);
+            if (f.x > right || f.x < -80 || f.y > bottom || f.y < -20) Park(f);
+        }
+        if (f.active) HitTargets(f.x, f.y);
+    }
+}
+
+}  // namespace Bomb

@@ -1,0 +1,108 @@
+#include "player/DeathBurst.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "BuildSettings.h"
+#include "app/Assets.h"
+#include "app/GameValues.h"
+#include "kzDraw.h"
+#include "kzGlobals.h"
+
+namespace DeathBurst {
+
+std::array<DeathFragment, FragmentCount> Fragments{};
+
+namespace {
+
+// Direction of (dx, dy) with y down: pi/2 straight down when dx is 0, turned by pi when
+// the vector points left (or straight up).
+double AimAngle(double dx, double dy)
+{
+    double a = dx == 0.0 ? std::numbers::pi / 2 : std::atan(dy / dx);
+    if (dx < 0.0 || (dx == 0.0 && dy <= 0.0)) a += std::numbers::pi;
+    return a;
+}
+
+void Launch(int i)
+{
+    DeathFragment& f = Fragments[i];
+    f.active = 1;
+    f.x = PlayerX;
+    f.y = PlayerY;
+    f.speed = 280.0f;
+    f.dx = 20.0f - f.x;
+    f.dy = 20.0f - f.y;
+    // The ring's first direction points from the ship toward screen point (20, 20).
+    f.angle = float(AimAngle(f.dx, f.dy) + i * std::numbers::pi / 8);
+}
+
+void Park(DeathFragment& f)
+{
+    f.active = 0;
+    f.x = -500.0f;
+    f.y = Build().parkY;
+}
+
+}  // namespace
+
+void Tick(int)
+{
+    for (DeathFragment& f : Fragments) {
+        ++f.ringCounter;
+        if (f.ringCounter >= RespawnAt && f.ringCounter <= 250) {
+            PlayerAlive = 1;
+            RespawnGrace = 1;
+        }
+    }
+    for (int ring = 0; ring < int(RingLaunch.size()); ++ring) {
+        for (int i = ring * RingSize; i < (ring + 1) * RingSize; ++i) {
+            if (Fragments[i].ringCounter != RingLaunch[ring] || Fragments[i].active) continue;
+            Launch(i);
+            // The last ring takes the energy: one point per fragment.
+            if (ring == 4) --Energy;
+        }
+    }
+}
+
+void Draw(int)
+{
+    for (DeathFragment& f : Fragments) {
+        kzDraw::BltClip(int(f.x), int(f.y), ImgGFBAK1, f.animColumn * 60, f.animRow * 60,
+                        f.animColumn * 60 + 60, f.animRow * 60 + 60);
+        // Row 0 columns 0..7, then row 1 columns 1..7: a 15-frame cycle.
+        ++f.animCounter;
+        if (f.animCounter <= 7) {
+            ++f.animColumn;
+            f.animRow = 0;
+        }
+        if (f.animCounter == 8) f.animColumn = 0;
+        if (f.animCounter >= 8 && f.animCounter <= 14) {
+            ++f.animColumn;
+            f.animRow = 1;
+        }
+        if (f.animCounter >= 15) f.animColumn = f.animRow = f.animCounter = 0;
+    }
+}
+
+void Move(int)
+{
+    const float right = float(Build().fieldRight);
+    const float bottom = float(Build().fieldBottom);
+    for (DeathFragment& f : Fragments) {
+        if (!f.active) continue;
+        f.y += std::sin(f.angle) * f.speed * FrameTime;
+        f.x += std::cos(f.angle) * f.speed * FrameTime;
+        if (f.x > right || f.x < -60.0f || f.y > bottom || f.y < -60.0f) Park(f);
+    }
+}
+
+void Clear()
+{
+    for (DeathFragment& f : Fragments) {
+        f = DeathFragment{};
+        Park(f);
+    }
+}
+
+}  // namespace DeathBurst

@@ -1,0 +1,97 @@
+#include "player/PowerItem.h"
+
+#include "BuildSettings.h"
+#include "app/Assets.h"
+#include "app/GameRandom.h"
+#include "app/GameValues.h"
+#include "kzDraw.h"
+#include "kzGlobals.h"
+#include "kzSound.h"
+#include "player/Score.h"
+
+int PowerItemCount = 0;
+
+namespace PowerItem {
+
+PowerItemRecord Item{};
+
+namespace {
+void Park()
+{
+    Item.active = 0;
+    Item.x = -500.0f;
+    Item.y = Build().parkY;
+}
+}  // namespace
+
+void Spawn()
+{
+    if (Item.active == 1) return;
+    // Two draws, y first, then speed.
+    const int y = GameRandom::Below(390);
+    Item.y = float(30 + Build().fieldTop + y);
+    Item.x = float(Build().fieldRight);
+    const int speed = GameRandom::Below(130);
+    Item.speed = float(100 + speed);
+    Item.active = 1;
+    Item.collected = 0;
+    ++PowerItemCount;
+}
+
+void Move()
+{
+    if (Item.active) Item.x -= Item.speed * FrameTime;
+    if (Item.x < -60.0f) Park();
+}
+
+void Collect()
+{
+    Item.collected = 1;
+    kzSound::Play(SndBOM, -1);
+}
+
+void Draw()
+{
+    if (Item.collected > 0) {
+        // Each step sees the ones before it: the award grows with the items seen since
+        // the last death.
+        if (PowerItemCount == 0) {
+            PowerUp1 = 1;
+            PowerUp2 = 0;
+            PowerItemCount = 1;
+            ++BombStock;
+        }
+        if (PowerItemCount == 1) {
+            PowerUp1 = 1;
+            PowerUp2 = 0;
+            ++BombStock;
+        }
+        if (PowerItemCount >= 2) {
+            PowerUp1 = 1;
+            PowerUp2 = 0;
+            ++BombStock;
+        }
+        if (PowerItemCount >= 3) {
+            PowerUp1 = 1;
+            PowerUp2 = 1;
+            ++BombStock;
+        }
+        Item.collected = 0;
+        Park();
+        return;
+    }
+    kzDraw::BltClip(int(Item.x), int(Item.y), ImgPOWER, 0, 0, 60, 60);
+}
+
+void PickUp()
+{
+    if (Item.active == 0 || !(Item.y > 0.0f)) return;
+    const int px = int(PlayerX), py = int(PlayerY);
+    const int ix = int(Item.x), iy = int(Item.y);
+    if (ix - 60 <= px && px <= ix + 50 && iy - 60 <= py && py <= iy + 30) {
+        Collect();
+        AddScore(500);
+    }
+}
+
+}  // namespace PowerItem

@@ -1,0 +1,58 @@
+#include "player/Score.h"
+
+#include <climits>
+#include <cstdint>
+
+#include "BuildSettings.h"
+#include "app/Assets.h"
+#include "app/GameValues.h"
+#include "kzDraw.h"
+#include "kzDrawEffect.h"
+#include "kzGlobals.h"
+
+float GameOverBannerHeight = 0.0f;
+
+int BonusFactor(int level, int mode)
+{
+    if (mode == 0) return level == 1 ? 1 : level == 2 ? 2 : 0;
+    if (mode == 1) return level == 1 ? 6 : level == 2 ? 10 : 0;
+    return 0;
+}
+
+int AddScore(int points)
+{
+    const int factor = BonusFactor(DifficultyLevel, DifficultyMode);
+    if (factor == 0) return Score;
+    // Summed in 64 bits: a large bomb stock or a score near either end must not wrap.
+    int64_t sum = int64_t(Score) + points + int64_t(BombStock) * factor;
+    if (sum > ScoreCap) sum = ScoreCap;
+    if (sum < INT_MIN) sum = INT_MIN;
+    Score = int(sum);
+    if (Score > HighScore) HighScore = Score;
+    return Score;
+}
+
+namespace ContinueScreen {
+void Show()
+{
+    if (Energy > 0 || ContinuePrompt != 0) return;
+    // Drawn on this one frame; the paused stage presents nothing more, so it stays up.
+    kzDraw::BltClip(300 - Build().centreShift, Build().continueY, ImgCONTINU1, 0, 0, 200, 100);
+    ContinuePrompt = 1;
+    Paused = 1;
+    PlayerAlive = 0;
+    ShipVX = 0.0f;
+    ShipVY = 0.0f;
+}
+}  // namespace ContinueScreen
+
+namespace GameOverBanner {
+void Draw()
+{
+    if (GameOver == 0) return;
+    const int h = int(GameOverBannerHeight);
+    // The band opens from line 240 in every build.
+    kzDraw::BltStretch(170, (480 - h) / 2, ImgMYMY, 81, 70, 136, 80, 300, h);
+    GameOverBannerHeight += 30.0f * FrameTime;
+}
+}  // namespace GameOverBanner

@@ -1,0 +1,21 @@
+// The score rule, the continue prompt and the game-over band.
+#pragma once
+
+inline constexpr int ScoreCap = 999999999;
+
+// Adds points plus the bomb-stock bonus of the difficulty pair, caps the score at
+// 999,999,999 and raises the high score. Returns the new score.
+int AddScore(int points);
+// The bonus factor of (DifficultyLevel, DifficultyMode); 0 for a pair the game never sets.
+int BonusFactor(int level, int mode);
+
+// The continue picture: put up (and the stage paused) once the energy is used up.
+namespace ContinueScreen {
+void Show();
+}
+
+// Height of the game-over band in pixels; lives for the whole run.
+extern float GameOverBannerHeight;
+namespace GameOverBanner {
+void Draw();
+}
