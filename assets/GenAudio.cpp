@@ -1,6 +1,449 @@
 #include "assets/GenAudio.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
 namespace Gen {
-std::vector<uint8_t> MakeSoundWav(std::string_view) { return {}; }
-std::vector<uint8_t> MakeSongMidi(int) { return {}; }
+
+namespace {
+
+// Same xorshift as the pictures', kept local so sound and art seeds stay independent.
+struct Rand {
+    uint64_t s;
+    explicit Rand(uint64_t seed) : s(seed * 0x2545F4914F6CDD1Dull + 77) {}
+    uint64_t next()
+    {
+        s ^= s << 13;
+        s ^= s >> 7;
+        s ^= s << 17;
+        return s;
+    }
+    float uni() { return float(next() >> 40) / float(1ull << 24); }
+    int below(int n) { return int(next() % uint64_t(n)); }
+};
+
+void Put16(std::vector<uint8_t>& v, uint32_t x) { v.push_back(uint8_t(x)), v.push_back(uint8_t(x >> 8)); }
+void Put32(std::vector<uint8_t>& v, uint32_t x) { Put16(v, x & 0xFFFF), Put16(v, x >> 16); }
+void PutTag(std::vector<uint8_t>& v, const char* t)
+{
+    for (int i = 0; i < 4; ++i) v.push_back(uint8_t(t[i]));
+}
+
+constexpr int Rate = 22050;
+
+std::vector<uint8_t> Wav(const std::vector<float>& samples)
+{
+    float peak = 1e-6f;
+    for (float s : samples) peak = std::max(peak, std::fabs(s));
+    const float gain = 0.85f / peak;
+    std::vector<uint8_t> out;
+    const uint32_t dataBytes = uint32_t(samples.size() * 2);
+    PutTag(out, "RIFF");
+    Put32(out, 36 + dataBytes);
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
+    Put32(out, 16);
+    Put16(out, 1);         // PCM
+    Put16(out, 1);         // mono
+    Put32(out, Rate);
+    Put32(out, Rate * 2);  // bytes a second
+    Put16(out, 2);         // block align
+    Put16(out, 16);        // bits
+    PutTag(out, "data");
+    Put32(out, dataBytes);
+    for (float s : samples) Put16(out, uint16_t(int16_t(std::lround(std::clamp(s * gain, -1.f, 1.f) * 32767.f))));
+    return out;
+}
+
+// A bright laser zap: a falling square-ish tone over a short click of noise.
+std::vector<float> Shot()
+{
+    const int n = Rate * 14 / 100;
+    std::vector<float> s(static_cast<size_t>(n));
+    Rand r(7);
+    float phase = 0, lp = 0;
+    for (int i = 0; i < n; ++i) {
+        float t = float(i) / Rate;
+        float freq = 380.f + 1700.f * std::exp(-t * 38.f);
+        phase += freq / Rate;
+        phase -= std::floor(phase);
+        float sq = phase < 0.5f ? 1.f : -1.f;
+        float tri = 4.f * std::fabs(phase - 0.5f) - 1.f;
+        float noise = r.uni() * 2 - 1;
+        lp += (noise - lp) * 0.5f;
+        float env = std::min(1.f, t * 900.f) * std::exp(-t * 26.f);
+        float click = std::exp(-t * 260.f);
+        s[size_t(i)] = env * (0.55f * sq + 0.35f * tri) + 0.5f * click * lp;
+    }
+    return s;
+}
+
+// An explosion: a low thump under filtered noise whose brightness and loudness fall away,
+// with a few crackles in the tail.
+std::vector<float> Bomb()
+{
+    const int n = Rate * 12 / 10;
+    std::vector<float> s(static_cast<size_t>(n));
+    Rand r(11);
+    float lp1 = 0, lp2 = 0, phase = 0;
+    for (int i = 0; i < n; ++i) {
+        float t = float(i) / Rate;
+        float cutoff = 0.04f + 0.5f * std::exp(-t * 7.f);
+        float noise = r.uni() * 2 - 1;
+        lp1 += (noise - lp1) * cutoff;
+        lp2 += (lp1 - lp2) * cutoff;
+        float body = lp2 * 3.f * std::min(1.f, t * 400.f) * std::exp(-t * 3.2f);
+        phase += (42.f + 70.f * std::exp(-t * 9.f)) / Rate;
+        float thump = std::sin(6.2831853f * phase) * std::exp(-t * 7.f) * 0.9f;
+        float crackle = 0;
+        if (t > 0.08f && r.below(900) == 0) crackle = (r.uni() - 0.5f) * 1.2f * std::exp(-t * 2.5f);
+        s[size_t(i)] = body + thump + crackle;
+    }
+    // Short fade so the tail ends at silence.
+    for (int i = 0; i < Rate / 20; ++i) s[size_t(n - 1 - i)] *= float(i) / (Rate / 20);
+    return s;
+}
+
+// ---- music ---------------------------------------------------------------------------
+
+constexpr int Tpq = 480;             // ticks per quarter note
+constexpr int Bar = Tpq * 4;
+
+struct Ev {
+    int tick;
+    int order;  // note-offs before note-ons at one tick
+    std::vector<uint8_t> bytes;
+};
+
+struct Track {
+    std::vector<Ev> ev;
+    void note(int ch, int key, int vel, int at, int len)
+    {
+        if (key < 0 || key > 127 || len <= 0) return;
+        vel = std::clamp(vel, 1, 127);
+        ev.push_back({at, 1, {uint8_t(0x90 | ch), uint8_t(key), uint8_t(vel)}});
+        ev.push_back({at + len, 0, {uint8_t(0x80 | ch), uint8_t(key), 0}});
+    }
+    void raw(int at, std::vector<uint8_t> b) { ev.push_back({at, -1, std::move(b)}); }
+};
+
+void PutVlq(std::vector<uint8_t>& v, uint32_t x)
+{
+    uint8_t buf[5];
+    int n = 0;
+    buf[n++] = x & 0x7F;
+    while (x >>= 7) buf[n++] = uint8_t(0x80 | (x & 0x7F));
+    while (n) v.push_back(buf[--n]);
+}
+
+std::vector<uint8_t> Chunk(Track t, int endTick)
+{
+    std::stable_sort(t.ev.begin(), t.ev.end(), [](const Ev& a, const Ev& b) {
+        return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
+    });
+    std::vector<uint8_t> body;
+    int last = 0;
+    for (auto& e : t.ev) {
+        PutVlq(body, uint32_t(e.tick - last));
+        last = e.tick;
+        body.insert(body.end(), e.bytes.begin(), e.bytes.end());
+    }
+    // The track ends exactly at the end of the last bar, so the loop restarts on the beat.
+    PutVlq(body, uint32_t(endTick - last));
+    body.insert(body.end(), {0xFF, 0x2F, 0x00});
+    std::vector<uint8_t> out;
+    PutTag(out, "MTrk");
+    out.push_back(uint8_t(body.size() >> 24)), out.push_back(uint8_t(body.size() >> 16));
+    out.push_back(uint8_t(body.size() >> 8)), out.push_back(uint8_t(body.size()));
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+void Meta(Track& t, int at, uint8_t type, const std::string& text)
+{
+    std::vector<uint8_t> b{0xFF, type, uint8_t(text.size())};
+    b.insert(b.end(), text.begin(), text.end());
+    t.raw(at, b);
+}
+
+enum class Drums { Rock, Drive, Break, Gallop, Soft };
+
+struct SongStyle {
+    const char* name;
+    int bpm;
+    int root;                    // MIDI note of the key's tonic, bass octave
+    std::array<int, 7> scale;
+    int lead, arp, bass, pad;    // GM programs (0-based)
+    Drums drums;
+    std::array<std::array<int, 4>, 3> progressions;  // scale degrees, one chord a bar
+    int arpRate;                 // notes a beat
+    uint64_t seed;
+};
+
+constexpr std::array<int, 7> Minor{0, 2, 3, 5, 7, 8, 10};
+constexpr std::array<int, 7> Dorian{0, 2, 3, 5, 7, 9, 10};
+constexpr std::array<int, 7> Major{0, 2, 4, 5, 7, 9, 11};
+
+const std::array<SongStyle, 8> Styles{{
+    {"Stage 1 - Launch", 152, 40, Minor, 30, 81, 33, 48, Drums::Rock, {{{0, 5, 2, 6}, {3, 0, 6, 2}, {5, 6, 0, 0}}}, 4, 101},
+    {"Stage 2 - Nebula Run", 140, 38, Dorian, 80, 84, 38, 89, Drums::Drive, {{{0, 3, 0, 6}, {5, 6, 3, 4}, {0, 6, 5, 6}}}, 4, 202},
+    {"Stage 3 - Fortress", 164, 45, Minor, 29, 81, 34, 61, Drums::Gallop, {{{0, 6, 5, 4}, {3, 5, 6, 0}, {0, 0, 5, 6}}}, 2, 303},
+    {"Stage 4 - Iron Sea", 132, 36, Minor, 62, 5, 38, 50, Drums::Break, {{{0, 2, 6, 5}, {3, 4, 0, 0}, {5, 3, 6, 4}}}, 4, 404},
+    {"Stage 5 - Cinder Belt", 170, 42, Minor, 81, 87, 39, 90, Drums::Drive, {{{0, 5, 6, 0}, {3, 6, 2, 5}, {0, 3, 4, 4}}}, 4, 505},
+    {"Stage 6 - Cathedral", 145, 43, Minor, 18, 81, 33, 52, Drums::Rock, {{{0, 3, 4, 0}, {5, 2, 6, 4}, {3, 3, 0, 6}}}, 2, 606},
+    {"Stage 7 - Final Strike", 178, 47, Minor, 30, 81, 38, 48, Drums::Gallop, {{{0, 5, 3, 4}, {2, 6, 5, 4}, {0, 6, 5, 6}}}, 4, 707},
+    {"Ending - Homeward", 92, 41, Major, 73, 46, 32, 49, Drums::Soft, {{{0, 4, 5, 3}, {3, 4, 2, 5}, {5, 3, 0, 4}}}, 2, 808},
+}};
+
+struct Section {
+    int prog;      // which progression
+    bool lead, arp, pad, fill, crash;
+    int leadVar;   // 0 motif, 1 second motif, 2 motif an octave up
+    int drumLevel; // 0 none, 1 light, 2 full
+};
+
+int ScaleNote(const SongStyle& s, int degree, int octave)
+{
+    int oct = degree >= 0 ? degree / 7 : (degree - 6) / 7;
+    int d = degree - oct * 7;
+    return s.root + 12 * (octave + oct) + s.scale[size_t(d)];
+}
+
+// Chord tones of a degree as scale degrees: root, third, fifth.
+std::array<int, 3> Triad(int degree) { return {degree, degree + 2, degree + 4}; }
+
+struct Motif {
+    std::vector<int> beatsX2;  // durations in eighths; sums to 16 (two bars)
+    std::vector<int> steps;    // melodic movement per note, in scale steps
+};
+
+Motif MakeMotif(Rand& r, bool calm)
+{
+    static const std::vector<std::vector<int>> cells = {
+        {2, 2}, {1, 1, 2}, {3, 1}, {2, 1, 1}, {4}, {1, 1, 1, 1}, {3, 3, 2}, {2, 4, 2}};
+    static const std::vector<std::vector<int>> calmCells = {{4}, {2, 2}, {3, 1}, {6, 2}, {8}, {4, 4}};
+    const auto& pool = calm ? calmCells : cells;
+    Motif m;
+    int total = 0;
+    while (total < 16) {
+        const auto& c = pool[size_t(r.below(int(pool.size())))];
+        for (int d : c) {
+            if (total >= 16) break;
+            d = std::min(d, 16 - total);
+            m.beatsX2.push_back(d);
+            total += d;
+        }
+    }
+    // The last note holds: phrases breathe.
+    for (size_t i = 0; i < m.beatsX2.size(); ++i) {
+        int step = r.below(5) - 2;
+        if (r.below(4) == 0) step *= 2;
+        m.steps.push_back(step);
+    }
+    return m;
+}
+
+std::vector<uint8_t> Compose(int index)
+{
+    const SongStyle& s = Styles[size_t(index)];
+    Rand r(s.seed);
+    const bool calm = s.drums == Drums::Soft;
+
+    std::vector<Section> form;
+    if (calm) {
+        form = {{0, false, true, true, false, true, 0, 0}, {0, true, true, true, false, false, 0, 1},
+                {1, true, true, true, true, false, 1, 1}, {2, false, true, true, false, false, 0, 1},
+                {0, true, true, true, false, false, 2, 1}, {1, true, true, true, false, false, 1, 1},
+                {0, true, true, true, false, false, 0, 1}, {2, false, true, true, false, false, 0, 0}};
+    } else {
+        form = {{0, false, true, false, true, true, 0, 1}, {0, true, true, true, false, true, 0, 2},
+                {0, true, true, true, true, false, 0, 2}, {1, true, true, true, false, true, 1, 2},
+                {1, true, true, true, true, false, 1, 2}, {2, false, true, true, true, true, 0, 1},
+                {0, true, true, true, false, true, 2, 2}, {0, true, true, true, true, false, 2, 2},
+                {1, true, true, true, false, true, 1, 2}, {2, true, true, true, true, false, 1, 2}};
+    }
+    // Four bars a section; enough sections for a loop of at least 70 seconds.
+    const float barSeconds = 4 * 60.f / float(s.bpm);
+    std::vector<Section> sections;
+    while (sections.size() * 4 * barSeconds < 70.f) sections.push_back(form[sections.size() % form.size()]);
+    const int bars = int(sections.size()) * 4;
+    const int endTick = bars * Bar;
+
+    Track conductor, lead, arp, bass, pad, drums;
+    Meta(conductor, 0, 0x03, s.name);
+    const uint32_t usPerQuarter = uint32_t(60000000 / s.bpm);
+    conductor.raw(0, {0xFF, 0x51, 0x03, uint8_t(usPerQuarter >> 16), uint8_t(usPerQuarter >> 8), uint8_t(usPerQuarter)});
+    conductor.raw(0, {0xFF, 0x58, 0x04, 4, 2, 24, 8});
+    conductor.raw(0, {0xFF, 0x59, 0x02, 0, uint8_t(s.scale == Major ? 0 : 1)});
+
+    struct Part {
+        Track* t;
+        int ch, program, volume, pan, reverb;
+        const char* name;
+    };
+    Part parts[] = {{&lead, 0, s.lead, calm ? 92 : 100, 70, 50, "Lead"},
+                    {&arp, 1, s.arp, calm ? 78 : 72, 40, 40, "Arpeggio"},
+                    {&bass, 2, s.bass, 108, 64, 10, "Bass"},
+                    {&pad, 3, s.pad, calm ? 82 : 64, 88, 70, "Chords"},
+                    {&drums, 9, 0, calm ? 70 : 100, 64, 30, "Drums"}};
+    for (auto& p : parts) {
+        Meta(*p.t, 0, 0x03, p.name);
+        p.t->raw(0, {uint8_t(0xB0 | p.ch), 7, uint8_t(p.volume)});
+        p.t->raw(0, {uint8_t(0xB0 | p.ch), 10, uint8_t(p.pan)});
+        p.t->raw(0, {uint8_t(0xB0 | p.ch), 91, uint8_t(p.reverb)});
+        if (p.ch != 9) p.t->raw(0, {uint8_t(0xC0 | p.ch), uint8_t(p.program)});
+    }
+
+    Motif motifs[2] = {MakeMotif(r, calm), MakeMotif(r, calm)};
+    const int eighth = Tpq / 2;
+
+    for (size_t sec = 0; sec < sections.size(); ++sec) {
+        const Section& se = sections[sec];
+        const auto& prog = s.progressions[size_t(se.prog)];
+        for (int b = 0; b < 4; ++b) {
+            const int bar = int(sec) * 4 + b;
+            const int at = bar * Bar;
+            const int degree = prog[size_t(b)];
+            const auto tri = Triad(degree);
+            const bool lastBar = b == 3;
+
+            // Chords: sustained triad voiced around the middle of the keyboard.
+            if (se.pad)
+                for (int k = 0; k < 3; ++k)
+                    pad.note(3, ScaleNote(s, tri[size_t(k)], 2), calm ? 58 : 52, at, Bar - 10);
+
+            // Bass: driving eighths on the root with octave jumps; half notes in the ending.
+            if (calm) {
+                bass.note(2, ScaleNote(s, degree, 0), 80, at, Bar / 2 - 20);
+                bass.note(2, ScaleNote(s, degree + 4, 0), 70, at + Bar / 2, Bar / 2 - 20);
+            } else {
+                for (int e = 0; e < 8; ++e) {
+                    int key = ScaleNote(s, degree, 0) + ((e % 4 == 3) ? 12 : 0);
+                    if (lastBar && e >= 6) key = ScaleNote(s, degree + (e == 6 ? 4 : 6), 0);
+                    bass.note(2, key, e % 2 ? 88 : 104, at + e * eighth, eighth - 30);
+                }
+            }
+
+            // Arpeggio: chord tones rising and falling.
+            if (se.arp) {
+                const int step = Tpq / s.arpRate;
+                const int n = Bar / step;
+                static const int shape[8] = {0, 1, 2, 3, 2, 1, 0, 1};
+                for (int i = 0; i < n; ++i) {
+                    int idx = shape[i % 8];
+                    int deg = idx == 3 ? tri[0] + 7 : tri[size_t(idx)];
+                    int vel = (i % s.arpRate == 0 ? 78 : 60) + (calm ? -8 : 0);
+                    arp.note(1, ScaleNote(s, deg, calm ? 2 : 3), vel, at + i * step, step - 12);
+                }
+            }
+
+            // Drums.
+            if (se.drumLevel > 0) {
+                auto hit = [&](int key, int vel, int tick) { drums.note(9, key, vel, at + tick, 60); };
+                const int st = Tpq / 4;
+                if (se.crash && b == 0) hit(49, 110, 0);
+                if (lastBar && se.fill && se.drumLevel == 2) {
+                    for (int i = 0; i < 8; ++i) hit(i < 4 ? 36 : 38, 90, i * eighth);
+                    static const int toms[8] = {50, 50, 48, 48, 47, 47, 45, 45};
+                    for (int i = 0; i < 8; ++i) hit(toms[i], 80 + i * 5, Bar / 2 + i * st);
+                } else {
+                    switch (s.drums) {
+                    case Drums::Rock:
+                        hit(36, 112, 0), hit(36, 96, 5 * eighth), hit(36, 108, 4 * eighth);
+                        hit(38, 110, 2 * eighth), hit(38, 110, 6 * eighth);
+                        for (int e = 0; e < 8; ++e) hit(42, e % 2 ? 60 : 82, e * eighth);
+                        break;
+                    case Drums::Drive:
+                        for (int q = 0; q < 4; ++q) hit(36, 110, q * Tpq);
+                        hit(38, 104, Tpq), hit(38, 104, 3 * Tpq);
+                        for (int i = 0; i < 16; ++i) hit(i % 4 == 2 ? 46 : 42, i % 2 ? 54 : 76, i * st);
+                        break;
+                    case Drums::Break:
+                        hit(36, 112, 0), hit(36, 92, 3 * eighth), hit(36, 100, 5 * eighth);
+                        hit(38, 112, 2 * eighth), hit(38, 70, 7 * eighth - st), hit(38, 112, 6 * eighth);
+                        for (int i = 0; i < 16; ++i) hit(42, i % 2 ? 50 : 74, i * st);
+                        break;
+                    case Drums::Gallop:
+                        for (int q = 0; q < 4; ++q) {
+                            hit(36, 112, q * Tpq), hit(36, 86, q * Tpq + 2 * st), hit(36, 86, q * Tpq + 3 * st);
+                        }
+                        hit(38, 112, Tpq), hit(38, 112, 3 * Tpq);
+                        for (int e = 0; e < 8; ++e) hit(e % 2 ? 42 : 51, 70, e * eighth);
+                        break;
+                    case Drums::Soft:
+                        hit(36, 64, 0), hit(36, 52, 2 * Tpq + eighth);
+                        hit(37, 56, Tpq), hit(37, 56, 3 * Tpq);
+                        for (int q = 0; q < 4; ++q) hit(51, q == 0 ? 62 : 48, q * Tpq), hit(51, 40, q * Tpq + eighth);
+                        break;
+                    }
+                    if (se.drumLevel == 1 && s.drums != Drums::Soft) {
+                        // Light sections: drop the snare's back beat to a rim click.
+                        for (auto& e : drums.ev)
+                            if (e.tick >= at && e.bytes.size() == 3 && e.bytes[1] == 38) e.bytes[1] = 37;
+                    }
+                }
+            }
+
+            // Lead: two-bar motif fitted onto the chords; strong notes land on chord tones.
+            if (se.lead) {
+                const Motif& m = motifs[se.leadVar == 1 ? 1 : 0];
+                const int octave = se.leadVar == 2 ? 4 : 3;
+                const int half = b % 2;  // which bar of the motif
+                int pos = 0;
+                int cur = tri[0] + 7;
+                for (size_t i = 0; i < m.beatsX2.size(); ++i) {
+                    int len = m.beatsX2[i];
+                    int start = pos;
+                    pos += len;
+                    if (start / 8 != half) {
+                        cur += m.steps[i];
+                        continue;
+                    }
+                    cur += m.steps[i];
+                    // Strong beats snap to the nearest chord tone.
+                    if (start % 4 == 0) {
+                        int best = cur, bestDist = 99;
+                        for (int t : tri)
+                            for (int o = -14; o <= 14; o += 7) {
+                                int d = std::abs(t + o - cur);
+                                if (d < bestDist) bestDist = d, best = t + o;
+                            }
+                        cur = best;
+                    }
+                    cur = std::clamp(cur, 3, 13);
+                    int key = ScaleNote(s, cur, octave - 1);
+                    int tick = at + (start % 8) * eighth;
+                    int dur = std::min(len * eighth, at + Bar - tick) - 24;
+                    // Phrase end: the last bar of the section resolves to the chord's root.
+                    if (lastBar && pos == 16) key = ScaleNote(s, tri[0] + 7, octave - 1);
+                    lead.note(0, key, (start % 4 == 0 ? 104 : 88) - (calm ? 14 : 0), tick, dur);
+                }
+            }
+        }
+    }
+
+    std::vector<uint8_t> out;
+    PutTag(out, "MThd");
+    Put32(out, 0);  // placeholder, fixed below (big-endian)
+    out[4] = 0, out[5] = 0, out[6] = 0, out[7] = 6;
+    const int tracks = 6;
+    out.insert(out.end(), {0, 1, 0, uint8_t(tracks), uint8_t(Tpq >> 8), uint8_t(Tpq & 0xFF)});
+    for (Track* t : {&conductor, &lead, &arp, &bass, &pad, &drums}) {
+        auto c = Chunk(*t, endTick);
+        out.insert(out.end(), c.begin(), c.end());
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> MakeSoundWav(std::string_view stem)
+{
+    return Wav(stem == "SHOT" ? Shot() : Bomb());
+}
+
+std::vector<uint8_t> MakeSongMidi(int song) { return Compose(std::clamp(song, 0, 7)); }
+
 }  // namespace Gen
