@@ -27,6 +27,13 @@ bool CreateMainWindow(const BuildSettings& build)
     config.startHidden = (WindowFlags & StartHidden) != 0;
     if (!pf::createWindow(config)) return false;
     MainWindow = 1;
+    if (pf::headless()) {
+        // No window manager hands a headless window the focus: it starts out active, as a
+        // freshly shown window does, or the full-screen builds would wait for ever.
+        pf::Event active;
+        active.kind = pf::EventKind::Activated;
+        pf::pushEvent(active);
+    }
     return true;
 }
 

@@ -1,0 +1,273 @@
+// The three programs run headless as separate processes: each reaches its first scene and
+// ends with 0 on Esc or at the frame limit; a second instance leaves at once; the same
+// build, input and seed give the same trace and screenshots byte for byte.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Program {
+    const char* name;
+    const char* exe;
+};
+const Program Programs[] = {
+    {"shooter", SHOOTER_EXE},
+    {"shooter_full", SHOOTER_FULL_EXE},
+    {"shooter_classic", SHOOTER_CLASSIC_EXE},
+};
+
+std::vector<fs::path> madeDirs;
+
+// Run folders stay behind only when a test fails, for a look at the trace and stderr.
+class RunFolders : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo& info) override
+    {
+        if (info.result()->Passed())
+            for (const fs::path& dir : madeDirs) fs::remove_all(dir);
+        madeDirs.clear();
+    }
+};
+const bool listening = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RunFolders);
+    return true;
+}();
+
+fs::path FreshDir(const std::string& name)
+{
+    fs::path dir = fs::temp_directory_path() /
+                   ("shooter-e2e-" + std::to_string(getpid()) + "-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    madeDirs.push_back(dir);
+    return dir;
+}
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Starts the program with the headless contract plus `vars`; output goes to files in `dir`.
+pid_t Start(const char* exe, const fs::path& dir, const std::map<std::string, std::string>& vars)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        std::string entry = *e;
+        if (entry.rfind("SHOOTER_", 0) != 0) env.push_back(entry);
+    }
+    env.push_back("SHOOTER_HEADLESS=1");
+    for (const auto& [k, v] : vars) env.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (std::string& s : env) envp.push_back(s.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, (dir / "stdout.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, (dir / "stderr.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string exeCopy = exe;
+    char* argv[] = {exeCopy.data(), nullptr};
+    pid_t pid = -1;
+    int rc = posix_spawn(&pid, exe, &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+// Exit code, or -1 when the process did not end normally.
+int Wait(pid_t pid)
+{
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunProgram(const char* exe, const fs::path& dir, const std::map<std::string, std::string>& vars)
+{
+    pid_t pid = Start(exe, dir, vars);
+    return pid < 0 ? -1 : Wait(pid);
+}
+
+struct Trace {
+    std::vector<std::string> columns;
+    std::vector<std::vector<long>> rows;  // numeric columns only are compared here
+    int Column(const std::string& name) const
+    {
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (columns[i] == name) return int(i);
+        return -1;
+    }
+    long At(size_t row, const std::string& name) const { return rows[row][size_t(Column(name))]; }
+};
+
+Trace ReadTrace(const fs::path& path)
+{
+    Trace t;
+    std::istringstream in(ReadAll(path));
+    std::string line;
+    bool header = true;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::istringstream cellsIn(line);
+        std::string cell;
+        while (std::getline(cellsIn, cell, '\t')) cells.push_back(cell);
+        if (header) {
+            t.columns = cells;
+            header = false;
+            continue;
+        }
+        std::vector<long> row;
+        for (const std::string& c : cells) row.push_back(std::lround(std::stod(c)));
+        t.rows.push_back(row);
+    }
+    return t;
+}
+
+void PrintTo(const Program& p, std::ostream* out) { *out << p.name; }
+
+class EndToEnd : public ::testing::TestWithParam<Program> {};
+
+TEST_P(EndToEnd, ReachesTheTitleAndQuitsWithEsc)
+{
+    const Program& p = GetParam();
+    fs::path dir = FreshDir(std::string(p.name) + "-esc");
+    WriteText(dir / "input.txt", "# Esc once the title has run a while\n40 down Esc\n41 up Esc\n");
+    int code = RunProgram(p.exe, dir,
+                   {{"SHOOTER_INPUT", (dir / "input.txt").string()},
+                    {"SHOOTER_FRAMES", "400"},
+                    {"SHOOTER_TRACE", (dir / "trace.tsv").string()}});
+    ASSERT_EQ(code, 0) << ReadAll(dir / "stderr.txt");
+
+    Trace t = ReadTrace(dir / "trace.tsv");
+    for (const char* name : {"pass", "scene", "scene_changed", "frame_ms", "score", "high_score",
+                             "energy", "bombs", "player_x", "player_y", "player_alive", "paused",
+                             "continue_prompt", "transition_kind", "transition_level"})
+        EXPECT_GE(t.Column(name), 0) << name;
+    ASSERT_FALSE(t.rows.empty());
+    // Esc before pass 40 ran: the window closes and no further pass runs.
+    EXPECT_EQ(t.At(t.rows.size() - 1, "pass"), 39);
+    EXPECT_EQ(t.At(0, "pass"), 1);
+
+    // The title runs, and its first run is told the scene is new.
+    size_t first = 0;
+    while (first < t.rows.size() && t.At(first, "scene_ran") == 0) ++first;
+    ASSERT_LT(first, t.rows.size());
+    EXPECT_EQ(t.At(first, "scene"), 1);
+    EXPECT_EQ(t.At(first, "scene_changed"), 1);
+    for (size_t r = first + 1; r < t.rows.size(); ++r)
+        if (t.At(r, "scene_ran") == 1) {
+            EXPECT_EQ(t.At(r, "scene_changed"), 0) << "pass " << r + 1;
+        }
+    EXPECT_EQ(t.At(t.rows.size() - 1, "high_score"), 500);
+}
+
+TEST_P(EndToEnd, EndsAtTheFrameLimit)
+{
+    const Program& p = GetParam();
+    fs::path dir = FreshDir(std::string(p.name) + "-frames");
+    int code = RunProgram(p.exe, dir,
+                   {{"SHOOTER_FRAMES", "25"}, {"SHOOTER_TRACE", (dir / "trace.tsv").string()}});
+    ASSERT_EQ(code, 0) << ReadAll(dir / "stderr.txt");
+    Trace t = ReadTrace(dir / "trace.tsv");
+    ASSERT_EQ(t.rows.size(), 25u);
+    EXPECT_EQ(t.At(24, "pass"), 25);
+}
+
+TEST_P(EndToEnd, SameInputAndSeedGiveTheSameRun)
+{
+    const Program& p = GetParam();
+    const std::string input =
+        "20 down Enter\n22 up Enter\n60 down F1\n61 up F1\n90 down Right\n"
+        "95 move 400 300\n96 press left\n110 dblclick\n120 release left\n130 up Right\n"
+        "140 down S\n141 up S\n150 down S\n151 up S\n";
+    std::string traces[2];
+    std::string shots[2];
+    for (int run = 0; run < 2; ++run) {
+        fs::path dir = FreshDir(std::string(p.name) + "-same-" + std::to_string(run));
+        WriteText(dir / "input.txt", input);
+        fs::create_directories(dir / "shots");
+        int code = RunProgram(p.exe, dir,
+                       {{"SHOOTER_INPUT", (dir / "input.txt").string()},
+                        {"SHOOTER_FRAMES", "200"},
+                        {"SHOOTER_SEED", "12345"},
+                        {"SHOOTER_TRACE", (dir / "trace.tsv").string()},
+                        {"SHOOTER_SCREENSHOT_DIR", (dir / "shots").string()},
+                        {"SHOOTER_SCREENSHOT_AT", "10,11,100,101,190,191"}});
+        ASSERT_EQ(code, 0) << ReadAll(dir / "stderr.txt");
+        traces[run] = ReadAll(dir / "trace.tsv");
+        // A pass on which the paced scene did not run presents nothing and leaves no picture.
+        std::map<std::string, std::string> taken;
+        for (const auto& entry : fs::directory_iterator(dir / "shots"))
+            taken[entry.path().filename().string()] = ReadAll(entry.path());
+        ASSERT_GE(taken.size(), 2u);
+        for (const auto& [name, bytes] : taken) shots[run] += name + ":" + bytes;
+    }
+    EXPECT_FALSE(traces[0].empty());
+    EXPECT_TRUE(traces[0] == traces[1]) << "traces differ";
+    EXPECT_TRUE(shots[0] == shots[1]) << "screenshots differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, EndToEnd, ::testing::ValuesIn(Programs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SingleInstance, ASecondShooterLeavesAtOnceWithoutAWindow)
+{
+    fs::path dir = FreshDir("instance");
+    fs::path lockDir = dir / "locks";
+    fs::create_directories(lockDir);
+    fs::create_directories(dir / "first");
+    fs::create_directories(dir / "second");
+    // The first keeps running (no frame limit) until this test ends it.
+    pid_t first = Start(SHOOTER_EXE, dir / "first",
+                        {{"SHOOTER_LOCK_DIR", lockDir.string()},
+                         {"SHOOTER_TRACE", (dir / "first" / "trace.tsv").string()}});
+    ASSERT_GT(first, 0);
+    // Wait until it is past its start-up (its trace has rows) before starting the second.
+    for (int i = 0; i < 3000 && ReadAll(dir / "first" / "trace.tsv").find("\n1\t") ==
+                                    std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    int code = RunProgram(SHOOTER_EXE, dir / "second",
+                   {{"SHOOTER_LOCK_DIR", lockDir.string()},
+                    {"SHOOTER_FRAMES", "50"},
+                    {"SHOOTER_TRACE", (dir / "second" / "trace.tsv").string()}});
+    bool firstStillRuns = waitpid(first, nullptr, WNOHANG) == 0;
+    kill(first, SIGTERM);
+    Wait(first);
+
+    ASSERT_TRUE(firstStillRuns);
+    EXPECT_EQ(code, 0);
+    // The trace starts after the window exists: the second instance never got that far.
+    EXPECT_FALSE(fs::exists(dir / "second" / "trace.tsv"));
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The window procedure and the key handler: what each event does to the input globals and
+// the pause, 'T' back to the title, and the idle pass's one-pass double click.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/GameValues.h"
+#include "app/Scenes.h"
+#include "app/Shell.h"
+#include "library/kzGlobals.h"
+#include "platform/pfTypes.h"
+#include "platform/pfWindow.h"
+
+namespace {
+
+pf::Event Key(pf::EventKind kind, int key, bool systemKey = false, bool repeat = false)
+{
+    pf::Event e;
+    e.kind = kind;
+    e.key = key;
+    e.systemKey = systemKey;
+    e.repeat = repeat;
+    return e;
+}
+pf::Event Down(int key) { return Key(pf::EventKind::KeyDown, key); }
+pf::Event Up(int key) { return Key(pf::EventKind::KeyUp, key); }
+pf::Event Mouse(pf::EventKind kind, int button, int x = 0, int y = 0)
+{
+    pf::Event e;
+    e.kind = kind;
+    e.button = button;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+struct Case {
+    std::string name;
+    std::function<void()> arrange;
+    std::vector<pf::Event> events;
+    std::function<void()> verify;
+};
+
+class ShellInput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Shell::ResetAppState();
+        Paused = 0;
+        ContinuePrompt = 0;
+    }
+};
+
+TEST_F(ShellInput, EventsSetTheInputGlobals)
+{
+    using K = pf::EventKind;
+    const int S = 'S', A = 'A';
+    const std::vector<Case> cases = {
+        {"S pauses and is the last key", [] {}, {Down(S)},
+         [] { EXPECT_EQ(Paused, 1); EXPECT_EQ(LastKey, 'S'); EXPECT_EQ(LastKeyDown, 'S'); }},
+        {"S again resumes", [] { Paused = 1; }, {Down(S)}, [] { EXPECT_EQ(Paused, 0); }},
+        {"every auto-repeat of S toggles", [] {},
+         {Down(S), Key(K::KeyDown, S, false, true), Key(K::KeyDown, S, false, true)},
+         [] { EXPECT_EQ(Paused, 1); }},
+        {"S does nothing while the continue prompt is up", [] { ContinuePrompt = 1; Paused = 1; },
+         {Down(S)}, [] { EXPECT_EQ(Paused, 1); EXPECT_EQ(LastKey, 'S'); }},
+        {"releasing the last key clears LastKey only", [] {}, {Down(A), Up(A)},
+         [] { EXPECT_EQ(LastKey, 0); EXPECT_EQ(LastKeyDown, 'A'); }},
+        {"releasing another key keeps LastKey", [] {}, {Down(A), Up('B')},
+         [] { EXPECT_EQ(LastKey, 'A'); }},
+        {"a press and release between passes leaves only LastKeyDown", [] {},
+         {Down(pf::key::Enter), Up(pf::key::Enter)},
+         [] { EXPECT_EQ(LastKey, 0); EXPECT_EQ(LastKeyDown, pf::key::Enter); }},
+        {"key capture takes the key instead", [] { KeyCapture = 1; }, {Down(S)},
+         [] { EXPECT_EQ(CapturedKey, 'S'); EXPECT_EQ(LastKey, 0); EXPECT_EQ(Paused, 0); }},
+        {"release clears the captured key and counts the counted key",
+         [] { KeyCapture = 1; CountedKey = A; }, {Down(A), Up(A), Down(A), Up(A)},
+         [] { EXPECT_EQ(CapturedKey, 0); EXPECT_EQ(KeyCount, 2); }},
+        {"system keys are swallowed in mode 0", [] { AltKeyMode = 0; },
+         {Key(K::KeyDown, pf::key::F10, true)}, [] { EXPECT_EQ(LastKey, 0); }},
+        {"mode 2 swallows Alt alone", [] { AltKeyMode = 2; },
+         {Key(K::KeyDown, pf::key::Alt, true)}, [] { EXPECT_EQ(LastKey, 0); }},
+        {"mode 2 passes other system keys", [] { AltKeyMode = 2; },
+         {Key(K::KeyDown, pf::key::F10, true)}, [] { EXPECT_EQ(LastKey, pf::key::F10); }},
+        {"mouse move", [] {}, {Mouse(K::MouseMove, 0, 321, 123)},
+         [] { EXPECT_EQ(MouseX, 321); EXPECT_EQ(MouseY, 123); }},
+        {"left press", [] {}, {Mouse(K::ButtonDown, 1)},
+         [] {
+             EXPECT_EQ(LeftButtonHeld, 1);
+             EXPECT_EQ(MouseButtonHeld, 1);
+             EXPECT_EQ(LastMouseButton, 1);
+         }},
+        {"right press then left release keeps the right one", [] {},
+         {Mouse(K::ButtonDown, 2), Mouse(K::ButtonUp, 1)},
+         [] {
+             EXPECT_EQ(RightButtonHeld, 1);
+             EXPECT_EQ(MouseButtonHeld, 2);
+             EXPECT_EQ(LastMouseButton, 2);
+         }},
+        {"left release", [] {}, {Mouse(K::ButtonDown, 1), Mouse(K::ButtonUp, 1)},
+         [] { EXPECT_EQ(LeftButtonHeld, 0); EXPECT_EQ(MouseButtonHeld, 0); EXPECT_EQ(LastMouseButton, 1); }},
+        {"buttons are ignored during key capture", [] { KeyCapture = 1; }, {Mouse(K::ButtonDown, 1)},
+         [] { EXPECT_EQ(LeftButtonHeld, 0); EXPECT_EQ(LastMouseButton, 0); }},
+        {"left double click", [] {}, {Mouse(K::DoubleClick, 1)},
+         [] { EXPECT_EQ(LeftDoubleClick, 1); EXPECT_EQ(LeftButtonHeld, 0); }},
+        {"right double click does nothing", [] {}, {Mouse(K::DoubleClick, 2)},
+         [] { EXPECT_EQ(LeftDoubleClick, 0); EXPECT_EQ(RightButtonHeld, 0); }},
+        {"window move, negative positions kept", [] {}, {Mouse(K::Moved, 0, -32767, 40)},
+         [] { EXPECT_EQ(ClientOriginX, -32767); EXPECT_EQ(ClientOriginY, 40); }},
+        {"deactivation shows a hidden cursor", [] { AppActive = 1; CursorShown = 0; },
+         {Mouse(K::Deactivated, 0)}, [] { EXPECT_EQ(AppActive, 0); EXPECT_EQ(CursorShown, 1); }},
+        {"activation resets the frame time", [] { FrameTime = 3.0f; }, {Mouse(K::Activated, 0)},
+         [] { EXPECT_EQ(AppActive, 1); EXPECT_EQ(FrameTime, 0.0f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.arrange();
+        for (const pf::Event& e : c.events) Shell::WndProc(e);
+        c.verify();
+    }
+}
+
+TEST_F(ShellInput, TGoesBackToTheTitleAtOnceFromAnyState)
+{
+    SceneId = Scene::LevelSelect;
+    PrevSceneId = Scene::LevelSelect;
+    TransitionLevel = 0;
+    DifficultyLevel = 3;
+    DifficultyMode = 1;
+    StarFieldOnly = 1;
+    ContinuePrompt = 1;
+    Paused = 1;
+
+    Shell::WndProc(Down('T'));
+
+    EXPECT_EQ(SceneId, Scene::Title);
+    EXPECT_EQ(PrevSceneId, 0);  // the next pass raises SceneChanged for the title
+    EXPECT_EQ(DifficultyLevel, 1);
+    EXPECT_EQ(DifficultyMode, 0);
+    EXPECT_EQ(StarFieldOnly, 0);
+    EXPECT_EQ(TransitionLevel, 0);  // no transition
+    EXPECT_EQ(LastKey, 'T');
+}
+
+TEST_F(ShellInput, DoubleClickLastsOneIdlePass)
+{
+    SceneId = 0;  // nothing to run
+    Shell::WndProc(Mouse(pf::EventKind::DoubleClick, 1));
+    ASSERT_EQ(LeftDoubleClick, 1);
+    Shell::IdlePass();
+    EXPECT_EQ(LeftDoubleClick, 0);
+}
+
+TEST_F(ShellInput, ResetAppStateGivesTheStartValues)
+{
+    LastKey = 5;
+    SceneId = 3;
+    WindowFlags = 3;
+    FullScreen = 0;
+    CursorShown = 0;
+    Shell::ResetAppState();
+    EXPECT_EQ(LastKey, 0);
+    EXPECT_EQ(SceneId, 0);
+    EXPECT_EQ(WindowFlags, 0);
+    EXPECT_EQ(FullScreen, 1);
+    EXPECT_EQ(CursorShown, 1);
+}
+
+}  // namespace
