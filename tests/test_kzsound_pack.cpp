@@ -1,0 +1,234 @@
+// Sound packs written and read back, and streamed sounds refilled across the loop point.
+#include "kzsound_fixture.h"
+
+using namespace soundtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Packs : public SoundTest {
+protected:
+    const std::string& Box() { return kzSystem::LastBoxText(); }
+};
+
+// 8-bit mono at `rate`: one second is `rate` bytes.
+std::vector<uint8_t> Mono8(uint32_t rate, size_t bytes, uint8_t seed = 0)
+{
+    return Wave(Fmt{1, 1, rate, rate, 1, 8}, Samples(bytes, seed));
+}
+
+TEST_F(Packs, MadeFromAFolderAndReadBack)
+{
+    Put("w/a.wav", ReadBytes(fs::path(TEST_DATA_DIR) / "wav/adpcm_mono_22050.wav"));
+    Put("w/b.wav", Mono8(11025, 300, 5));
+    Put("w/c.txt", Mono8(11025, 10));
+    ASSERT_EQ(kzSound::MakePack(dir + "/s.pak", dir + "/w", 1), 1);
+    // Entries: A.WAV (its 20-byte format block) then B.WAV; the text file is left out.
+    auto pack = ReadBytes(ProgramDir() / dir / "s.pak");
+    ASSERT_EQ(pack.size(), (4 + 6 + 4 + 20 + 256) + (4 + 6 + 4 + 18 + 300u));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&pack[4])), "A.WAV");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&pack[4 + 6 + 4 + 20 + 256 + 4])), "B.WAV");
+    auto b = ReadBytes(ProgramDir() / dir / "w/b.wav");
+    EXPECT_TRUE(std::equal(pack.end() - 300, pack.end(), b.begin() + 44));
+
+    kzSound::SetPackFile(dir + "/s.pak");
+    int o = kzSound::LoadPack("b.wav", 2);  // found past the non-PCM entry
+    ASSERT_EQ(o, 0);
+    EXPECT_EQ(Obj(o).fromPack, 1);
+    EXPECT_EQ(Obj(o).count, 2);
+    EXPECT_EQ(Obj(o).fileFrequency, 11025u);
+    EXPECT_EQ(kzSound::LoadPack("A.WAV", 1), -1);
+    EXPECT_EQ(Box(), "kzSound::LoadPack : サウンドバッファが生成できません");
+    EXPECT_EQ(kzSound::LoadPack("c.wav", 1), -1);
+    EXPECT_EQ(Box(), "kzSound::LoadPack : WAVEファイルを読み込めません");
+
+    // Without deleting first, a second make appends: the first B.WAV is still the one found.
+    kzSound::MakePack(dir + "/s.pak", dir + "/w", 0);
+    EXPECT_EQ(ReadBytes(ProgramDir() / dir / "s.pak").size(), 2 * pack.size());
+    // A reload brings the pack object back by name from the pack file.
+    kzSound::SetVolume(o, -5, -1);
+    kzSound::Restore();
+    EXPECT_EQ(Obj(o).loaded, 1);
+    EXPECT_EQ(Obj(o).volume[1], -500);
+    EXPECT_GE(Obj(o).voice[1], 0);
+}
+
+// A pack entry assembled by hand, for damaged packs.
+std::vector<uint8_t> Entry(const std::string& name, const std::vector<uint8_t>& format,
+                           const std::vector<uint8_t>& data, int64_t dataSize = -1,
+                           int64_t formatSize = -1)
+{
+    std::vector<uint8_t> e;
+    Put32(e, dataSize >= 0 ? uint32_t(dataSize) : uint32_t(data.size()));
+    e.insert(e.end(), name.begin(), name.end());
+    e.push_back(0);
+    Put32(e, formatSize >= 0 ? uint32_t(formatSize) : uint32_t(format.size()));
+    e.insert(e.end(), format.begin(), format.end());
+    e.insert(e.end(), data.begin(), data.end());
+    return e;
+}
+
+TEST_F(Packs, DamagedPacksReadAsNotFound)
+{
+    auto fmt = FmtBody(Fmt{});
+    Put16(fmt, 0);
+    auto data = Samples(50);
+    auto good = Entry("G.WAV", fmt, data);
+    auto cat = [](std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    std::vector<uint8_t> noBytesPerSecond = FmtBody(Fmt{1, 1, 8000, 0, 1, 8});
+    Put16(noBytesPerSecond, 0);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> pack;
+        const char* wanted;
+        bool found;
+    } cases[] = {
+        {"good", good, "g.wav", true},
+        {"after a 200-byte name", cat(Entry(std::string(200, 'X'), fmt, data), good), "g.wav", true},
+        {"a 200-byte name never matches", Entry(std::string(200, 'X'), fmt, data), "XXXX", false},
+        {"format size below 18", cat(Entry("S.WAV", fmt, data, -1, 10), good), "g.wav", false},
+        {"data past the end", Entry("G.WAV", fmt, data, 5000), "g.wav", false},
+        {"cut inside the name", std::vector<uint8_t>{5, 0, 0, 0, 'G', '.'}, "g.wav", false},
+        {"no bytes a second", Entry("G.WAV", noBytesPerSecond, data), "g.wav", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kzSound::SetPackFile(Put("d.pak", c.pack));
+        int o = kzSound::LoadPack(c.wanted, 1);
+        EXPECT_EQ(o >= 0, c.found);
+        if (o >= 0) kzSound::FreeObject(o);
+    }
+    kzSound::SetPackFile(dir + "/none.pak");
+    EXPECT_EQ(kzSound::LoadPack("g.wav", 1), -1);
+    EXPECT_EQ(Box(), "kzSound::LoadPack : パックファイル名が指定されていません");
+}
+
+// --- Streams -----------------------------------------------------------------------------
+
+// 8-bit mono at 8000 Hz: half block 16000 bytes, block 32000.
+constexpr uint32_t Rate = 8000, Half = 2 * Rate, Block = 4 * Rate;
+
+class Streams : public Packs {
+protected:
+    int Load(uint32_t dataBytes, int loopStart)
+    {
+        Put("w/long.wav", Mono8(Rate, dataBytes));
+        kzSound::MakePack(dir + "/m.pak", dir + "/w", 1);
+        kzSound::SetPackFile(dir + "/m.pak");
+        return kzSound::LoadStream("long.wav", loopStart);
+    }
+    // Moves the play cursor and polls; returns whether a refill happened.
+    bool PollAt(int o, uint32_t cursor)
+    {
+        pf::setVoicePosition(Obj(o).voice[0], cursor);
+        uint32_t before = Obj(o).stream.consumed;
+        uint32_t next = Obj(o).stream.nextWrite;
+        EXPECT_EQ(kzSound::Streaming(), 1);
+        return Obj(o).stream.consumed != before || Obj(o).stream.nextWrite != next;
+    }
+};
+
+TEST_F(Streams, ShortEntriesBecomeOrdinaryObjects)
+{
+    struct Case {
+        uint32_t bytes;
+        bool stream;
+    } cases[] = {{Rate * 49 / 10, false}, {Rate * 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        int o = Load(c.bytes, 0);
+        ASSERT_GE(o, 0);
+        EXPECT_EQ(Obj(o).stream.dataSize != 0, c.stream);
+        EXPECT_EQ(Obj(o).count, 1);
+        EXPECT_EQ(Obj(o).echo, -1);
+        EXPECT_EQ(Obj(o).fromPack, 1);
+        kzSound::FreeObject(o);
+    }
+}
+
+TEST_F(Streams, LoopedRefillsRunAcrossTheLoopPoint)
+{
+    // 6 seconds of data, looping from 1000 bytes in.
+    const uint32_t size = 6 * Rate, loop = 1000;
+    int o = Load(size, int(loop));
+    ASSERT_EQ(o, 0);
+    const auto& s = Obj(o).stream;
+    EXPECT_EQ(s.half, Half);
+    EXPECT_EQ(s.size, Block);
+    kzSound::PlayLoop(o, -1);
+    ASSERT_TRUE(pf::voicePlaying(Obj(o).voice[0]));
+
+    struct Step {
+        uint32_t cursor;
+        bool refill;
+        uint32_t consumed, nextWrite;  // after the poll
+    } steps[] = {
+        {0, true, 2 * Half, 0},                       // fills the second half
+        {100, false, 2 * Half, 0},                    // cursor still in the first half
+        {Half, true, 2 * Half + Half / 2, Half / 2},  // last 16000 split in two
+        {Half + 10, false, 2 * Half + Half / 2, Half / 2},
+        {10, true, loop, Half},                       // the rest: wraps to the loop start
+        {Half / 2 - 1, false, loop, Half},
+        {Half / 2, true, loop + Half, 0},             // data from the loop start again
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.cursor);
+        EXPECT_EQ(PollAt(o, st.cursor), st.refill);
+        EXPECT_EQ(s.consumed, st.consumed);
+        EXPECT_EQ(s.nextWrite, st.nextWrite);
+        EXPECT_EQ(s.stopCountdown, 0);
+    }
+    EXPECT_EQ(s.readPos, s.dataStart + loop + Half);
+    EXPECT_TRUE(pf::voicePlaying(Obj(o).voice[0]));
+}
+
+TEST_F(Streams, PlayedOnceStopsAfterOneRefillOfSilence)
+{
+    int o = Load(5 * Rate, 0);
+    ASSERT_EQ(o, 0);
+    const auto& s = Obj(o).stream;
+    kzSound::Play(o, -1);
+    // 40000 bytes: 16000 loaded, the other 24000 in two refills of 12000; the second wraps.
+    EXPECT_TRUE(PollAt(o, 0));
+    EXPECT_TRUE(PollAt(o, Half));
+    EXPECT_EQ(s.consumed, 0u);
+    EXPECT_EQ(s.stopCountdown, 2);
+    EXPECT_TRUE(PollAt(o, 0));  // the refill of silence
+    EXPECT_EQ(s.stopCountdown, 1);
+    EXPECT_TRUE(pf::voicePlaying(Obj(o).voice[0]));
+    pf::setVoicePosition(Obj(o).voice[0], Half / 2);
+    kzSound::Streaming();
+    EXPECT_FALSE(pf::voicePlaying(Obj(o).voice[0]));
+    // A new play starts over from the first sample.
+    kzSound::Play(o, -1);
+    EXPECT_EQ(s.consumed, Half);
+    EXPECT_EQ(s.stopCountdown, 0);
+    EXPECT_TRUE(pf::voicePlaying(Obj(o).voice[0]));
+}
+
+TEST_F(Streams, LoopStartPastTheEndLoopsFromTheStart)
+{
+    int o = Load(6 * Rate, 6 * Rate + 5);
+    ASSERT_EQ(o, 0);
+    const auto& s = Obj(o).stream;
+    EXPECT_EQ(s.loopPos, s.dataStart);
+    kzSound::PlayLoop(o, -1);
+    for (uint32_t cursor : {0u, Half, 10u, Half / 2, Half + Half / 2, 0u}) {
+        PollAt(o, cursor);
+        EXPECT_LE(s.consumed, s.dataSize);
+        EXPECT_LE(s.nextWrite, s.size);
+    }
+}
+
+TEST_F(Streams, NoStreamNothingToDo)
+{
+    EXPECT_EQ(kzSound::Streaming(), 1);
+    kzSound::SetPackFile(dir + "/none.pak");
+    EXPECT_EQ(kzSound::LoadStream("long.wav", 0), -1);
+    EXPECT_EQ(Box(), "kzSound::LoadStream : パックファイル名が指定されていません");
+}
+
+}  // namespace
