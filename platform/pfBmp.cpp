@@ -12,6 +12,20 @@
 #include "pfSurfaceImpl.h"
 
 namespace pf {
+namespace {
+
+// A channel of fewer than 8 bits widened by repeating its bits (5-bit 16 -> 132).
+uint8_t widen(uint32_t value, uint32_t mask, int shift, int loss)
+{
+    const int bits = 8 - loss;
+    if (bits <= 0) return 0;
+    const uint32_t v = (value & mask) >> shift;
+    uint32_t out = 0;
+    for (int have = 0; have < 8; have += bits) out = (out << bits) | v;
+    return uint8_t(out >> ((8 + bits - 1) / bits * bits - 8));
+}
+
+}  // namespace
 
 Surface* decodeBmp(std::span<const uint8_t> file)
 {
@@ -20,27 +34,37 @@ Surface* decodeBmp(std::span<const uint8_t> file)
     if (!rw) return nullptr;
     SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
     if (!loaded) return nullptr;
-    // One known layout to read from, whatever the file held.
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgb) return nullptr;
-
-    Surface* out = createSurface(rgb->w, rgb->h);
-    if (out) {
-        SDL_LockSurface(rgb);
-        for (int y = 0; y < rgb->h; ++y) {
-            const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) +
-                                                               size_t(y) * size_t(rgb->pitch));
+    // Sub-byte palettes are widened by SDL first; everything else is read pixel by pixel.
+    if (loaded->format->BitsPerPixel < 8) {
+        SDL_Surface* wide = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
+        SDL_FreeSurface(loaded);
+        loaded = wide;
+        if (!loaded) return nullptr;
+    }
+    Surface* out = createSurface(loaded->w, loaded->h);
+    const int bytes = loaded->format->BytesPerPixel;
+    if (out && SDL_LockSurface(loaded) == 0) {
+        for (int y = 0; y < loaded->h; ++y) {
+            const auto* in = static_cast<const uint8_t*>(loaded->pixels) + size_t(y) * size_t(loaded->pitch);
             uint16_t* o = out->row(y);
-            for (int x = 0; x < rgb->w; ++x) {
-                uint32_t p = in[x];
+            for (int x = 0; x < loaded->w; ++x, in += bytes) {
+                uint32_t value = 0;
+                for (int b = 0; b < bytes; ++b) value |= uint32_t(in[b]) << (8 * b);  // little-endian
+                uint8_t r = 0, g = 0, bl = 0;
+                if (loaded->format->palette) {
+                    SDL_GetRGB(value, loaded->format, &r, &g, &bl);
+                } else {
+                    r = widen(value, loaded->format->Rmask, loaded->format->Rshift, loaded->format->Rloss);
+                    g = widen(value, loaded->format->Gmask, loaded->format->Gshift, loaded->format->Gloss);
+                    bl = widen(value, loaded->format->Bmask, loaded->format->Bshift, loaded->format->Bloss);
+                }
                 // Truncate each channel: r >> 3, g >> 2, b >> 3.
-                o[x] = uint16_t(((p >> 8) & 0xF800) | ((p >> 5) & 0x07E0) | ((p >> 3) & 0x001F));
+                o[x] = uint16_t(((r >> 3) << 11) | ((g >> 2) << 5) | (bl >> 3));
             }
         }
-        SDL_UnlockSurface(rgb);
+        SDL_UnlockSurface(loaded);
     }
-    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(loaded);
     return out;
 }
 

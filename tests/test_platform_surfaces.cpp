@@ -1,0 +1,357 @@
+// Surfaces: validated copies, stretches and fills, colour keys, colour conversion, fault
+// injection, and BMP decoding and writing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/pfAutomation.h"
+#include "platform/pfDisplay.h"
+#include "platform/pfInternal.h"
+#include "platform/pfSystem.h"
+
+namespace {
+
+using namespace pf;
+
+struct SurfaceDeleter {
+    void operator()(Surface* s) const { destroySurface(s); }
+};
+using SurfacePtr = std::unique_ptr<Surface, SurfaceDeleter>;
+
+SurfacePtr make(int w, int h) { return SurfacePtr(createSurface(w, h)); }
+
+// Plain pixel access for checks; honours the pitch.
+std::vector<uint16_t> pixels(Surface* s)
+{
+    PixelView v;
+    EXPECT_EQ(lockSurface(s, v), Status::Ok);
+    std::vector<uint16_t> out;
+    for (int y = 0; y < v.height; ++y) out.insert(out.end(), v.row(y), v.row(y) + v.width);
+    unlockSurface(s);
+    return out;
+}
+
+void paint(Surface* s, uint16_t base)
+{
+    PixelView v;
+    ASSERT_EQ(lockSurface(s, v), Status::Ok);
+    for (int y = 0; y < v.height; ++y)
+        for (int x = 0; x < v.width; ++x) v.row(y)[x] = uint16_t(base + y * 100 + x);
+    unlockSurface(s);
+}
+
+TEST(Surfaces, CreationLimitsPitchAndZeroFill)
+{
+    struct Case {
+        int w, h;
+        bool made;
+        int pitch;
+    } cases[] = {{1, 1, true, 4},     {3, 2, true, 8},      {4, 1, true, 8},      {16384, 1, true, 32768},
+                 {0, 5, false, 0},    {5, 0, false, 0},     {-1, 5, false, 0},    {16385, 1, false, 0},
+                 {1, 16385, false, 0}};
+    for (const Case& c : cases) {
+        SurfacePtr s = make(c.w, c.h);
+        ASSERT_EQ(s != nullptr, c.made) << c.w << "x" << c.h;
+        if (!s) continue;
+        PixelView v;
+        ASSERT_EQ(lockSurface(s.get(), v), Status::Ok);
+        EXPECT_EQ(v.pitchBytes, c.pitch);
+        EXPECT_EQ(v.width, c.w);
+        for (int y = 0; y < v.height; ++y)
+            for (int x = 0; x < v.pitchBytes; ++x) ASSERT_EQ(v.bits[y * v.pitchBytes + x], 0);
+        unlockSurface(s.get());
+    }
+}
+
+// The expected result of a copy, pixel by pixel.
+std::vector<uint16_t> modelCopy(std::vector<uint16_t> dst, int dw, const std::vector<uint16_t>& src, int sw,
+                                Rect r, int x, int y, std::optional<uint16_t> key)
+{
+    for (int j = 0; j < r.bottom - r.top; ++j)
+        for (int i = 0; i < r.right - r.left; ++i) {
+            uint16_t p = src[(r.top + j) * sw + r.left + i];
+            if (!key || p != *key) dst[(y + j) * dw + x + i] = p;
+        }
+    return dst;
+}
+
+TEST(Surfaces, CopyRectValidatesAndCopies)
+{
+    // Source 19 wide so rows take both the 8-pixel and the single-pixel path.
+    constexpr int SW = 19, SH = 5, DW = 24, DH = 9;
+    struct Case {
+        const char* name;
+        Rect r;
+        int x, y;
+        bool keyed;
+        Status status;
+    } cases[] = {
+        {"whole source", {0, 0, SW, SH}, 2, 1, false, Status::Ok},
+        {"whole source keyed", {0, 0, SW, SH}, 2, 1, true, Status::Ok},
+        {"inner part keyed", {3, 1, 17, 4}, 0, 0, true, Status::Ok},
+        {"to bottom-right corner", {0, 0, SW, SH}, DW - SW, DH - SH, true, Status::Ok},
+        {"one pixel", {18, 4, 19, 5}, 23, 8, false, Status::Ok},
+        {"empty width", {4, 1, 4, 3}, 0, 0, false, Status::Ok},
+        {"inverted", {5, 3, 2, 1}, 0, 0, false, Status::Ok},
+        {"source past right", {1, 0, SW + 1, SH}, 0, 0, false, Status::InvalidRect},
+        {"source past bottom", {0, 1, 4, SH + 1}, 0, 0, false, Status::InvalidRect},
+        {"source negative", {-1, 0, 4, 2}, 0, 0, true, Status::InvalidRect},
+        {"destination past right", {0, 0, 4, 2}, DW - 3, 0, false, Status::InvalidRect},
+        {"destination past bottom", {0, 0, 4, 2}, 0, DH - 1, false, Status::InvalidRect},
+        {"destination negative", {0, 0, 4, 2}, -1, 3, true, Status::InvalidRect},
+        {"destination far off", {0, 0, 4, 2}, 2147483647, 0, false, Status::InvalidRect},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SurfacePtr src = make(SW, SH), dst = make(DW, DH);
+        paint(src.get(), 7);
+        paint(dst.get(), 5000);
+        // Every third source pixel is the key colour.
+        PixelView v;
+        ASSERT_EQ(lockSurface(src.get(), v), Status::Ok);
+        for (int y = 0; y < SH; ++y)
+            for (int x = (y % 3); x < SW; x += 3) v.row(y)[x] = 0x1234;
+        unlockSurface(src.get());
+        setSourceKey(src.get(), uint16_t(0x1234));
+
+        auto before = pixels(dst.get());
+        EXPECT_EQ(copyRect(dst.get(), c.x, c.y, src.get(), c.r, c.keyed), c.status);
+        auto expected = before;
+        bool drawn = c.status == Status::Ok && c.r.right > c.r.left && c.r.bottom > c.r.top;
+        if (drawn)
+            expected = modelCopy(before, DW, pixels(src.get()), SW, c.r, c.x, c.y,
+                                 c.keyed ? std::optional<uint16_t>(0x1234) : std::nullopt);
+        EXPECT_EQ(pixels(dst.get()), expected);
+    }
+}
+
+TEST(Surfaces, KeyedCopyWithoutKeyCopiesEverything)
+{
+    SurfacePtr src = make(10, 2), dst = make(10, 2);
+    paint(src.get(), 0);  // pixel (0,0) is 0, the usual transparent value
+    EXPECT_EQ(copyRect(dst.get(), 0, 0, src.get(), {0, 0, 10, 2}, true), Status::Ok);
+    EXPECT_EQ(pixels(dst.get()), pixels(src.get()));
+}
+
+TEST(Surfaces, OverlappingCopiesWithinOneSurface)
+{
+    struct Case {
+        int dx, dy;
+        bool keyed;
+    } cases[] = {{3, 0, false}, {-3, 0, false}, {0, 2, false}, {0, -2, false}, {5, 1, true},
+                 {3, 0, true},  {-3, 0, true},  {2, -1, true}, {-9, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << (c.keyed ? " keyed" : ""));
+        constexpr int W = 25, H = 7;
+        SurfacePtr s = make(W, H);
+        paint(s.get(), 1);
+        setSourceKey(s.get(), uint16_t(1 + 205));  // one pixel of the pattern
+        Rect r{9, 2, 19, 5};
+        auto before = pixels(s.get());
+        auto expected = modelCopy(before, W, before, W, r, r.left + c.dx, r.top + c.dy,
+                                  c.keyed ? std::optional<uint16_t>(206) : std::nullopt);
+        EXPECT_EQ(copyRect(s.get(), r.left + c.dx, r.top + c.dy, s.get(), r, c.keyed), Status::Ok);
+        EXPECT_EQ(pixels(s.get()), expected);
+    }
+}
+
+TEST(Surfaces, FillRectValidates)
+{
+    struct Case {
+        Rect r;
+        Status status;
+        int filled;
+    } cases[] = {{{0, 0, 7, 5}, Status::Ok, 35},        {{2, 1, 5, 4}, Status::Ok, 9},
+                 {{3, 3, 3, 4}, Status::Ok, 0},         {{6, 4, 2, 2}, Status::Ok, 0},
+                 {{0, 0, 8, 5}, Status::InvalidRect, 0}, {{-1, 0, 3, 3}, Status::InvalidRect, 0},
+                 {{0, 4, 3, 6}, Status::InvalidRect, 0}};
+    for (const Case& c : cases) {
+        SurfacePtr s = make(7, 5);
+        EXPECT_EQ(fillRect(s.get(), c.r, 0xBEEF), c.status);
+        int filled = 0;
+        for (uint16_t p : pixels(s.get())) filled += p == 0xBEEF;
+        EXPECT_EQ(filled, c.filled) << c.r.left << "," << c.r.top << "," << c.r.right << "," << c.r.bottom;
+    }
+}
+
+TEST(Surfaces, StretchRectNearestNeighbourAndValidation)
+{
+    SurfacePtr src = make(4, 2);
+    paint(src.get(), 0);  // rows 0..3 and 100..103
+    setSourceKey(src.get(), uint16_t(101));
+
+    SurfacePtr dst = make(8, 4);
+    ASSERT_EQ(stretchRect(dst.get(), {0, 0, 8, 4}, src.get(), {0, 0, 4, 2}, false), Status::Ok);
+    std::vector<uint16_t> doubled = {0,   0,   1,   1,   2,   2,   3,   3,   0,   0,   1,
+                                     1,   2,   2,   3,   3,   100, 100, 101, 101, 102, 102,
+                                     103, 103, 100, 100, 101, 101, 102, 102, 103, 103};
+    EXPECT_EQ(pixels(dst.get()), doubled);
+
+    SurfacePtr small = make(2, 1);
+    fillRect(small.get(), {0, 0, 2, 1}, 9);
+    ASSERT_EQ(stretchRect(small.get(), {0, 0, 2, 1}, src.get(), {0, 1, 4, 2}, true), Status::Ok);
+    EXPECT_EQ(pixels(small.get()), (std::vector<uint16_t>{100, 102}));  // picks x 0 and 2
+    ASSERT_EQ(stretchRect(small.get(), {0, 0, 2, 1}, src.get(), {1, 1, 3, 2}, true), Status::Ok);
+    EXPECT_EQ(pixels(small.get()), (std::vector<uint16_t>{100, 102}));  // 101 is the key: kept
+
+    auto before = pixels(dst.get());
+    EXPECT_EQ(stretchRect(dst.get(), {0, 0, 9, 4}, src.get(), {0, 0, 4, 2}, false), Status::InvalidRect);
+    EXPECT_EQ(stretchRect(dst.get(), {0, 0, 8, 4}, src.get(), {0, 0, 4, 3}, false), Status::InvalidRect);
+    EXPECT_EQ(stretchRect(dst.get(), {0, 0, 0, 4}, src.get(), {0, 0, 4, 2}, false), Status::Ok);
+    EXPECT_EQ(pixels(dst.get()), before);
+}
+
+TEST(Surfaces, MissingSurfacesAreRefused)
+{
+    SurfacePtr s = make(4, 4);
+    PixelView v;
+    EXPECT_EQ(lockSurface(nullptr, v), Status::NoSurface);
+    EXPECT_EQ(copyRect(nullptr, 0, 0, s.get(), {0, 0, 1, 1}, false), Status::NoSurface);
+    EXPECT_EQ(copyRect(s.get(), 0, 0, nullptr, {0, 0, 1, 1}, false), Status::NoSurface);
+    EXPECT_EQ(fillRect(nullptr, {0, 0, 1, 1}, 1), Status::NoSurface);
+    EXPECT_EQ(present(nullptr, false), Status::NoSurface);
+}
+
+TEST(Surfaces, ColourConversionRoundTripsAndTruncates)
+{
+    for (uint32_t p = 0; p < 65536; ++p) ASSERT_EQ(toPixel(Format565, toRgb(Format565, uint16_t(p))), p) << p;
+    struct Case {
+        Rgb rgb;
+        uint16_t pixel;
+    } cases[] = {{makeRgb(255, 255, 255), 0xFFFF}, {makeRgb(7, 3, 7), 0x0000}, {makeRgb(8, 4, 8), 0x0821},
+                 {makeRgb(255, 0, 0), 0xF800},     {makeRgb(0, 255, 0), 0x07E0}, {makeRgb(0, 0, 255), 0x001F}};
+    for (const Case& c : cases) EXPECT_EQ(toPixel(Format565, c.rgb), c.pixel) << std::hex << c.rgb;
+    EXPECT_EQ(toRgb(Format565, 0xFFFF), makeRgb(248, 252, 248));
+    // A 5-5-5 format goes through the same rules.
+    PixelFormat f555{0x7C00, 0x03E0, 0x001F, 16};
+    EXPECT_EQ(toPixel(f555, makeRgb(255, 255, 255)), 0x7FFF);
+    EXPECT_EQ(toRgb(f555, 0x03E0), makeRgb(0, 248, 0));
+}
+
+TEST(Surfaces, InjectedFaults)
+{
+    SurfacePtr a = make(4, 4), b = make(4, 4);
+    detail::markAllSurfacesLost();
+    EXPECT_TRUE(isLost(a.get()));
+    EXPECT_EQ(copyRect(a.get(), 0, 0, b.get(), {0, 0, 2, 2}, false), Status::SurfaceLost);
+    EXPECT_EQ(fillRect(b.get(), {0, 0, 2, 2}, 1), Status::SurfaceLost);
+    PixelView v;
+    EXPECT_EQ(lockSurface(a.get(), v), Status::SurfaceLost);
+    EXPECT_EQ(restoreSurface(a.get()), Status::Ok);
+    EXPECT_EQ(restoreSurface(b.get()), Status::Ok);
+    EXPECT_FALSE(isLost(a.get()));
+    EXPECT_EQ(copyRect(a.get(), 0, 0, b.get(), {0, 0, 2, 2}, false), Status::Ok);
+
+    detail::failNextSurfaceCreation();
+    EXPECT_EQ(createSurface(2, 2), nullptr);
+    SurfacePtr c = make(2, 2);
+    EXPECT_NE(c, nullptr);
+
+    detail::failNextLock();
+    EXPECT_EQ(lockSurface(a.get(), v), Status::SurfaceLost);
+    EXPECT_EQ(v.bits, nullptr);
+    EXPECT_EQ(lockSurface(a.get(), v), Status::Ok);
+}
+
+// ---- BMP files ----
+
+std::vector<uint8_t> fileBytes(const std::string& path)
+{
+    auto bytes = readFile(path);
+    EXPECT_TRUE(bytes.has_value()) << path;
+    return bytes.value_or(std::vector<uint8_t>{});
+}
+
+// A binary PPM as 5-6-5 pixels, each channel truncated.
+std::vector<uint16_t> ppm565(const std::string& path, int& w, int& h)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    int maxValue = 0;
+    in >> magic >> w >> h >> maxValue;
+    in.get();
+    std::vector<uint16_t> out;
+    for (int i = 0; i < w * h; ++i) {
+        unsigned char rgb[3];
+        in.read(reinterpret_cast<char*>(rgb), 3);
+        out.push_back(toPixel(Format565, makeRgb(rgb[0], rgb[1], rgb[2])));
+    }
+    return out;
+}
+
+TEST(Bmp, GoodFilesDecodeToTheirPictures)
+{
+    struct Case {
+        const char* file;
+        const char* ref;
+    } cases[] = {{"pal1", "pal1"},         {"pal1wb", "pal1"},         {"pal4", "pal4"},
+                 {"pal4rle", "pal4"},      {"pal8", "pal8"},           {"pal8os2", "pal8"},
+                 {"pal8rle", "pal8"},      {"pal8topdown", "pal8"},    {"pal8v5", "pal8"},
+                 {"pal8w125", "pal8w125"}, {"pal8nonsquare", "pal8nonsquare-e"},
+                 {"rgb16-565", "rgb16-565"}, {"rgb16", "rgb16"},       {"rgb24", "rgb24"},
+                 {"rgb32", "rgb24"},       {"rgb32bfdef", "rgb24"}};
+    const std::string dir = std::string(TEST_DATA_DIR) + "/bmpsuite/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto bytes = fileBytes(dir + "good/" + c.file + ".bmp");
+        SurfacePtr s(decodeBmp(bytes));
+        ASSERT_NE(s, nullptr);
+        int w = 0, h = 0;
+        auto expected = ppm565(dir + "ref/" + c.ref + ".ppm", w, h);
+        ASSERT_EQ(surfaceWidth(s.get()), w);
+        ASSERT_EQ(surfaceHeight(s.get()), h);
+        EXPECT_EQ(pixels(s.get()), expected);
+    }
+}
+
+TEST(Bmp, BadFilesAreRefusedOrHarmless)
+{
+    const std::string dir = std::string(TEST_DATA_DIR) + "/bmpsuite/bad/";
+    const std::vector<std::string> refused = {"badbitcount", "badwidth",  "pal8badindex",
+                                              "reallybig",   "rgb16-880", "shortfile"};
+    for (const std::string& name : refused) {
+        auto bytes = fileBytes(dir + name + ".bmp");
+        EXPECT_EQ(decodeBmp(bytes), nullptr) << name;
+    }
+    // The rest may decode, but only to a picture of the size the header states.
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        auto bytes = fileBytes(entry.path().string());
+        SurfacePtr s(decodeBmp(bytes));
+        if (s) {
+            EXPECT_EQ(surfaceWidth(s.get()), 127) << entry.path();
+            EXPECT_EQ(surfaceHeight(s.get()), 64) << entry.path();
+        }
+        // Every cut of the file is refused or decodes without harm.
+        for (size_t cut : {size_t(0), size_t(2), size_t(14), size_t(54), bytes.size() / 2}) {
+            if (cut > bytes.size()) continue;
+            SurfacePtr part(decodeBmp(std::span<const uint8_t>(bytes.data(), cut)));
+            if (cut < 54) {
+                EXPECT_EQ(part, nullptr) << entry.path() << " cut " << cut;
+            }
+        }
+    }
+}
+
+TEST(Bmp, WrittenScreenshotReadsBack)
+{
+    SurfacePtr s = make(5, 3);  // odd width: padded rows
+    paint(s.get(), 0x0841);
+    setSourceKey(s.get(), std::nullopt);
+    const std::string path = testing::TempDir() + "/shot.bmp";
+    ASSERT_TRUE(writeBmp24(s.get(), path));
+    auto bytes = fileBytes(path);
+    EXPECT_EQ(bytes.size(), 54u + 16u * 3u);
+    EXPECT_EQ(bytes[28], 24);
+    SurfacePtr back(decodeBmp(bytes));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(pixels(back.get()), pixels(s.get()));
+
+    EXPECT_FALSE(writeBmp24(nullptr, path));
+    EXPECT_FALSE(writeBmp24(s.get(), testing::TempDir() + "/no/such/folder/shot.bmp"));
+}
+
+}  // namespace
