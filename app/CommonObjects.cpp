@@ -7,6 +7,7 @@
 #include "app/GameRandom.h"
 #include "app/GameValues.h"
 #include "enemies/EnemyPools.h"
+#include "player/PlayerReset.h"
 
 namespace Pools {
 
@@ -76,10 +77,14 @@ void GameValues()
 
 std::span<const Pools::View> NoPools() { return {}; }
 
-// Each owner's reset, in the order the pass covers them. Random animation phases are drawn
-// in this order, so it is part of the game.
+// Each owner's reset, in the order the pass covers them, after the seeding. Random
+// animation phases are drawn in this order, so it is part of the game. The lock-on sight,
+// the bosses' lock points, the lock lasers and the ending slides join at their places.
 const std::array manifest{
+    Pools::Group{"power item", &PowerItem::Reset, &PowerItem::PoolViews},
+    Pools::Group{"game values", &GameValues, &NoPools},
     Pools::Group{"lock markers", &Enemies::ResetMarkers, &NoPools},
+    Pools::Group{"player objects", &Player::ResetPools, &Player::PoolViews},
     Pools::Group{"enemy kinds and large craft", &Enemies::ResetPools, &Enemies::PoolViews},
 };
 
@@ -90,7 +95,6 @@ std::span<const Pools::Group> Manifest() { return manifest; }
 void Reset()
 {
     GameRandom::SeedFromTime();
-    GameValues();
     for (const Pools::Group& g : manifest) g.reset();
 }
 

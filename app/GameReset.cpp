@@ -4,6 +4,8 @@
 #include "app/Background.h"
 #include "app/GameValues.h"
 #include "kzGlobals.h"
+#include "player/PowerItem.h"
+#include "player/PlayerReset.h"
 
 namespace Game {
 
@@ -28,8 +30,8 @@ void Reset()
     Energy = Build().newGameEnergy;
     ScrollPos = 0.0f;
     ScrollPos2 = 0.0f;
-    PowerUp1 = 0;
-    PowerUp2 = 0;
+    // Parked, with the power-up flags and the item count cleared.
+    PowerItem::ResetForNewGame();
 }
 
 }  // namespace Game

@@ -3,6 +3,8 @@
 #include "app/GameValues.h"
 #include "app/StageObjects.h"
 #include "app/Trace.h"
+#include "player/PlayerShot.h"
+#include "player/PowerItem.h"
 
 namespace {
 
@@ -17,15 +19,23 @@ int CountActive(Pools::Role role)
     return n;
 }
 
+int PlayerShotsActive()
+{
+    int n = 0;
+    for (const ShotArray& a : ShotArrays)
+        for (const PlayerShot& s : a) n += s.active != 0;
+    return n;
+}
+
 }  // namespace
 
 namespace GameTrace {
 
 void RegisterColumns()
 {
-    Trace::AddColumn("player_shots", [] { return CountActive(Pools::Role::PlayerShot); });
+    Trace::AddColumn("player_shots", [] { return PlayerShotsActive(); });
     Trace::AddColumn("bomb_running", [] { return BombRunning; });
-    Trace::AddColumn("power_items", [] { return CountActive(Pools::Role::Item); });
+    Trace::AddColumn("power_items", [] { return PowerItem::Item.active != 0 ? 1 : 0; });
     Trace::AddColumn("enemies", [] { return CountActive(Pools::Role::Enemy); });
     Trace::AddColumn("enemy_shots", [] { return CountActive(Pools::Role::EnemyShot); });
     Trace::AddColumn("course_end", [] {

@@ -1,0 +1,207 @@
+// The scroll layers and the star field at their speeds, per build.
+#include <gtest/gtest.h>
+
+#include "BuildSettings.h"
+#include "app/Background.h"
+#include "app/GameReset.h"
+#include "app/GameValues.h"
+#include "app/StarField.h"
+#include "library/kzDraw.h"
+#include "library/kzGlobals.h"
+#include "library/kzSystem.h"
+#include "library/kzSystemInternal.h"
+#include "platform/pfAutomation.h"
+
+namespace {
+
+class Layers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pf::RunConfig config;
+        config.headless = true;
+        config.seed = 3;
+        pf::setRunConfig(config);
+        SelectBuild(WindowedSettings);
+        FullScreen = 0;
+        TransitionLevel = TransitionStep = 0;
+        kzSystem::detail::ResetForTest();
+        ASSERT_EQ(kzDraw::Screen(800, 480, 2), 1);
+        KeyboardMode = 1;
+        MouseMode = 0;
+        Game::Reset();
+        FrameTime = 0.25f;  // exact in binary, so sums stay exact
+    }
+    void TearDown() override
+    {
+        kzDraw::ReleaseAll();
+        SelectBuild(WindowedSettings);
+    }
+};
+
+TEST_F(Layers, HorizontalLayersScrollAtTheirSpeedsAndJoinWithoutGaps)
+{
+    ScrollPos = 200.0f;
+    ScrollPos2 = -50.0f;  // BACK1U without its extra 160
+    for (int frame = 0; frame < 4; ++frame) {
+        ScrollLayerBack1::Draw();
+        ScrollLayerBack2::Draw();
+        ScrollLayerBack1U::Draw();
+    }
+    // One second: 140, 100 and 130 pixels.
+    EXPECT_EQ(ScrollLayerBack1::Panels[0].x, -140.0f);
+    EXPECT_EQ(ScrollLayerBack2::Panels[0].x, -100.0f);
+    EXPECT_EQ(ScrollLayerBack1U::Panels[0].x, -130.0f);
+    EXPECT_EQ(ScrollLayerBack2::Panels[1].x - ScrollLayerBack2::Panels[0].x, 640.0f);
+    EXPECT_EQ(ScrollLayerBack2::Panels[4999].x - ScrollLayerBack2::Panels[4998].x, 640.0f);
+    EXPECT_EQ(ScrollLayerBack1::Panels[0].y, 1.0f);
+    EXPECT_EQ(ScrollLayerBack2::Panels[0].y, 0.0f);
+}
+
+TEST_F(Layers, Back1USpeedFollowsTheScrollWindows)
+{
+    struct Case {
+        float scrollPos, scrollPos2;
+        float pixelsPerSecond;
+    };
+    const Case cases[] = {
+        {0.0f, -1.0f, 130.0f},
+        {500.0f, 0.0f, 130.0f + 150.0f + 160.0f},  // a shared end counts twice
+        {515.0f, -1.0f, 150.0f},
+        {640.0f, -1.0f, 550.0f},
+        {1150.0f, -1.0f, 250.0f + 160.0f},
+        {5000.0f, 3.0f, 160.0f + 160.0f},
+        {-10.0f, -1.0f, 0.0f},  // no window below 0
+    };
+    for (const Case& c : cases) {
+        Game::Reset();
+        ScrollPos = c.scrollPos;
+        ScrollPos2 = c.scrollPos2;
+        ScrollLayerBack1U::Draw();
+        EXPECT_EQ(ScrollLayerBack1U::Panels[7].x, 640.0f * 7 - c.pixelsPerSecond * 0.25f)
+            << "ScrollPos " << c.scrollPos;
+    }
+}
+
+TEST_F(Layers, LayersStandLowerInTheFullScreenBuild)
+{
+    SelectBuild(FullScreenSettings);
+    ScrollLayerBack1::Draw();
+    ScrollLayerBack2::Draw();
+    EXPECT_EQ(ScrollLayerBack1::Panels[3].y, 61.0f);
+    EXPECT_EQ(ScrollLayerBack2::Panels[3].y, 60.0f);
+}
+
+TEST_F(Layers, TheLastPanelRunningOutStartsAgainAlone)
+{
+    ScrollLayerBack2::Panels[4999].x = 10.0f;
+    ScrollLayerBack2::Draw();  // 10 - 25 < 0
+    EXPECT_EQ(ScrollLayerBack2::Panels[4999].x, 640.0f * 4999);
+    EXPECT_EQ(ScrollLayerBack2::Panels[0].x, -25.0f);
+}
+
+TEST_F(Layers, VerticalLayersRestackOnTheirFirstFrameThenFall)
+{
+    ScrollPos = 100.0f;
+    ScrollLayerStage6::Draw();
+    EXPECT_EQ(ScrollLayerStage6::Panels[0].y, 0.0f);
+    EXPECT_EQ(ScrollLayerStage6::Panels[2].y, -960.0f);
+    ScrollLayerStage6::Draw();
+    EXPECT_EQ(ScrollLayerStage6::Panels[0].y, 140.0f * 0.25f);
+    EXPECT_EQ(ScrollLayerStage6::Panels[2].y, -960.0f + 140.0f * 0.25f);
+}
+
+TEST_F(Layers, BankingShiftStopsAtTheEdgeAndStage8IgnoresIt)
+{
+    ScrollPos = 100.0f;
+    ScrollLayerStage5::Draw();  // restack
+    ScrollLayerStage8::Draw();
+    for (int frame = 0; frame < 8; ++frame) {  // two seconds at 60 pixels a second
+        ScrollLayerStage5::Panels[0].vx = 60.0f;
+        ScrollLayerStage8::Panels[0].vx = -60.0f;  // would pull it off 100
+        ScrollLayerStage5::Draw();
+        ScrollLayerStage8::Draw();
+    }
+    EXPECT_EQ(ScrollLayerStage5::Panels[0].x, 100.0f);
+    EXPECT_EQ(ScrollLayerStage5::Panels[0].vx, 0.0f);
+    EXPECT_EQ(ScrollLayerStage8::Panels[0].x, 100.0f);
+}
+
+TEST_F(Layers, RushWindowsAreSlowerInTheEarlierBuild)
+{
+    for (const BuildSettings* b : {&WindowedSettings, &ClassicSettings}) {
+        SelectBuild(*b);
+        Game::Reset();
+        ScrollPos = 100.0f;
+        ScrollLayerStage5::Draw();  // restack
+        ScrollPos = 625.0f;
+        ScrollLayerStage5::Draw();
+        EXPECT_EQ(ScrollLayerStage5::Panels[0].y, b->rushLayerSpeed * 0.25f);
+    }
+}
+
+class Stars : public Layers {};
+
+TEST_F(Stars, SeedingCoversTheLeftOfTheField)
+{
+    StarField::Seed();
+    for (const Star& s : StarField::Stars) {
+        EXPECT_GE(s.colour, 0);
+        EXPECT_LE(s.colour, 6);
+        EXPECT_GE(s.x, 0.0f);
+        EXPECT_LE(s.x, 639.0f);
+        EXPECT_GE(s.y, 0.0f);
+        EXPECT_LE(s.y, 479.0f);
+        EXPECT_GE(s.speed, 100.0f);
+        EXPECT_LE(s.speed, 199.0f);
+    }
+}
+
+TEST_F(Stars, AStarReentersOnlyPastSixPixelsLeft)
+{
+    struct Case {
+        const BuildSettings* build;
+        float startX;  // moves 25 pixels left this frame
+        bool reenters;
+    };
+    const Case cases[] = {
+        {&WindowedSettings, 19.1f, false},  // -5.9 after the move
+        {&WindowedSettings, 18.9f, true},   // -6.1
+        {&FullScreenSettings, 18.9f, true},
+        {&ClassicSettings, 18.9f, true},
+    };
+    for (const Case& c : cases) {
+        SelectBuild(*c.build);
+        StarField::Seed();
+        for (Star& s : StarField::Stars) {
+            s.x = 400.0f;
+            s.speed = 0.0f;
+        }
+        Star& s = StarField::Stars[17];
+        s.x = c.startX;
+        s.speed = 100.0f;
+        StarField::Draw(80, 80);
+        if (c.reenters) {
+            EXPECT_EQ(s.x, float(c.build->fieldRight));
+            EXPECT_GE(s.y, float(c.build->fieldTop));
+            EXPECT_LT(s.y, float(c.build->fieldTop + 480));
+            EXPECT_GE(s.speed, 80.0f);
+            EXPECT_LE(s.speed, 159.0f);
+        } else {
+            EXPECT_FLOAT_EQ(s.x, c.startX - 25.0f);
+            EXPECT_EQ(s.speed, 100.0f);
+        }
+        EXPECT_EQ(StarField::Stars[16].x, 400.0f);
+    }
+}
+
+TEST_F(Stars, NothingMovesWithoutFrameTime)
+{
+    StarField::Seed();
+    const auto before = StarField::Stars;
+    FrameTime = 0.0f;
+    StarField::Draw(80, 80);
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(StarField::Stars[i].x, before[i].x);
+}
+
+}  // namespace
