@@ -49,36 +49,43 @@ fs::path programDir()
     return exe.parent_path();
 }
 
+namespace {
+
+// Tries each component exactly first, then every case-insensitive match in name order,
+// backing up when a choice leads nowhere (an "image" folder beside "IMAGE").
+std::optional<fs::path> resolveParts(const fs::path& at, const std::vector<std::string_view>& parts, size_t i)
+{
+    std::error_code ec;
+    if (i == parts.size()) return fs::exists(at, ec) ? std::optional<fs::path>(at) : std::nullopt;
+    std::vector<std::string> candidates;
+    if (fs::exists(at / parts[i], ec)) candidates.emplace_back(parts[i]);
+    std::vector<std::string> others;
+    for (fs::directory_iterator it(at, ec), endIt; !ec && it != endIt; it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (entry != parts[i] && equalNoCase(entry, parts[i])) others.push_back(entry);
+    }
+    std::sort(others.begin(), others.end());
+    candidates.insert(candidates.end(), others.begin(), others.end());
+    for (const std::string& name : candidates)
+        if (auto found = resolveParts(at / name, parts, i + 1)) return found;
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<fs::path> resolveFile(const fs::path& base, std::string_view relative)
 {
     std::string name(relative);
     std::replace(name.begin(), name.end(), '\\', '/');
-    fs::path at = base;
-    std::error_code ec;
+    std::vector<std::string_view> parts;
     size_t start = 0;
     while (start <= name.size()) {
         size_t end = name.find('/', start);
         if (end == std::string::npos) end = name.size();
-        std::string_view part(name.data() + start, end - start);
+        if (end > start) parts.emplace_back(name.data() + start, end - start);
         start = end + 1;
-        if (part.empty()) continue;
-        fs::path exact = at / part;
-        if (fs::exists(exact, ec)) {
-            at = exact;
-            continue;
-        }
-        // Asset names are upper case; files on disk may not be. Sorted for a fixed choice.
-        std::vector<std::string> matches;
-        for (fs::directory_iterator it(at, ec), endIt; !ec && it != endIt; it.increment(ec)) {
-            std::string entry = it->path().filename().string();
-            if (equalNoCase(entry, part)) matches.push_back(entry);
-        }
-        if (matches.empty()) return std::nullopt;
-        std::sort(matches.begin(), matches.end());
-        at /= matches.front();
     }
-    if (!fs::exists(at, ec)) return std::nullopt;
-    return at;
+    return resolveParts(base, parts, 0);
 }
 
 std::vector<std::string> findFiles(const fs::path& dir, std::string_view suffix)

@@ -1,0 +1,176 @@
+// System services: file look-up and search, the command line, and the single-instance
+// guard between two real processes.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/pfAutomation.h"
+#include "platform/pfInternal.h"
+#include "platform/pfSystem.h"
+
+namespace {
+
+using namespace pf;
+namespace fs = std::filesystem;
+
+void touch(const fs::path& p)
+{
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << "x";
+}
+
+class Files : public testing::Test {
+protected:
+    fs::path root = fs::path(testing::TempDir()) / ("files-" + std::to_string(getpid()));
+    void SetUp() override
+    {
+        fs::remove_all(root);
+        touch(root / "IMAGE" / "ZBAK1B.BMP");
+        touch(root / "image" / "lower.bmp");
+        touch(root / "Sound" / "Shot.wav");
+        touch(root / "Sound" / "b.WAV");
+        touch(root / "Sound" / "a.wav");
+        touch(root / "Sound" / "notes.txt");
+        fs::create_directories(root / "Sound" / "dir.wav");
+    }
+    void TearDown() override { fs::remove_all(root); }
+};
+
+TEST_F(Files, ResolveExactThenIgnoringCase)
+{
+    struct Case {
+        const char* relative;
+        const char* found;  // nullptr: not found
+    } cases[] = {
+        {"IMAGE/ZBAK1B.BMP", "IMAGE/ZBAK1B.BMP"},
+        {"IMAGE\\ZBAK1B.BMP", "IMAGE/ZBAK1B.BMP"},
+        {"image/zbak1b.bmp", "IMAGE/ZBAK1B.BMP"},  // past the exact "image" that lacks it
+        {"IMAGE/LOWER.BMP", "image/lower.bmp"},
+        {"SOUND/SHOT.WAV", "Sound/Shot.wav"},
+        {"sound\\shot.WAV", "Sound/Shot.wav"},
+        {"SOUND//SHOT.WAV", "Sound/Shot.wav"},
+        {"SOUND/MISSING.WAV", nullptr},
+        {"NOWHERE/SHOT.WAV", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.relative);
+        auto got = resolveFile(root, c.relative);
+        if (!c.found) {
+            EXPECT_FALSE(got.has_value());
+            continue;
+        }
+        ASSERT_TRUE(got.has_value());
+        EXPECT_TRUE(fs::equivalent(*got, root / c.found));
+    }
+}
+
+TEST_F(Files, FindFilesSortedBySuffixIgnoringCase)
+{
+    EXPECT_EQ(findFiles(root / "Sound", ".WAV"), (std::vector<std::string>{"Shot.wav", "a.wav", "b.WAV"}));
+    EXPECT_EQ(findFiles(root / "Sound", "*.wav"), (std::vector<std::string>{"Shot.wav", "a.wav", "b.WAV"}));
+    EXPECT_TRUE(findFiles(root / "Nowhere", ".WAV").empty());
+    EXPECT_FALSE(findResource("MAIN", "ICON").has_value());
+    auto bytes = readFile(root / "Sound" / "a.wav");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, std::vector<uint8_t>{'x'});
+    EXPECT_FALSE(readFile(root / "none").has_value());
+    EXPECT_GT(freeDiskBytes(root), 0u);
+    EXPECT_GT(availableMemoryBytes(), 0u);
+}
+
+TEST(System, CommandLineIsKeptWhole)
+{
+    std::string longWord(1000, 'q');
+    char prog[] = "shooter", a[] = "-x", b[] = "two words";
+    char* argv[] = {prog, a, b, longWord.data()};
+    setCommandLine(4, argv);
+    EXPECT_EQ(commandLine(), "-x two words " + longWord);
+    setCommandLine(1, argv);
+    EXPECT_EQ(commandLine(), "");
+}
+
+TEST(System, ProgramDirIsTheExecutablesFolder)
+{
+    EXPECT_TRUE(fs::exists(programDir() / fs::path("/proc/self/exe").filename()) || fs::is_directory(programDir()));
+    EXPECT_EQ(programDir(), fs::read_symlink("/proc/self/exe").parent_path());
+}
+
+// ---- single instance, across processes ----
+
+// Run in a child process of this same program: tries the guard and exits 0 when refused,
+// 3 when it got the instance.
+TEST(InstanceHelper, TryAcquire)
+{
+    const char* name = std::getenv("PF_INSTANCE_HELPER_NAME");
+    if (!name) GTEST_SKIP() << "helper for the two-process tests";
+    _exit(acquireInstance(name) ? 3 : 0);
+}
+
+int runHelper(const std::string& name, bool headlessChild)
+{
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("PF_INSTANCE_HELPER_NAME", name.c_str(), 1);
+        if (headlessChild)
+            setenv("SHOOTER_HEADLESS", "1", 1);
+        else
+            unsetenv("SHOOTER_HEADLESS");
+        execl("/proc/self/exe", "helper", "--gtest_filter=InstanceHelper.TryAcquire", static_cast<char*>(nullptr));
+        _exit(99);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class Instance : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        unsetenv("SHOOTER_LOCK_DIR");
+        setRunConfig(RunConfig{});  // a real run, not headless
+    }
+    void TearDown() override { releaseInstance(); }
+    std::string name = "VARKANDOR STRIKE test " + std::to_string(getpid()) + ":KzMutex";
+};
+
+TEST_F(Instance, SecondProcessIsRefusedAndAsksTheFirstToRaise)
+{
+    ASSERT_TRUE(acquireInstance(name));
+    long asked = detail::raiseRequestsReceived();
+    EXPECT_EQ(runHelper(name, false), 0);
+    pollInstanceRequests();
+    EXPECT_EQ(detail::raiseRequestsReceived(), asked + 1);
+    // Another name is another program.
+    EXPECT_EQ(runHelper(name + "2", false), 3);
+    releaseInstance();
+    EXPECT_EQ(runHelper(name, false), 3);
+}
+
+TEST_F(Instance, HeadlessRunsKeepToThemselvesUnlessGivenAFolder)
+{
+    ASSERT_TRUE(acquireInstance(name));
+    EXPECT_EQ(runHelper(name, true), 3);
+    releaseInstance();
+
+    const std::string dir = testing::TempDir();
+    setenv("SHOOTER_LOCK_DIR", dir.c_str(), 1);
+    ASSERT_TRUE(acquireInstance(name));
+    EXPECT_EQ(runHelper(name, true), 0);
+}
+
+TEST(InstanceKey, SafeForAFileName)
+{
+    std::string key = detail::instanceKey("VARKANDOR STRIKE SHOOTING BATTLE:KzMutex");
+    EXPECT_EQ(key.find_first_of(" /:\\"), std::string::npos);
+    EXPECT_NE(key, detail::instanceKey("VARKANDOR STRIKE SHOOTING BATTLE_KzMutex"));
+    EXPECT_LT(detail::instanceKey(std::string(500, 'a')).size(), 100u);
+}
+
+}  // namespace
