@@ -44,6 +44,28 @@ void Show()
     ShipVX = 0.0f;
     ShipVY = 0.0f;
 }
+
+bool Answer(int key, int bombs, bool takesNo)
+{
+    if (ContinuePrompt != 1 || Paused != 1) return false;
+    if (key == 'Y') {
+        Paused = 0;
+        ContinuePrompt = 0;
+        BombStock = bombs;
+        Energy = 111;
+        Score = 0;
+        RespawnGrace = 1;
+        PlayerAlive = 1;
+        return true;
+    }
+    if (takesNo && key == 'N') {
+        // The prompt flag stays up, so the prompt is not shown again.
+        Paused = 0;
+        TimeLimitOn = 1;
+        return true;
+    }
+    return false;
+}
 }  // namespace ContinueScreen
 
 namespace GameOverBanner {
