@@ -138,7 +138,8 @@ static Color RampAt(const Ramp& r, float t, int x, int y)
 {
     float v = std::clamp(t, 0.f, 1.f) * 5.f;
     int i = int(std::floor(v));
-    float frac = v - i;
+    // Flat bands with a narrow dithered seam between them: cleaner than dithering all over.
+    float frac = std::clamp((v - i - 0.38f) / 0.24f, 0.f, 1.f);
     if (frac > Dither(x, y)) ++i;
     return r[size_t(std::clamp(i, 0, 5))];
 }
