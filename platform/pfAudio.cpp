@@ -95,29 +95,43 @@ inline int32_t sampleAt(const uint8_t* p)
 // Adds one voice to the accumulator. Linear interpolation between a frame and the next;
 // the next after the last is the first for a looping voice and the last itself otherwise.
 template <int Bits, int Channels>
-void mixVoice(VoiceSlot& s, int32_t* acc, uint32_t frames)
+inline void mixFrame(const VoiceSlot& s, const uint8_t* a, const uint8_t* b, int32_t* out)
 {
     constexpr int Bytes = Bits / 8;
+    int64_t frac = int64_t((s.position >> 17) & 0x7FFF);
+    int32_t l0 = sampleAt<Bits>(a), l1 = sampleAt<Bits>(b);
+    int32_t left = l0 + int32_t(((l1 - l0) * frac) >> 15);
+    int32_t right = left;
+    if constexpr (Channels == 2) {
+        int32_t r0 = sampleAt<Bits>(a + Bytes), r1 = sampleAt<Bits>(b + Bytes);
+        right = r0 + int32_t(((r1 - r0) * frac) >> 15);
+    }
+    out[0] += (left * s.gainLeft) >> 16;
+    out[1] += (right * s.gainRight) >> 16;
+}
+
+template <int Bits, int Channels>
+void mixVoice(VoiceSlot& s, int32_t* acc, uint32_t frames)
+{
     const uint8_t* data = s.data.data();
-    const uint32_t block = s.blockAlign;
+    const size_t block = s.blockAlign;
     const uint64_t end = uint64_t(s.frames) << 32;
-    const int32_t gl = s.gainLeft, gr = s.gainRight;
-    for (uint32_t i = 0; i < frames; ++i) {
-        uint32_t frame = uint32_t(s.position >> 32);
-        uint32_t next = frame + 1;
-        if (next >= s.frames) next = s.loop ? 0 : frame;
-        int64_t frac = int64_t((s.position >> 17) & 0x7FFF);
-        const uint8_t* a = data + size_t(frame) * block;
-        const uint8_t* b = data + size_t(next) * block;
-        int32_t l0 = sampleAt<Bits>(a), l1 = sampleAt<Bits>(b);
-        int32_t left = l0 + int32_t(((l1 - l0) * frac) >> 15);
-        int32_t right = left;
-        if constexpr (Channels == 2) {
-            int32_t r0 = sampleAt<Bits>(a + Bytes), r1 = sampleAt<Bits>(b + Bytes);
-            right = r0 + int32_t(((r1 - r0) * frac) >> 15);
+    const uint64_t lastFrame = uint64_t(s.frames - 1) << 32;
+    uint32_t i = 0;
+    while (i < frames) {
+        if (s.position < lastFrame) {
+            // A run in which every frame has its successor in the data: no checks inside.
+            uint64_t run = std::min<uint64_t>((lastFrame - s.position + s.step - 1) / s.step, frames - i);
+            for (uint64_t k = 0; k < run; ++k, ++i) {
+                const uint8_t* a = data + size_t(s.position >> 32) * block;
+                mixFrame<Bits, Channels>(s, a, a + block, acc + 2 * i);
+                s.position += s.step;
+            }
+            continue;
         }
-        acc[2 * i] += (left * gl) >> 16;
-        acc[2 * i + 1] += (right * gr) >> 16;
+        const uint8_t* a = data + size_t(s.position >> 32) * block;
+        mixFrame<Bits, Channels>(s, a, s.loop ? data : a, acc + 2 * i);
+        ++i;
         s.position += s.step;
         if (s.position >= end) {
             if (s.loop) {
