@@ -54,7 +54,7 @@ int FrameDue()
     }
     pacer.reference = now;
     const uint64_t ms = pf::millis();
-    FrameTime = float(ms - pacer.lastDueMs) / 1000.0f;
+    FrameTime = ms >= pacer.lastDueMs ? float(ms - pacer.lastDueMs) / 1000.0f : 0.0f;
     pacer.lastDueMs = ms;
     return 1;
 }
@@ -74,7 +74,7 @@ void ResetFrameTime()
 void UpdateFrameTime()
 {
     const uint64_t ms = pf::millis();
-    FrameTime = float(ms - FrameClock) / 1000.0f;
+    FrameTime = ms >= FrameClock ? float(ms - FrameClock) / 1000.0f : 0.0f;
     FrameClock = ms;
 }
 
