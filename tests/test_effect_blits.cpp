@@ -1,0 +1,128 @@
+// The software effect blits on a headless 5-6-5 display.
+#include <array>
+#include <cstdint>
+
+#include "kzdraw_fixture.h"
+#include "library/kzDrawEffect.h"
+
+namespace {
+
+// Per-channel saturating add of 5-bit components: green is taken at its top five bits, so
+// the result's low green bit is always clear.
+uint16_t AddReference(uint16_t s, uint16_t d)
+{
+    const auto r = [](uint16_t p) { return (p >> 11) & 31; };
+    const auto g = [](uint16_t p) { return (p >> 6) & 31; };
+    const auto b = [](uint16_t p) { return p & 31; };
+    const auto sat = [](int v) { return v > 31 ? 31 : v; };
+    return uint16_t(sat(r(s) + r(d)) << 11 | sat(g(s) + g(d)) << 6 | sat(b(s) + b(d)));
+}
+
+// A cheap spread of pixel values, with 0 (transparent) among them.
+uint16_t Scatter(int x, int y) { return uint16_t((x * 7919 + y * 104729 + x * y * 31) & 0xFFFF); }
+
+class Effects : public KzDisplay {};
+
+}  // namespace
+
+TEST_F(Effects, AddMatchesPerChannelSaturatingAdd)
+{
+    const int slot = Sprite(W, H, [](int x, int y) { return Scatter(x, y); });
+    Paint(kzDraw::BackBuffer, [](int x, int y) { return Scatter(y + 3, x + 5); });
+    ASSERT_EQ(kzDraw::BltAdd(0, 0, slot, 0, 0, W, H), 1);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const uint16_t s = Scatter(x, y), d = Scatter(y + 3, x + 5);
+            ASSERT_EQ(Back(x, y), s == 0 ? d : AddReference(s, d)) << x << "," << y;
+        }
+}
+
+struct PixelCase {
+    const char* what;
+    int (*blit)(int, int, int, int, int, int, int);
+    uint16_t source, dest, want;
+};
+
+TEST_F(Effects, SinglePixelResults)
+{
+    const PixelCase cases[] = {
+        {"add white over grey", kzDraw::BltAdd, 0xFFFF, 0x8410, 0xFFDF},
+        {"add over black drops the low green bit", kzDraw::BltAdd, 0x07E0, 0x0000, 0x07C0},
+        {"add 20 + 20 saturates", kzDraw::BltAdd, 20 << 11, 20 << 11, 31 << 11},
+        {"transparent source", kzDraw::BltAdd, 0x0000, 0x1234, 0x1234},
+        {"half of white over black", kzDraw::BltHalf, 0xFFFF, 0x0000, 0x7BEF},
+        {"half loses the low bits", kzDraw::BltHalf, 0x0001, 0x0000, 0x0000},
+        {"sub by full red blacks out", kzDraw::BltSub, 0xF800, 0xFFFF, 0x0000},
+        {"sub by pure green keeps the colour", kzDraw::BltSub, 0x07E0, 0x8421, 0x8401},
+    };
+    for (const PixelCase& c : cases) {
+        const int slot = Sprite(1, 1, [&](int, int) { return c.source; });
+        FillBack(c.dest);
+        EXPECT_EQ(c.blit(5, 5, slot, 0, 0, 1, 1), 1) << c.what;
+        EXPECT_EQ(Back(5, 5), c.want) << c.what;
+        kzDraw::ReleaseObject(slot);
+    }
+}
+
+TEST_F(Effects, AddLevelEndsMatchAddAndRewrite)
+{
+    const int slot = Sprite(1, 1, [](int, int) { return uint16_t(0x4208); });
+    FillBack(0x1863);
+    kzDraw::BltAddLevel(0, 0, 1.0f, slot, 0, 0, 1, 1);
+    EXPECT_EQ(Back(0, 0), AddReference(0x4208, 0x1863));
+    FillBack(0x1863);
+    kzDraw::BltAddLevel(0, 0, 0.0f, slot, 0, 0, 1, 1);
+    EXPECT_EQ(Back(0, 0), 0x1843);  // the destination from its own 5-bit components
+    kzDraw::BltAddLevel(0, 0, 7.0f, slot, 0, 0, 1, 1);  // kept to 0..1, no stray read
+    EXPECT_EQ(Back(0, 0), AddReference(0x4208, 0x1843));
+}
+
+TEST_F(Effects, ClippingAndPictureBounds)
+{
+    const int slot = Sprite(20, 10, Mark);
+    FillBack(0);
+    // Left of the clip: drawn from source column 6 onward at x 0.
+    EXPECT_EQ(kzDraw::BltAdd(-6, 2, slot, 0, 0, 20, 10), 1);
+    EXPECT_EQ(Back(0, 2), AddReference(Mark(6, 0), 0));
+    EXPECT_EQ(Back(13, 2), AddReference(Mark(19, 0), 0));
+    EXPECT_EQ(Back(14, 2), 0);
+    // Wholly right of or at the clip edge: nothing drawn, result 1.
+    FillBack(0);
+    EXPECT_EQ(kzDraw::BltAdd(W, 0, slot, 0, 0, 20, 10), 1);
+    EXPECT_EQ(kzDraw::BltHalf(-40, 0, slot, 0, 0, 20, 10), 1);
+    // A source rectangle reaching outside the picture reads nothing.
+    EXPECT_EQ(kzDraw::BltAdd(0, 0, slot, 10, 0, 30, 10), 1);
+    EXPECT_EQ(kzDraw::BltSub(0, 0, slot, -5, 0, 5, 10), 1);
+    for (int x = 0; x < 25; ++x) EXPECT_EQ(Back(x, 0), 0);
+    // A slot without a picture fails like a lock.
+    EXPECT_EQ(kzDraw::BltAdd(0, 0, 499, 0, 0, 1, 1), 0);
+    // A clip rectangle inside the screen is honoured.
+    kzDraw::SetClip(2, 2, 8, 8);
+    EXPECT_EQ(kzDraw::BltHalf(0, 0, slot, 0, 0, 20, 10), 1);
+    EXPECT_EQ(Back(1, 2), 0);
+    EXPECT_NE(Back(2, 2), 0);
+    EXPECT_NE(Back(7, 7), 0);
+    EXPECT_EQ(Back(8, 7), 0);
+}
+
+TEST_F(Effects, StretchScalesKeyedOnBlackAndIsCutToTheScreen)
+{
+    // Two columns: colour, then black (transparent on the stretch's copy).
+    const int slot = Sprite(2, 1, [](int x, int) { return x == 0 ? uint16_t(0xF81F) : uint16_t(0); });
+    FillBack(0x0421);
+    EXPECT_EQ(kzDraw::BltStretch(4, 3, slot, 0, 0, 2, 1, 8, 2), 1);
+    for (int x = 4; x < 8; ++x) EXPECT_EQ(Back(x, 3), 0xF81F) << x;
+    for (int x = 8; x < 12; ++x) EXPECT_EQ(Back(x, 4), 0x0421) << x;
+    EXPECT_EQ(Back(4, 5), 0x0421);
+
+    // Far wider than the screen: the first W columns of the stretch.
+    const int wide = Sprite(4, 1, [](int x, int) { return uint16_t(0x1000 + x); });
+    FillBack(0);
+    kzDraw::BltStretch(0, 0, wide, 0, 0, 4, 1, 2000, 1);
+    EXPECT_EQ(Back(0, 0), 0x1000);
+    EXPECT_EQ(Back(W - 1, 0), 0x1000);  // 500 columns per source pixel
+    // Height 0 draws nothing.
+    FillBack(0);
+    kzDraw::BltStretch(0, 10, wide, 0, 0, 4, 1, 300, 0);
+    EXPECT_EQ(Back(0, 10), 0);
+}
