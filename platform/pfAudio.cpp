@@ -341,7 +341,8 @@ void closeAudio()
             gWav = nullptr;
         }
     }
-    detail::releaseMusic();
+    // The song stays open, as the old sequencer did not depend on the sound device; it
+    // simply is not rendered until the device is back.
 }
 
 bool audioReady()

@@ -26,15 +26,14 @@ uint64_t framesBetween(uint64_t fromNanoseconds, uint64_t toNanoseconds);
 // Music side, called by the mixer with the lock held: adds `frames` frames of the synth
 // to the interleaved accumulator and notes a song's end when it falls in this block.
 void renderMusic(int32_t* accumulator, uint32_t frames);
-// Frees the synth (closeAudio).
-void releaseMusic();
 
 // Length of a Standard MIDI File's song, from its first tick to its last event, in frames
 // at `rate`, following the file's tempo map. nullopt: not a usable file.
 std::optional<uint64_t> midiLengthFrames(std::span<const uint8_t> smf, uint32_t rate);
 
-// The General MIDI SoundFont: found among the usual system places unless set here
-// (an empty path: play without one). Takes effect at the next synth creation.
+// The General MIDI SoundFont: found among the usual system places unless set here (an
+// empty path: play without one; nullopt: look it up again). Setting it closes the song and
+// frees the synth, so the next open loads the new choice.
 void setSoundFontPath(std::optional<std::filesystem::path>);
 std::optional<std::filesystem::path> soundFontPath();
 

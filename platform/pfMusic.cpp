@@ -111,6 +111,23 @@ void ensureSynth()
     gSynth = synth;
 }
 
+void releaseMusic()
+{
+    fluid_synth_t* synth;
+    fluid_settings_t* settings;
+    {
+        std::lock_guard lock(detail::mixerLock());
+        closeLocked();
+        synth = gSynth;
+        settings = gSettings;
+        gSynth = nullptr;
+        gSettings = nullptr;
+        gSynthTried = false;
+    }
+    if (synth) delete_fluid_synth(synth);
+    if (settings) delete_fluid_settings(settings);
+}
+
 std::optional<std::vector<uint8_t>> readWhole(const std::filesystem::path& path)
 {
     std::error_code ec;
@@ -292,24 +309,11 @@ void renderMusic(int32_t* acc, uint32_t frames)
     }
 }
 
-void releaseMusic()
+void setSoundFontPath(std::optional<std::filesystem::path> path)
 {
-    fluid_synth_t* synth;
-    fluid_settings_t* settings;
-    {
-        std::lock_guard lock(mixerLock());
-        closeLocked();
-        synth = gSynth;
-        settings = gSettings;
-        gSynth = nullptr;
-        gSettings = nullptr;
-        gSynthTried = false;
-    }
-    if (synth) delete_fluid_synth(synth);
-    if (settings) delete_fluid_settings(settings);
+    releaseMusic();
+    gSoundFontOverride = path;
 }
-
-void setSoundFontPath(std::optional<std::filesystem::path> path) { gSoundFontOverride = path; }
 
 std::optional<std::filesystem::path> soundFontPath()
 {
