@@ -239,6 +239,29 @@ TEST_P(EndToEnd, SameInputAndSeedGiveTheSameRun)
 INSTANTIATE_TEST_SUITE_P(Programs, EndToEnd, ::testing::ValuesIn(Programs),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(MainBuilds, TReturnsToTheTitleWithoutATransition)
+{
+    for (const Program& p : {Programs[0], Programs[1]}) {
+        SCOPED_TRACE(p.name);
+        fs::path dir = FreshDir(std::string(p.name) + "-t");
+        WriteText(dir / "input.txt", "30 down Enter\n31 up Enter\n70 down T\n71 up T\n");
+        int code = RunProgram(p.exe, dir,
+                              {{"SHOOTER_INPUT", (dir / "input.txt").string()},
+                               {"SHOOTER_FRAMES", "100"},
+                               {"SHOOTER_TRACE", (dir / "trace.tsv").string()}});
+        ASSERT_EQ(code, 0) << ReadAll(dir / "stderr.txt");
+        Trace t = ReadTrace(dir / "trace.tsv");
+        ASSERT_EQ(t.rows.size(), 100u);
+        ASSERT_EQ(t.At(68, "scene"), 11) << "Enter on the title leads to the level select";
+        // From pass 70 on: the title, its first run told the scene is new.
+        size_t r = 69;
+        EXPECT_EQ(t.At(r, "scene"), 1);
+        while (r < t.rows.size() && t.At(r, "scene_ran") == 0) ++r;
+        ASSERT_LT(r, t.rows.size());
+        EXPECT_EQ(t.At(r, "scene_changed"), 1);
+    }
+}
+
 TEST(SingleInstance, ASecondShooterLeavesAtOnceWithoutAWindow)
 {
     fs::path dir = FreshDir("instance");
