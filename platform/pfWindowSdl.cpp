@@ -144,10 +144,20 @@ bool createWindow(const WindowConfig& config)
         videoStarted = true;
     }
     Uint32 flags = config.startHidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    if (config.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    detail::sdlWindow = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                         SDL_WINDOWPOS_CENTERED, config.clientWidth,
-                                         config.clientHeight, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    int w = config.clientWidth, h = config.clientHeight;
+    SDL_DisplayMode desktop{};
+    if (config.fullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        // A borderless window covering the screen even where no window manager applies
+        // the full-screen state.
+        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+            x = y = 0;
+            w = desktop.w;
+            h = desktop.h;
+        }
+    }
+    detail::sdlWindow = SDL_CreateWindow(config.title.c_str(), x, y, w, h, flags);
     if (!detail::sdlWindow) {
         std::fprintf(stderr, "window: %s\n", SDL_GetError());
         return false;
