@@ -22,4 +22,6 @@ void Trace::RegisterColumns()
     AddColumn("transition_kind", [] { return TransitionKind; });
     AddColumn("transition_level", [] { return TransitionLevel; });
     AddColumn("scene_ran", [] { return PassSceneRan(); });
+    // The object pools' columns.
+    GameTrace::RegisterColumns();
 }

@@ -10,6 +10,9 @@
 #include "app/Scenes.h"
 #include "app/Shell.h"
 #include "library/kzGlobals.h"
+#include "library/kzSystem.h"
+#include "platform/pfAutomation.h"
+#include "platform/pfClock.h"
 #include "platform/pfTypes.h"
 #include "platform/pfWindow.h"
 
@@ -152,6 +155,19 @@ TEST_F(ShellInput, DoubleClickLastsOneIdlePass)
     ASSERT_EQ(LeftDoubleClick, 1);
     Shell::IdlePass();
     EXPECT_EQ(LeftDoubleClick, 0);
+}
+
+TEST_F(ShellInput, AFrameAfterALongInactiveSpellIsAnOrdinaryFrame)
+{
+    // Runs on the headless virtual clock, where a sleep moves time at once.
+    ASSERT_TRUE(pf::headless());
+    Shell::WndProc(Mouse(pf::EventKind::Deactivated, 0));
+    pf::sleepMs(60'000);
+    Shell::WndProc(Mouse(pf::EventKind::Activated, 0));
+    int tries = 0;
+    while (!kzSystem::FrameDue() && tries < 10) ++tries;
+    ASSERT_LT(tries, 10);
+    EXPECT_LT(FrameTime, 0.1f);
 }
 
 TEST_F(ShellInput, ResetAppStateGivesTheStartValues)
