@@ -352,23 +352,48 @@ TEST_F(Playing, PauseResumesWhereItWas)
     EXPECT_EQ(Position(1), 0u);
 }
 
-TEST_F(Playing, RestoreKeepsEveryBuffersSettings)
+TEST_F(Playing, RebuildsKeepEveryBuffersSettings)
 {
-    kzSound::SetPan(o, -20, -1);
-    kzSound::SetVolume(o, -7, 2);
-    kzSound::SetFrequency(o, 30, 0);
-    Obj(o).next = 2;
-    kzSound::Restore();
-    ASSERT_EQ(Obj(o).loaded, 1);
-    EXPECT_EQ(Obj(o).count, 3);
-    EXPECT_EQ(Obj(o).next, 2);
-    for (int b = 0; b < 3; ++b) {
-        EXPECT_GE(Obj(o).voice[size_t(b)], 0);
-        EXPECT_EQ(Obj(o).pan[size_t(b)], -2000);
+    using Fn = void (*)();
+    const std::pair<const char*, Fn> rebuilds[] = {
+        {"restore", [] { kzSound::Restore(); }},
+        {"select format", [] { EXPECT_EQ(kzSound::SelectFormat(2, 22, 16), 1); }},
+        {"system sound", [] { kzSound::PlaySystem("no such sound"); }},
+    };
+    for (const auto& [what, rebuild] : rebuilds) {
+        SCOPED_TRACE(what);
+        kzSound::Play(o, -2);  // arms the echo and resets the settings once...
+        kzSound::SetPan(o, -20, -1);
+        kzSound::SetVolume(o, -7, 2);
+        kzSound::SetFrequency(o, 30, 0);
+        Obj(o).next = 2;
+        rebuild();
+        ASSERT_EQ(Obj(o).loaded, 1);
+        EXPECT_EQ(Obj(o).count, 3);
+        EXPECT_EQ(Obj(o).next, 2);
+        EXPECT_EQ(Obj(o).echo, 0);  // ...and a rebuild leaves it idle
+        for (int b = 0; b < 3; ++b) {
+            EXPECT_GE(Obj(o).voice[size_t(b)], 0);
+            EXPECT_EQ(Obj(o).pan[size_t(b)], -2000);
+        }
+        EXPECT_EQ(Obj(o).volume[2], -700);
+        EXPECT_EQ(pf::voiceFrequency(Obj(o).voice[0]), 25050u);
+        EXPECT_EQ(pf::voiceFrequency(Obj(o).voice[1]), 22050u);
     }
-    EXPECT_EQ(Obj(o).volume[2], -700);
-    EXPECT_EQ(pf::voiceFrequency(Obj(o).voice[0]), 25050u);
-    EXPECT_EQ(pf::voiceFrequency(Obj(o).voice[1]), 22050u);
+}
+
+TEST_F(Playing, RefusedFormatLeavesObjectsSilent)
+{
+    EXPECT_EQ(kzSound::SelectFormat(3, 44, 16), 0);
+    EXPECT_EQ(Box(), "kzSound::SelectFormat : 再生フォーマットを変更できません");
+    EXPECT_EQ(Obj(o).loaded, 1);
+    kzSound::Play(o, -1);
+    kzSound::SetVolume(o, -10, -1);
+    EXPECT_EQ(pf::voicesPlaying(), 0);
+    EXPECT_EQ(kzSound::GetPosition(o), 0u);
+    EXPECT_EQ(kzSound::SelectFormat(1, 8, 8), 1);  // a good format brings them back
+    kzSound::Play(o, -1);
+    EXPECT_EQ(pf::voicesPlaying(), 1);
 }
 
 }  // namespace
