@@ -1,0 +1,201 @@
+// The title and the level select as a player meets them, in the two main programs run
+// headless: Enter, the control mode, the plain star field and the course length lead into
+// stage 1 with a new game's values; 'T' returns to the title; Esc ends the program.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs `exe` headless with `vars`; the exit code, or -1 when it did not end normally.
+int RunProgram(const char* exe, const fs::path& dir, const std::map<std::string, std::string>& vars)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e)
+        if (std::string(*e).rfind("SHOOTER_", 0) != 0) env.emplace_back(*e);
+    env.emplace_back("SHOOTER_HEADLESS=1");
+    for (const auto& [k, v] : vars) env.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (std::string& s : env) envp.push_back(s.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, (dir / "stdout.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, (dir / "stderr.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string program = exe;
+    char* argv[] = {program.data(), nullptr};
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, exe, &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct TraceTable {
+    std::vector<std::string> columns;
+    std::vector<std::vector<double>> rows;
+
+    int Column(const std::string& name) const
+    {
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (columns[i] == name) return int(i);
+        return -1;
+    }
+    double At(size_t row, const std::string& name) const { return rows[row][size_t(Column(name))]; }
+    // First row at or after `from` whose scene is `scene`; rows.size() when none.
+    size_t FirstInScene(int scene, size_t from = 0) const
+    {
+        for (size_t r = from; r < rows.size(); ++r)
+            if (int(At(r, "scene")) == scene) return r;
+        return rows.size();
+    }
+};
+
+TraceTable ReadTrace(const fs::path& path)
+{
+    TraceTable t;
+    std::istringstream in(ReadAll(path));
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::istringstream cellsIn(line);
+        std::string cell;
+        while (std::getline(cellsIn, cell, '\t')) cells.push_back(cell);
+        if (t.columns.empty()) {
+            t.columns = cells;
+            continue;
+        }
+        std::vector<double> row;
+        for (const std::string& c : cells) row.push_back(std::stod(c));
+        t.rows.push_back(row);
+    }
+    return t;
+}
+
+struct Case {
+    const char* name;
+    const char* exe;
+    int shipStartY;   // keyboard-mode start
+    bool mouse;       // 'M' (cursor at 300, 200) instead of 'K'
+    bool starsOnly;   // Space before the course key
+    int course;       // 1..3: F1..F3
+};
+
+const Case Cases[] = {
+    {"shooter_K_Space_F2", SHOOTER_EXE, 210, false, true, 2},
+    {"shooter_M_F1", SHOOTER_EXE, 210, true, false, 1},
+    {"shooter_full_K_F3", SHOOTER_FULL_EXE, 240, false, false, 3},
+    {"shooter_full_M_Space_F1", SHOOTER_FULL_EXE, 240, true, true, 1},
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+class TitleToStage : public ::testing::TestWithParam<Case> {};
+
+// Keys are held for a few passes so a paced scene is due while they are down.
+std::string Press(int pass, const std::string& key)
+{
+    return std::to_string(pass) + " down " + key + "\n" + std::to_string(pass + 4) + " up " + key + "\n";
+}
+
+TEST_P(TitleToStage, NewGameStartsWithTheChosenCourse)
+{
+    const Case& c = GetParam();
+    const fs::path dir = fs::temp_directory_path() / ("shooter-title-" + std::to_string(getpid()) + "-" + c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+
+    std::string input = Press(10, "Enter");
+    input += "30 move 300 200\n";
+    input += Press(40, c.mouse ? "M" : "K");
+    if (c.starsOnly) input += Press(50, "Space");
+    input += Press(60, "Enter");  // nothing on the level select
+    input += Press(80, "F" + std::to_string(c.course));
+    input += Press(150, "T");
+    input += "200 down Esc\n";
+    std::ofstream(dir / "input.txt") << input;
+
+    const int code = RunProgram(c.exe, dir,
+                         {{"SHOOTER_INPUT", (dir / "input.txt").string()},
+                          {"SHOOTER_FRAMES", "1000"},
+                          {"SHOOTER_SEED", "11"},
+                          {"SHOOTER_TRACE", (dir / "trace.tsv").string()}});
+    ASSERT_EQ(code, 0) << ReadAll(dir / "stderr.txt");
+
+    const TraceTable t = ReadTrace(dir / "trace.tsv");
+    for (const char* column : {"scene", "score", "energy", "bombs", "player_x", "player_y",
+                               "course_end", "star_field_only", "enemies", "enemy_shots"})
+        ASSERT_GE(t.Column(column), 0) << "trace column " << column;
+    ASSERT_FALSE(t.rows.empty());
+    // Esc closes the window before pass 200.
+    EXPECT_EQ(t.At(t.rows.size() - 1, "pass"), 199);
+
+    const size_t select = t.FirstInScene(11);
+    ASSERT_LT(select, t.rows.size());
+    EXPECT_GE(t.At(select, "pass"), 10);
+    EXPECT_LT(t.At(select, "pass"), 15);
+    // Enter on the level select changes nothing: it is still up at pass 79.
+    EXPECT_EQ(t.At(78, "scene"), 11);
+
+    const size_t stage = t.FirstInScene(2, select);
+    ASSERT_LT(stage, t.rows.size());
+    EXPECT_GE(t.At(stage, "pass"), 80);
+    EXPECT_LT(t.At(stage, "pass"), 85);
+    EXPECT_EQ(t.At(stage, "score"), 0);
+    EXPECT_EQ(t.At(stage, "energy"), 999);
+    EXPECT_EQ(t.At(stage, "bombs"), 5);
+    EXPECT_EQ(t.At(stage, "course_end"), c.course);
+    EXPECT_EQ(t.At(stage, "star_field_only"), c.starsOnly ? 1 : 0);
+    EXPECT_EQ(t.At(stage, "enemies"), 0);
+    EXPECT_EQ(t.At(stage, "enemy_shots"), 0);
+    if (c.mouse) {
+        // The ship starts centred on the cursor.
+        EXPECT_EQ(t.At(stage, "player_x"), 260);
+        EXPECT_EQ(t.At(stage, "player_y"), 170);
+    } else {
+        EXPECT_EQ(t.At(stage, "player_x"), 60);
+        EXPECT_EQ(t.At(stage, "player_y"), c.shipStartY);
+    }
+
+    const size_t title = t.FirstInScene(1, stage);
+    ASSERT_LT(title, t.rows.size());
+    EXPECT_GE(t.At(title, "pass"), 150);
+    EXPECT_LT(t.At(title, "pass"), 155);
+    // The title's entry clears the course and the star-field choice.
+    EXPECT_EQ(t.At(t.rows.size() - 1, "course_end"), 0);
+    EXPECT_EQ(t.At(t.rows.size() - 1, "star_field_only"), 0);
+    EXPECT_EQ(t.At(t.rows.size() - 1, "scene"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainBuilds, TitleToStage, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,206 @@
+// The title and level select frame by frame: entry values, the black title frame, and what
+// each key does (and does not do) on the level select.
+#include <gtest/gtest.h>
+
+#include "BuildSettings.h"
+#include "app/Assets.h"
+#include "app/GameReset.h"
+#include "app/GameValues.h"
+#include "app/SceneTitle.h"
+#include "app/Scenes.h"
+#include "app/Shell.h"
+#include "library/kzDraw.h"
+#include "library/kzGlobals.h"
+#include "library/kzSystem.h"
+#include "library/kzSystemInternal.h"
+#include "platform/pfAutomation.h"
+#include "platform/pfDisplay.h"
+#include "platform/pfTypes.h"
+
+namespace {
+
+class Menus : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pf::RunConfig config;
+        config.headless = true;
+        config.seed = 5;
+        pf::setRunConfig(config);
+        SelectBuild(WindowedSettings);
+        Shell::ResetAppState();
+        kzSystem::detail::ResetForTest();
+        ASSERT_EQ(kzDraw::Screen(800, 480, 2), 1);
+        // A plain white title picture, so a black frame is told apart from a drawn one.
+        ImgTITLEC = kzDraw::CreateObject(640, 480, 1);
+        pf::PixelView view;
+        ASSERT_EQ(pf::lockSurface(kzDraw::SlotSurface(ImgTITLEC), view), pf::Status::Ok);
+        for (int y = 0; y < view.height; ++y)
+            for (int x = 0; x < view.width; ++x) view.row(y)[x] = 0xFFFF;
+        pf::unlockSurface(kzDraw::SlotSurface(ImgTITLEC));
+        TransitionLevel = TransitionStep = 0;
+    }
+    void TearDown() override
+    {
+        TransitionLevel = TransitionStep = 0;
+        kzDraw::ReleaseAll();
+    }
+
+    static uint16_t Presented(int x, int y)
+    {
+        auto* s = const_cast<pf::Surface*>(pf::lastPresented());
+        pf::PixelView view;
+        EXPECT_EQ(pf::lockSurface(s, view), pf::Status::Ok);
+        const uint16_t p = view.row(y)[x];
+        pf::unlockSurface(s);
+        return p;
+    }
+
+    // The level select as the title's Enter leaves it.
+    static void EnterLevelSelect()
+    {
+        SceneId = Scene::Title;
+        SceneChanged = 1;
+        SceneTitle::Run();
+        SceneChanged = 0;
+        LastKey = pf::key::Enter;
+        SceneTitle::Run();
+        ASSERT_EQ(SceneId, Scene::LevelSelect);
+        TransitionLevel = TransitionStep = 0;
+    }
+};
+
+TEST_F(Menus, TitleEntrySetsItsValuesAndEveryFrame461IsBlack)
+{
+    StarFieldOnly = EffectsOn = 1;
+    CourseEndStage2 = 1;
+    MouseMode = 1;
+    KeyboardMode = 0;
+    SceneId = Scene::Title;
+    SceneChanged = 1;
+    SceneTitle::Run();
+    EXPECT_EQ(StarFieldOnly, 0);
+    EXPECT_EQ(EffectsOn, 0);
+    EXPECT_EQ(ShipType, 2);
+    EXPECT_EQ(CourseEndStage2, 0);
+    EXPECT_EQ(MouseMode, 0);
+    EXPECT_EQ(KeyboardMode, 1);
+    SceneChanged = 0;
+
+    // Frame 1 was drawn; frames 2..460 too; 461 is black and the count starts again.
+    EXPECT_NE(Presented(400, 240), 0);
+    for (int frame = 2; frame <= 460; ++frame) SceneTitle::Run();
+    EXPECT_EQ(SceneTitle::FrameCount(), 460);
+    EXPECT_NE(Presented(400, 240), 0);
+    SceneTitle::Run();
+    EXPECT_EQ(Presented(400, 240), 0);
+    EXPECT_EQ(SceneTitle::FrameCount(), 0);
+    SceneTitle::Run();
+    EXPECT_NE(Presented(400, 240), 0);
+    // The picture is centred in the 800-pixel width.
+    EXPECT_EQ(Presented(79, 240), 0);
+    EXPECT_NE(Presented(80, 240), 0);
+    EXPECT_NE(Presented(719, 240), 0);
+    EXPECT_EQ(Presented(720, 240), 0);
+}
+
+TEST_F(Menus, EnterStartsANewGameAndIsTakenOnce)
+{
+    Score = 777;
+    Energy = 3;
+    HighScore = 9000;
+    EnterLevelSelect();
+    EXPECT_EQ(LastKey, 0);
+    EXPECT_EQ(Score, 0);
+    EXPECT_EQ(Energy, 999);
+    EXPECT_EQ(BombStock, 5);
+    EXPECT_EQ(HighScore, 9000);
+    EXPECT_EQ(ShipType, 2);  // the title's 1 is replaced by the reset
+    EXPECT_EQ(DifficultyLevel, 1);
+    EXPECT_EQ(DifficultyMode, 0);
+    EXPECT_EQ(TransitionKind, 2);
+
+    // Enter does nothing on the level select.
+    LastKey = pf::key::Enter;
+    SceneLevelSelect::Run();
+    EXPECT_EQ(SceneId, Scene::LevelSelect);
+    EXPECT_EQ(LastKey, pf::key::Enter);
+}
+
+TEST_F(Menus, LevelSelectKeys)
+{
+    struct Case {
+        int key;
+        int scene;
+        int course1, course2, course3;
+        int mouse, keyboard, starsOnly;
+    };
+    // Starting from the title's choices: keyboard, no course, full background.
+    const Case cases[] = {
+        {pf::key::function(1), Scene::Stage1, 1, 0, 0, 0, 1, 0},
+        {pf::key::function(2), Scene::Stage1, 0, 1, 0, 0, 1, 0},
+        {pf::key::function(3), Scene::Stage1, 0, 0, 1, 0, 1, 0},
+        {pf::key::letter('M'), Scene::LevelSelect, 0, 0, 0, 1, 0, 0},
+        {pf::key::letter('K'), Scene::LevelSelect, 0, 0, 0, 0, 1, 0},
+        {pf::key::Space, Scene::LevelSelect, 0, 0, 0, 0, 1, 1},
+        {pf::key::function(4), Scene::LevelSelect, 0, 0, 0, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EnterLevelSelect();
+        LastKey = c.key;
+        SceneLevelSelect::Run();
+        EXPECT_EQ(SceneId, c.scene);
+        EXPECT_EQ(CourseEndStage1, c.course1);
+        EXPECT_EQ(CourseEndStage2, c.course2);
+        EXPECT_EQ(CourseEndStage3, c.course3);
+        EXPECT_EQ(MouseMode, c.mouse);
+        EXPECT_EQ(KeyboardMode, c.keyboard);
+        EXPECT_EQ(StarFieldOnly, c.starsOnly);
+        EXPECT_EQ(LastKey, c.key == pf::key::function(4) ? c.key : 0);
+        if (c.scene == Scene::Stage1) {
+            EXPECT_EQ(TransitionKind, 3);
+        }
+    }
+}
+
+TEST_F(Menus, ChoicesStayUntilTheCourseStarts)
+{
+    EnterLevelSelect();
+    for (int key : {int(pf::key::Space), pf::key::letter('M'), pf::key::letter('K'),
+                    pf::key::letter('M')}) {
+        LastKey = key;
+        SceneLevelSelect::Run();
+    }
+    MouseX = 0;
+    MouseY = 0;
+    Score = 50;
+    // F2 during the transition into the level select starts at once.
+    TransitionLevel = 10;
+    TransitionStep = -1;
+    LastKey = pf::key::function(2);
+    SceneLevelSelect::Run();
+    EXPECT_EQ(SceneId, Scene::Stage1);
+    EXPECT_EQ(StarFieldOnly, 1);
+    EXPECT_EQ(CourseEndStage2, 1);
+    EXPECT_EQ(Score, 0);
+    // Mouse mode: the ship starts centred on the cursor, here partly off the field.
+    EXPECT_EQ(PlayerX, -40.0f);
+    EXPECT_EQ(PlayerY, -30.0f);
+}
+
+TEST_F(Menus, NewGameInTheEarlierBuildIgnoresTheControlMode)
+{
+    SelectBuild(ClassicSettings);
+    MouseMode = 1;
+    KeyboardMode = 0;
+    MouseX = 500;
+    MouseY = 300;
+    Game::Reset();
+    EXPECT_EQ(PlayerX, 60.0f);
+    EXPECT_EQ(PlayerY, 210.0f);
+    EXPECT_EQ(Energy, 777);
+    SelectBuild(WindowedSettings);
+}
+
+}  // namespace
