@@ -1,10 +1,177 @@
+// The bosses: large armoured crafts facing left, each with its own outline and colours, a
+// glowing core and pincers reaching forward. Each sits in the top-left region its stage draws.
+#include <cmath>
+
 #include "assets/GenArt.h"
 
 namespace Gen {
 
-bool PaintBoss(std::string_view, Image& img)
+namespace {
+
+using namespace Look;
+
+struct BossStyle {
+    Color hull, armor, trim, core, exhaust;
+    int pincers;        // pairs of forward claws
+    float pincerReach;  // how far forward (fraction of width)
+    int spikes;         // dorsal spikes
+    int turrets;
+    bool ring;          // armour ring around the core
+    uint64_t seed;
+};
+
+Poly Box(Poly p, float x, float y, float w, float h)
 {
-    FillRect(img, 0, 0, img.w, img.h, Rgb(200, 60, 200));
+    for (auto& q : p) q.x = x + q.x * w, q.y = y + q.y * h;
+    return p;
+}
+
+Poly FlipV(Poly p, float axis)
+{
+    for (auto& q : p) q.y = 2 * axis - q.y;
+    return p;
+}
+
+void Boss(Image& img, float W, float H, const BossStyle& s)
+{
+    const Shade big{-0.5f, -0.9f, 4, 0.35f, true, 0};
+    const Shade mid{-0.5f, -0.9f, 3, 0.25f, true, 0};
+    const float cy = H * 0.5f;
+    Rng rng(s.seed);
+
+    // Engines at the back.
+    for (int i = 0; i < 3; ++i) Exhaust(img, W * 0.93f, H * (0.3f + 0.2f * i), W * 0.07f, H * 0.035f, s.exhaust);
+
+    // Dorsal and ventral spikes behind the hull.
+    Mask spikes(img.w, img.h);
+    for (int i = 0; i < s.spikes; ++i) {
+        float x = W * (0.45f + 0.1f * i), top = H * (0.02f + 0.04f * (i % 2));
+        Poly sp{{x - W * 0.05f, H * 0.24f}, {x + W * 0.03f, top}, {x + W * 0.05f, H * 0.24f}};
+        MaskPoly(spikes, sp);
+        MaskPoly(spikes, FlipV(sp, cy));
+    }
+    PaintShaded(img, spikes, MakeRamp(s.trim), mid);
+
+    // Pincers reaching forward, above and below.
+    for (int p = 0; p < s.pincers; ++p) {
+        float inset = 0.1f * p;
+        Poly claw = Box({{0.38f, 0.3f},
+                         {0.2f + inset, 0.12f + inset * 0.5f},
+                         {0.5f - s.pincerReach + inset, 0.16f + inset},
+                         {0.46f - s.pincerReach + inset, 0.3f + inset * 0.6f},
+                         {0.5f - s.pincerReach + 0.08f + inset, 0.28f + inset * 0.6f},
+                         {0.3f + inset, 0.24f + inset * 0.4f},
+                         {0.45f, 0.42f}},
+                        0, 0, W, H);
+        Mask m(img.w, img.h);
+        MaskPoly(m, claw);
+        MaskPoly(m, FlipV(claw, cy));
+        PaintShaded(img, m, MakeRamp(p ? s.trim : s.armor), big);
+        Seams(img, m, 22, 0);
+    }
+
+    // Main hull.
+    Mask hull(img.w, img.h);
+    MaskPoly(hull, Box(MirrorY({{0.22f, 0.5f}, {0.3f, 0.34f}, {0.5f, 0.2f}, {0.78f, 0.16f}, {0.9f, 0.22f}, {0.96f, 0.32f}}, 0.5f), 0, 0, W, H));
+    PaintShaded(img, hull, MakeRamp(s.hull), big);
+    Seams(img, hull, 24, 12);
+    Lights(img, hull, 18, Rgb(255, 240, 170), s.seed);
+
+    // Armour plates over the hull.
+    for (int i = 0; i < 3; ++i) {
+        float x0 = 0.5f + 0.13f * i;
+        Poly plate = Box({{x0, 0.22f}, {x0 + 0.12f, 0.19f}, {x0 + 0.1f, 0.36f}, {x0 - 0.02f, 0.38f}}, 0, 0, W, H);
+        Mask m(img.w, img.h);
+        MaskPoly(m, plate);
+        MaskPoly(m, FlipV(plate, cy));
+        PaintShaded(img, m, MakeRamp(s.armor), mid);
+    }
+
+    // The core: a glowing eye in an armoured ring.
+    const float cx = W * 0.36f, cr = std::min(W, H) * 0.11f;
+    if (s.ring) {
+        Mask ring(img.w, img.h);
+        MaskEllipse(ring, cx, cy, cr * 1.6f, cr * 1.6f);
+        MaskEllipse(ring, cx, cy, cr * 1.05f, cr * 1.05f, 0);
+        PaintShaded(img, ring, MakeRamp(s.trim), mid);
+        for (int k = 0; k < 8; ++k) {
+            float a = k * 0.785398f;
+            img.set(int(cx + std::cos(a) * cr * 1.35f), int(cy + std::sin(a) * cr * 1.35f), Rgb(255, 250, 200));
+        }
+    }
+    Field glow(img.w, img.h);
+    Blob(glow, cx, cy, cr * 1.2f, cr * 1.2f, 0.6f, 1.5f);
+    MapField(img, glow, {{0.f, Scale(s.core, 0.5f)}, {0.5f, s.core}}, 0.25f, 3, 0, 0, false);
+    PaintSphere(img, cx, cy, cr, cr, MakeRamp(s.core));
+    // Slit pupil.
+    Mask pupil(img.w, img.h);
+    MaskEllipse(pupil, cx - cr * 0.15f, cy, cr * 0.18f, cr * 0.7f);
+    PaintFlat(img, pupil, Scale(s.core, 0.25f));
+
+    // Turrets along the hull.
+    for (int i = 0; i < s.turrets; ++i) {
+        float tx = W * (0.55f + 0.3f * float(i) / std::max(1, s.turrets - 1));
+        float ty = i % 2 ? H * 0.3f : H * 0.7f;
+        Turret(img, tx, ty, std::min(W, H) * 0.035f, MakeRamp(s.trim), std::min(W, H) * 0.08f, 180 + (i % 2 ? 15.f : -15.f));
+    }
+    (void)rng;
+}
+
+// A tall serpent-tower boss (stage 5): segments stacked vertically with a head at the top left.
+void Tower(Image& img, float W, float H, Color body, Color trim, Color core, bool halo)
+{
+    if (halo) {
+        Field f(img.w, img.h);
+        Blob(f, W * 0.5f, H * 0.45f, W * 0.48f, H * 0.45f, 0.5f, 1.2f);
+        MapField(img, f, {{0.f, Rgb(40, 20, 70)}, {0.5f, Rgb(110, 50, 150)}, {1.f, Rgb(220, 160, 255)}}, 0.12f, 5);
+    }
+    const Shade sh{-0.5f, -0.9f, 4, 0.15f, true, 0};
+    float ox = halo ? W * 0.1f : 0, bw = halo ? W * 0.8f : W;
+    for (int i = 5; i >= 0; --i) {
+        float y = H * (0.18f + 0.13f * i);
+        float r = bw * (0.28f - 0.02f * i);
+        Mask seg(img.w, img.h);
+        MaskEllipse(seg, ox + bw * 0.5f, y, r, H * 0.08f);
+        PaintShaded(img, seg, MakeRamp(i % 2 ? trim : body), sh);
+        Mask fin(img.w, img.h);
+        MaskPoly(fin, {{ox + bw * 0.5f + r * 0.8f, y - 6}, {ox + bw * 0.98f, y - H * 0.05f}, {ox + bw * 0.5f + r * 0.9f, y + 8}});
+        MaskPoly(fin, {{ox + bw * 0.5f - r * 0.8f, y - 6}, {ox + bw * 0.02f, y - H * 0.05f}, {ox + bw * 0.5f - r * 0.9f, y + 8}});
+        PaintShaded(img, fin, MakeRamp(trim), {-0.5f, -0.9f, 2, 0.1f, true, 0});
+    }
+    // Head.
+    Mask head(img.w, img.h);
+    MaskPoly(head, {{ox + bw * 0.1f, H * 0.1f}, {ox + bw * 0.35f, H * 0.02f}, {ox + bw * 0.75f, H * 0.04f}, {ox + bw * 0.85f, H * 0.14f}, {ox + bw * 0.7f, H * 0.24f}, {ox + bw * 0.3f, H * 0.22f}});
+    PaintShaded(img, head, MakeRamp(body), sh);
+    Seams(img, head, 20, int(ox) + 10);
+    PaintSphere(img, ox + bw * 0.32f, H * 0.12f, bw * 0.06f, bw * 0.05f, MakeRamp(core));
+    PaintSphere(img, ox + bw * 0.5f, H * 0.5f, bw * 0.12f, bw * 0.12f, MakeRamp(core));
+    for (int i = 0; i < 4; ++i)
+        Turret(img, ox + bw * (i < 2 ? 0.2f : 0.8f), H * (0.4f + 0.25f * (i % 2)), bw * 0.04f, MakeRamp(trim), bw * 0.1f, i < 2 ? 180 : 0);
+}
+
+}  // namespace
+
+bool PaintBoss(std::string_view stem, Image& img)
+{
+    if (stem == "BOSS1")
+        Boss(img, 400, 300, {Rgb(150, 50, 60), Rgb(190, 90, 80), Rgb(120, 110, 130), Rgb(255, 200, 60), Rgb(255, 140, 60), 1, 0.42f, 3, 4, true, 1});
+    else if (stem == "BOSS2")
+        Boss(img, 400, 300, {Rgb(40, 120, 110), Rgb(70, 170, 140), Rgb(150, 150, 110), Rgb(120, 255, 140), Rgb(140, 255, 200), 2, 0.36f, 2, 5, false, 2});
+    else if (stem == "BOSS3")
+        Boss(img, 400, 300, {Rgb(90, 60, 150), Rgb(150, 120, 200), Rgb(200, 170, 80), Rgb(255, 80, 200), Rgb(220, 140, 255), 2, 0.45f, 4, 6, true, 3});
+    else if (stem == "BOSS4BODY")
+        Boss(img, 400, 300, {Rgb(80, 100, 140), Rgb(130, 150, 190), Rgb(190, 190, 200), Rgb(80, 220, 255), Rgb(120, 200, 255), 1, 0.48f, 5, 4, true, 4});
+    else if (stem == "BOSS5BODY")
+        Tower(img, 380, 460, Rgb(150, 70, 40), Rgb(200, 150, 80), Rgb(255, 220, 80), false);
+    else if (stem == "BOSS5INTRO")
+        Tower(img, 480, 480, Rgb(150, 70, 40), Rgb(200, 150, 80), Rgb(255, 220, 80), true);
+    else if (stem == "BOSS6BODY")
+        Boss(img, 460, 400, {Rgb(170, 140, 60), Rgb(210, 190, 110), Rgb(120, 90, 70), Rgb(255, 90, 60), Rgb(255, 200, 120), 2, 0.4f, 3, 6, true, 6});
+    else if (stem == "BOSS7BODY")
+        Boss(img, 500, 400, {Rgb(50, 50, 70), Rgb(90, 80, 110), Rgb(160, 40, 50), Rgb(255, 50, 50), Rgb(255, 90, 90), 2, 0.5f, 5, 6, true, 7});
+    else if (stem == "BOSS8BODY")
+        Boss(img, 480, 400, {Rgb(200, 200, 215), Rgb(230, 225, 235), Rgb(170, 50, 70), Rgb(120, 160, 255), Rgb(180, 200, 255), 2, 0.44f, 4, 6, true, 8});
+    else return false;
     return true;
 }
 

@@ -1,10 +1,283 @@
+// Enemy and boss shots: bright glowing cores with dark rims so they read over every
+// background. Animated sheets hold their frames side by side (or one below the other).
+#include <algorithm>
+#include <cmath>
+
 #include "assets/GenArt.h"
 
 namespace Gen {
 
-bool PaintShot(std::string_view, Image& img)
+namespace {
+
+constexpr float Pi = 3.14159265f;
+
+Gradient Glow(Color c)
 {
-    FillRect(img, 0, 0, img.w, img.h, Rgb(200, 60, 200));
+    return {{0.f, Scale(c, 0.35f)}, {0.25f, Scale(c, 0.7f)}, {0.5f, c}, {0.8f, Mix(c, Rgb(255, 255, 255), 0.6f)}, {1.05f, Rgb(255, 255, 255)}};
+}
+
+// A round bullet with a spinning highlight; `phase` 0..1 turns it.
+void Orb(Image& img, float cx, float cy, float r, Color c, float phase, int prongs = 0)
+{
+    Field f(img.w, img.h);
+    Blob(f, cx, cy, r, r, 1.0f, 1.4f);
+    if (prongs) {
+        for (int k = 0; k < prongs; ++k) {
+            float a = (phase + float(k) / prongs) * 2 * Pi;
+            Streak(f, cx, cy, cx + std::cos(a) * r * 1.05f, cy + std::sin(a) * r * 1.05f, r * 0.3f, 0.45f);
+        }
+    } else {
+        float a = phase * 2 * Pi;
+        Blob(f, cx + std::cos(a) * r * 0.35f, cy + std::sin(a) * r * 0.35f, r * 0.35f, r * 0.35f, 0.35f);
+    }
+    MapField(img, f, Glow(c), 0.2f, 5);
+    // Dark rim keeps it readable on bright backgrounds.
+    Image rimmed = img;
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x) {
+            if (img.get(x, y)) continue;
+            float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            if (dx * dx + dy * dy > (r + 2) * (r + 2)) continue;
+            if (img.get(x - 1, y) || img.get(x + 1, y) || img.get(x, y - 1) || img.get(x, y + 1))
+                rimmed.set(x, y, Scale(c, 0.22f));
+        }
+    img = rimmed;
+}
+
+void Sheet(Image& img, int cell, int frames, Color c, float radius, int prongs, int period)
+{
+    for (int f = 0; f < frames; ++f) {
+        float phase = float(f % period) / float(period);
+        float pulse = 1.f + 0.08f * std::sin(phase * 2 * Pi * 2);
+        Orb(img, f * cell + cell / 2.f, cell / 2.f, radius * pulse, c, phase, prongs);
+    }
+}
+
+// A teardrop falling down (drops).
+void Drop(Image& img, float cx, float cy, float r, Color c)
+{
+    Field f(img.w, img.h);
+    Blob(f, cx, cy + r * 0.25f, r * 0.8f, r * 0.8f, 1.f, 1.5f);
+    Streak(f, cx, cy - r * 0.9f, cx, cy + r * 0.2f, r * 0.45f, 0.6f);
+    MapField(img, f, Glow(c), 0.22f, 5);
+    OutlineOpaque(img, Scale(c, 0.22f));
+}
+
+// An arrowhead bolt pointing along `angle` (degrees; 180 = left), for fan cells.
+void Arrow(Image& img, float cx, float cy, float len, float angle, Color c)
+{
+    float a = angle * Pi / 180.f, dx = std::cos(a), dy = std::sin(a), px = -dy, py = dx;
+    Field f(img.w, img.h);
+    Streak(f, cx - dx * len * 0.5f, cy - dy * len * 0.5f, cx + dx * len * 0.3f, cy + dy * len * 0.3f, len * 0.16f, 0.6f);
+    MapField(img, f, Glow(c), 0.2f, 4);
+    Mask m(img.w, img.h);
+    MaskPoly(m, {{cx + dx * len * 0.5f, cy + dy * len * 0.5f},
+                 {cx + px * len * 0.22f, cy + py * len * 0.22f},
+                 {cx + dx * len * 0.1f, cy + dy * len * 0.1f},
+                 {cx - px * len * 0.22f, cy - py * len * 0.22f}});
+    PaintShaded(img, m, MakeRamp(Mix(c, Rgb(255, 255, 255), 0.35f)), {-0.5f, -0.9f, 1, 0.1f, true, Scale(c, 0.25f)});
+}
+
+void ArrowRow(Image& img, int cells, int cell, float fromAngle, float toAngle, Color c)
+{
+    for (int i = 0; i < cells; ++i) {
+        float a = cells > 1 ? fromAngle + (toAngle - fromAngle) * i / (cells - 1) : fromAngle;
+        Arrow(img, i * cell + cell / 2.f, cell / 2.f, cell * 0.8f, a, c);
+    }
+}
+
+// An energy bolt across a cell at an angle, bright head at the leading (left) end.
+void BoltCell(Image& img, float x, float y, float w, float h, float angle, Color c, float thick)
+{
+    float a = angle * Pi / 180.f, dx = std::cos(a), dy = std::sin(a);
+    float cx = x + w / 2, cy = y + h / 2, half = std::min(w * 0.42f, std::fabs(dx) > 0.01f ? (h * 0.42f) / std::max(0.2f, std::fabs(dy)) : w);
+    half = std::min(half, w * 0.42f);
+    Field f(img.w, img.h);
+    Streak(f, cx - dx * half, cy - dy * half, cx + dx * half, cy + dy * half, thick, 0.6f);
+    Blob(f, cx + dx * half * 0.8f, cy + dy * half * 0.8f, thick * 1.2f, thick * 1.2f, 0.7f);
+    MapField(img, f, Glow(c), 0.2f, 5);
+}
+
+// A horizontal beam revealed from its left end: bright head, steady body.
+void Beam(Image& img, Color c, float thick)
+{
+    Field f(img.w, img.h);
+    float cy = img.h / 2.f;
+    Streak(f, 6, cy, img.w - 4.f, cy, thick, 0.7f);
+    Streak(f, 6, cy, img.w - 4.f, cy, thick * 0.4f, 0.4f);
+    Blob(f, 8, cy, thick * 1.6f, thick * 1.4f, 0.6f);
+    MapField(img, f, Glow(c), 0.18f, 5);
+}
+
+void Zigzag(Image& img, Color c, uint64_t seed)
+{
+    Rng r(seed);
+    Field f(img.w, img.h);
+    float x = 6, y = img.h / 2.f;
+    for (int i = 0; i < 6; ++i) {
+        float nx = x + img.w / 7.f, ny = img.h / 2.f + (i % 2 ? -1 : 1) * r.range(8, 16);
+        Streak(f, x, y, nx, ny, 2.2f, 0.8f);
+        x = nx, y = ny;
+    }
+    Blob(f, img.w * 0.5f, img.h * 0.5f, 14, 14, 0.35f);
+    MapField(img, f, Glow(c), 0.2f, 5);
+}
+
+// The charging, full and edge frames of the stage-1 boss beam.
+void BeamFrames(Image& img, bool full)
+{
+    for (int r = 0; r < 6; ++r) {
+        Field f(600, 80);
+        float cy = 40;
+        if (!full) {
+            float t = (r + 1) / 6.f;
+            Streak(f, 0, cy, 600, cy, 2 + 10 * t, 0.35f + 0.35f * t);
+            Blob(f, 590, cy, 12 + 14 * t, 12 + 14 * t, 0.8f);
+            for (int k = 0; k < 8; ++k) Blob(f, 560.f - k * 70 - r * 11, cy + ((k + r) % 2 ? -6.f : 6.f) * t, 6, 4, 0.3f * t);
+        } else {
+            float phase = r / 6.f * 2 * Pi;
+            for (int x = 0; x < 600; x += 2) {
+                float th = 24 + 4 * std::sin(x * 0.05f + phase) + 2 * std::sin(x * 0.13f - phase * 2);
+                Streak(f, float(x), cy, float(x + 2), cy, th, 0.55f);
+            }
+            Streak(f, 0, cy, 600, cy, 9, 0.6f);
+            Blob(f, 590, cy, 34, 34, 0.6f);
+        }
+        Image frame(600, 80);
+        MapField(frame, f, {{0.f, Rgb(60, 20, 120)}, {0.25f, Rgb(150, 60, 255)}, {0.55f, Rgb(120, 200, 255)}, {0.85f, Rgb(230, 250, 255)}, {1.1f, Rgb(255, 255, 255)}}, 0.15f, 6);
+        Blit(img, frame, 0, r * 80);
+    }
+}
+
+void BeamEdges(Image& img)
+{
+    for (int u = 0; u < 4; ++u) {
+        Rng r(900 + u);
+        Field f(600, 45);
+        float y = 22;
+        for (int x = 0; x < 600; x += 12) {
+            float ny = 22 + r.range(-14, 14);
+            Streak(f, float(x), y, float(x + 12), ny, 1.6f, 0.9f);
+            y = ny;
+        }
+        Image strip(600, 45);
+        MapField(strip, f, {{0.f, Rgb(80, 40, 160)}, {0.4f, Rgb(160, 120, 255)}, {0.8f, Rgb(240, 240, 255)}}, 0.3f, 4);
+        Blit(img, strip, 0, u * 45);
+    }
+}
+
+// A ring element (drawn rotated): a curved blade with a glowing centre.
+void RingElement(Image& img, Color c)
+{
+    const float cx = 29.5f, cy = 29.5f;
+    Mask m(img.w, img.h);
+    for (int k = 0; k < 3; ++k) {
+        float a = k * 2 * Pi / 3;
+        Poly blade{{cx + std::cos(a) * 8, cy + std::sin(a) * 8},
+                   {cx + std::cos(a + 0.5f) * 27, cy + std::sin(a + 0.5f) * 27},
+                   {cx + std::cos(a + 0.9f) * 10, cy + std::sin(a + 0.9f) * 10}};
+        MaskPoly(m, blade);
+    }
+    PaintShaded(img, m, MakeRamp(c), {-0.5f, -0.9f, 2, 0.1f, true, 0});
+    Orb(img, cx, cy, 9, Mix(c, Rgb(255, 255, 255), 0.3f), 0.1f);
+}
+
+void Bomb(Image& img, float cx, float cy, float angle)
+{
+    float a = angle * Pi / 180.f;
+    Poly body;
+    for (int i = 0; i < 16; ++i) {
+        float t = i * 2 * Pi / 16;
+        body.push_back({cx + std::cos(t) * 12, cy + std::sin(t) * 8});
+    }
+    Poly fins{{cx - 10, cy}, {cx - 17, cy - 8}, {cx - 13, cy}, {cx - 17, cy + 8}};
+    Mask m(img.w, img.h);
+    MaskPoly(m, Rotate(fins, angle, cx, cy));
+    PaintShaded(img, m, MakeRamp(Rgb(150, 150, 160)), {-0.5f, -0.9f, 1, 0.f, true, 0});
+    m = Mask(img.w, img.h);
+    MaskPoly(m, Rotate(body, angle, cx, cy));
+    PaintShaded(img, m, MakeRamp(Rgb(200, 70, 60)), {-0.5f, -0.9f, 2, 0.2f, true, 0});
+    // Warning light on the nose.
+    img.set(int(cx + std::cos(a) * 8), int(cy + std::sin(a) * 8), Rgb(255, 250, 160));
+    img.set(int(cx + std::cos(a) * 7), int(cy + std::sin(a) * 7), Rgb(255, 220, 80));
+}
+
+void Shards(Image& img, int cells, int cell, Color c, uint64_t seed)
+{
+    Rng r(seed);
+    for (int i = 0; i < cells; ++i) {
+        float cx = i * cell + cell / 2.f, cy = cell / 2.f;
+        Poly p;
+        int n = 5 + r.below(3);
+        for (int k = 0; k < n; ++k) {
+            float a = k * 2 * Pi / n + r.range(-0.3f, 0.3f), rad = r.range(cell * 0.18f, cell * 0.42f);
+            p.push_back({cx + std::cos(a) * rad, cy + std::sin(a) * rad});
+        }
+        Field f(img.w, img.h);
+        Blob(f, cx, cy, cell * 0.4f, cell * 0.4f, 0.5f);
+        MapField(img, f, {{0.f, Rgb(120, 40, 20)}, {0.4f, Rgb(255, 120, 40)}}, 0.2f, 3);
+        Mask m(img.w, img.h);
+        MaskPoly(m, Rotate(p, i * 51.f, cx, cy));
+        PaintShaded(img, m, MakeRamp(c), {-0.5f, -0.9f, 1, 0.1f, true, 0});
+    }
+}
+
+}  // namespace
+
+bool PaintShot(std::string_view stem, Image& img)
+{
+    const Color pink = Rgb(255, 70, 150), yellow = Rgb(255, 210, 50), cyan = Rgb(60, 220, 255);
+    const Color orange = Rgb(255, 130, 40), green = Rgb(110, 255, 90), violet = Rgb(190, 90, 255), red = Rgb(255, 60, 50);
+    if (stem == "VAL11") Orb(img, 8, 8, 6, pink, 0.1f);
+    else if (stem == "VAL12") Drop(img, 8, 7, 6, yellow);
+    else if (stem == "VAL13") Orb(img, 8, 8, 6, cyan, 0.1f, 4);
+    else if (stem == "VAL1") Sheet(img, 16, 16, pink, 6, 3, 16);
+    else if (stem == "VAL2") Sheet(img, 16, 16, orange, 6, 2, 16);
+    else if (stem == "VAL3") Sheet(img, 16, 16, green, 6, 4, 16);
+    else if (stem == "VAL1624") Sheet(img, 16, 24, red, 6, 0, 24);
+    else if (stem == "VAL201") Sheet(img, 20, 10, violet, 7.5f, 3, 7);  // cells 7 to 9 repeat 0 to 2
+    else if (stem == "VAL2014") Sheet(img, 20, 14, cyan, 7.5f, 2, 14);
+    else if (stem == "VAL2024") Sheet(img, 20, 24, yellow, 7.5f, 4, 24);
+    else if (stem == "DROPSHOT") Orb(img, 10, 10, 7, orange, 0.2f, 3);
+    else if (stem == "BLZ1") BoltCell(img, 0, 0, 60, 60, 180, yellow, 6);
+    else if (stem == "BLZ2") BoltCell(img, 0, 0, 60, 60, 150, yellow, 6);
+    else if (stem == "BLZ3") BoltCell(img, 0, 0, 60, 60, 210, yellow, 6);
+    else if (stem == "BLZS1") BoltCell(img, 0, 0, 60, 40, 180, pink, 4.5f);
+    else if (stem == "BLZS2") BoltCell(img, 0, 0, 60, 40, 200, pink, 4.5f);
+    else if (stem == "BLZS3") BoltCell(img, 0, 0, 60, 40, 160, pink, 4.5f);
+    else if (stem == "BLZS1_1") BoltCell(img, 0, 0, 60, 40, 180, green, 4.5f);
+    else if (stem == "BLZS1_2") BoltCell(img, 0, 0, 60, 40, 160, green, 4.5f);
+    else if (stem == "BLZS1_3") BoltCell(img, 0, 0, 60, 40, 200, green, 4.5f);
+    else if (stem == "BLZS2_1") BoltCell(img, 0, 0, 140, 40, 180, orange, 5);
+    else if (stem == "BLZS2_2") BoltCell(img, 0, 0, 140, 40, 192, orange, 5);
+    else if (stem == "BLZS2_3") BoltCell(img, 0, 0, 140, 40, 168, orange, 5);
+    else if (stem == "BLZS10") Zigzag(img, yellow, 10);
+    else if (stem == "BLZS11") Zigzag(img, cyan, 11);
+    else if (stem == "BLZS12") Beam(img, green, 5);
+    else if (stem == "LZ1") Beam(img, red, 5);
+    else if (stem == "BSLZ2" || stem == "BSLZ2_1" || stem == "BSLZ2_2") {
+        Color c = stem == "BSLZ2" ? cyan : stem == "BSLZ2_1" ? green : violet;
+        Orb(img, 30, 30, 17, c, 0.2f, 4);
+        Orb(img, 30, 90, 17, c, 0.7f, 4);
+    } else if (stem == "BLZBS2_7" || stem == "BLZBS2_5") {
+        int cells = stem == "BLZBS2_7" ? 7 : 5;
+        for (int p = 0; p < cells; ++p) {
+            Image cell(40, 40);
+            Arrow(cell, 20, 20, 32, 135 + 90.f * p / (cells - 1), stem == "BLZBS2_7" ? cyan : violet);
+            Blit(img, cell, 0, p * 40);
+        }
+    } else if (stem == "BOMBPAIR") {
+        for (int i = 0; i < 7; ++i) Bomb(img, i * 40 + 20.f, 20, 90 + (i - 3) * 25.f);
+    } else if (stem == "FANSTAGE5") ArrowRow(img, 5, 40, 140, 220, orange);
+    else if (stem == "FANSTAGE6") ArrowRow(img, 5, 40, 140, 220, green);
+    else if (stem == "FANSTAGE8") ArrowRow(img, 5, 40, 140, 220, violet);
+    else if (stem == "SHRAPNEL") Shards(img, 7, 40, Rgb(190, 180, 170), 77);
+    else if (stem == "HLB1") BeamFrames(img, false);
+    else if (stem == "HLB11") BeamFrames(img, true);
+    else if (stem == "HLBT1") BeamEdges(img);
+    else if (stem == "BLW21") RingElement(img, cyan);
+    else if (stem == "BLW31") RingElement(img, orange);
+    else return false;
     return true;
 }
 
