@@ -29,13 +29,25 @@ bool inside(const Surface* s, const Rect& r)
     return r.left >= 0 && r.top >= 0 && r.right <= s->width && r.bottom <= s->height;
 }
 
-// 8 pixels at a time where the compiler has vectors; the scalar tail uses the same
-// select so the row loop has no branch per pixel.
+// 16 or 8 pixels at a time (AVX2 where the processor has it); the scalar tail uses the
+// same select, so the row loop has no branch per pixel.
 using Lanes = uint16_t __attribute__((vector_size(16)));
 
-inline void keyedRow(uint16_t* d, const uint16_t* s, int n, uint16_t key)
+using Lanes16 = uint16_t __attribute__((vector_size(32)));
+
+__attribute__((target_clones("avx2", "default"))) void keyedRow(uint16_t* d, const uint16_t* s, int n,
+                                                                 uint16_t key)
 {
     int i = 0;
+    const Lanes16 keys16 = Lanes16{} + key;
+    for (; i + 16 <= n; i += 16) {
+        Lanes16 sv, dv;
+        std::memcpy(&sv, s + i, sizeof sv);
+        std::memcpy(&dv, d + i, sizeof dv);
+        Lanes16 keep = sv == keys16;
+        dv = (dv & keep) | (sv & ~keep);
+        std::memcpy(d + i, &dv, sizeof dv);
+    }
     const Lanes keys = Lanes{} + key;
     for (; i + 8 <= n; i += 8) {
         Lanes sv, dv;
