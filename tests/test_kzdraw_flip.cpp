@@ -1,4 +1,6 @@
 // The present, every screen-transition kind and the scroll viewer.
+#include <unistd.h>
+
 #include <optional>
 #include <string>
 
@@ -160,7 +162,7 @@ TEST_F(KzFlip, CaptureCopiesTheBackBufferIntoAnObject)
 
 class KzFlipFiles : public KzFlip {
 protected:
-    const std::string folder = "kzflip_data";
+    const std::string folder = "kzflip" + std::to_string(getpid());  // one per process
     void SetUp() override
     {
         KzFlip::SetUp();

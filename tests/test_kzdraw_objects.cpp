@@ -1,4 +1,7 @@
 // The image object table: loading, keying, slot reuse, restore and release.
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -9,7 +12,12 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr uint16_t Magenta = 0xF81F;
-const std::string Folder = "kzdraw_data";  // below the test program's folder
+// Below the test program's folder, one per process: CTest runs the cases side by side.
+const std::string Folder = [] {
+    char name[16];
+    std::snprintf(name, sizeof name, "kz%06d", int(getpid() % 1000000));
+    return std::string(name);
+}();
 
 class KzObjects : public KzDisplay {
 protected:
@@ -58,8 +66,8 @@ TEST_F(KzObjects, LoadsIntoSlotsInOrderAndReusesFreedOnes)
 
 TEST_F(KzObjects, NameLengthAndMissingFiles)
 {
-    // 12 + 18 = 30 characters load; 31 are refused before a slot is taken.
-    const std::string thirty = WriteBmp("ABCDEFGHIJKLMN.BMP", 2, 2, Mark);
+    // 9 + 21 = 30 characters load; 31 are refused before a slot is taken.
+    const std::string thirty = WriteBmp("ABCDEFGHIJKLMNOPQ.BMP", 2, 2, Mark);
     ASSERT_EQ(thirty.size(), 30u);
     EXPECT_EQ(kzDraw::LoadObject(thirty, 1), 4);
     EXPECT_EQ(kzDraw::LoadObject(thirty + "X", 1), 0);
