@@ -153,19 +153,19 @@ void Back1(Image& img)
     }
 }
 
-// Foreground: station girders along the top and a machine floor along the bottom.
-void Back1U(Image& img)
+// Foreground: station girders along the top and a machine floor along the bottom. Drawn
+// three panels wide and cut from the middle, so outlines and shading wrap at the seam.
+void Back1UPanels(Image& img, int period)
 {
-    const int period = img.w;
     const Ramp metal = MakeRamp(Rgb(120, 124, 140)), dark = MakeRamp(Rgb(70, 72, 92)), hazard = MakeRamp(Rgb(230, 170, 40));
     const Shade sh{-0.5f, -0.9f, 2, 0.25f, true, 0};
     // Ceiling: a beam with trusses hanging down.
     Mask ceil(img.w, img.h);
-    MaskRect(ceil, 0, 0, float(period), 22);
+    MaskRect(ceil, -8, 0, float(img.w + 8), 22);
     PaintShaded(img, ceil, metal, {-0.5f, -0.9f, 2, 0.4f, false, 0});
-    for (int x = 0; x < period; ++x) img.set(x, 22, metal[0]);
-    for (int x = 0; x < period; x += 16) FillRect(img, x, 8, x + 2, 10, metal[5]);
-    for (int k = 0; k < 4; ++k) {
+    for (int x = 0; x < img.w; ++x) img.set(x, 22, metal[0]);
+    for (int x = 0; x < img.w; x += 16) FillRect(img, x, 8, x + 2, 10, metal[5]);
+    for (int k = 0; k < 4 * img.w / period; ++k) {
         int x = k * 160 + 40;
         Mask t(img.w, img.h);
         MaskPoly(t, {{float(x), 22}, {float(x + 70), 22}, {float(x + 56), 50}, {float(x + 14), 50}});
@@ -176,15 +176,17 @@ void Back1U(Image& img)
     }
     // Pipes under the ceiling.
     Mask pipe(img.w, img.h);
-    MaskRect(pipe, 0, 24, float(period), 30);
-    for (int k = 0; k < 4; ++k) MaskRect(pipe, float(k * 160 + 40), 24, float(k * 160 + 110), 30, 0);
+    MaskRect(pipe, -8, 24, float(img.w + 8), 30);
+    for (int k = 0; k < 4 * img.w / period; ++k) MaskRect(pipe, float(k * 160 + 40), 24, float(k * 160 + 110), 30, 0);
     PaintShaded(img, pipe, MakeRamp(Rgb(110, 90, 70)), {-0.5f, -0.9f, 1, 0.3f, true, 0});
     // Floor: blocks of machinery of varied heights.
+    for (int copy = 0; copy < img.w / period; ++copy) {
     Rng r(41);
-    int x = 0;
-    while (x < period) {
+    int x = copy * period;
+    const int end = x + period;
+    while (x < end) {
         int w = 40 + r.below(5) * 16;
-        if (x + w > period) w = period - x;
+        if (x + w > end) w = end - x;
         int top = 420 + r.below(4) * 10;
         Mask b(img.w, img.h);
         MaskRect(b, float(x), float(top), float(x + w), float(img.h));
@@ -201,12 +203,20 @@ void Back1U(Image& img)
         }
         x += w;
     }
+    }
     // Antennae poking up from the floor.
-    for (int k = 0; k < 3; ++k) {
-        int ax = 100 + k * 210;
+    for (int k = 0; k < 3 * img.w / period; ++k) {
+        int ax = 100 + (k % 3) * 210 + (k / 3) * period;
         for (int y = 395; y < 425; ++y) img.set(ax, y, metal[2]), img.set(ax + 1, y, metal[0]);
         img.set(ax, 394, Rgb(255, 90, 60)), img.set(ax + 1, 394, Rgb(255, 90, 60));
     }
+}
+
+void Back1U(Image& img)
+{
+    Image wide(img.w * 3, img.h);
+    Back1UPanels(wide, img.w);
+    BlitRect(img, wide, img.w, 0, img.w, img.h, 0, 0);
 }
 
 // Vertically scrolling shaft walls; the panels stack above each other, so they tile in y.
