@@ -55,7 +55,7 @@ Gen::Image ContactSheet(const std::vector<std::pair<std::string, Gen::Image>>& p
         Image thumb = s < 1.f ? Resize(img, tw, th) : img;
         Blit(sheet, thumb, tx, ty);
         std::string label = name + " " + std::to_string(img.w) + "x" + std::to_string(img.h);
-        Mask m = Text::Render(label, Text::Gothic, 12);
+        Mask m = Text::Render(label, Text::Gothic, 12, true);
         Text::Paint(sheet, m, cx + (cellW - m.w) / 2, cy + thumbH + 8, {Rgb(230, 230, 230), Rgb(200, 200, 200)});
     }
     return sheet;

@@ -10,6 +10,8 @@ namespace {
 
 using namespace Look;
 
+constexpr float Pi = 3.14159265f;
+
 struct BossStyle {
     Color hull, armor, trim, core, exhaust;
     int pincers;        // pairs of forward claws
@@ -18,6 +20,7 @@ struct BossStyle {
     int turrets;
     bool ring;          // armour ring around the core
     uint64_t seed;
+    int shape = 0;      // 0 claw ship, 1 disc with arms, 2 gun fortress, 3 insect with tail
 };
 
 Poly Box(Poly p, float x, float y, float w, float h)
@@ -55,13 +58,14 @@ void Boss(Image& img, float W, float H, const BossStyle& s)
     // Pincers reaching forward, above and below.
     for (int p = 0; p < s.pincers; ++p) {
         float inset = 0.1f * p;
-        Poly claw = Box({{0.38f, 0.3f},
+        Poly claw = Box({{0.52f, 0.26f},
+                         {0.3f + inset, 0.1f + inset * 0.5f},
                          {0.2f + inset, 0.12f + inset * 0.5f},
                          {0.5f - s.pincerReach + inset, 0.16f + inset},
                          {0.46f - s.pincerReach + inset, 0.3f + inset * 0.6f},
                          {0.5f - s.pincerReach + 0.08f + inset, 0.28f + inset * 0.6f},
                          {0.3f + inset, 0.24f + inset * 0.4f},
-                         {0.45f, 0.42f}},
+                         {0.44f, 0.4f}},
                         0, 0, W, H);
         Mask m(img.w, img.h);
         MaskPoly(m, claw);
@@ -70,12 +74,52 @@ void Boss(Image& img, float W, float H, const BossStyle& s)
         Seams(img, m, 22, 0);
     }
 
+    // Shape extras behind the hull.
+    if (s.shape == 1) {
+        // Segmented arms reaching forward, above and below.
+        for (int side = -1; side <= 1; side += 2)
+            for (int k = 0; k < 7; ++k) {
+                float t = k / 6.f;
+                float x = W * (0.42f - 0.36f * t), y = cy + side * H * (0.3f + 0.12f * std::sin(t * Pi));
+                Mask seg(img.w, img.h);
+                MaskEllipse(seg, x, y, W * 0.045f * (1.1f - 0.4f * t), H * 0.055f * (1.1f - 0.4f * t));
+                PaintShaded(img, seg, MakeRamp(k % 2 ? s.trim : s.armor), mid);
+            }
+    } else if (s.shape == 3) {
+        // A segmented tail curling up behind.
+        for (int k = 0; k < 6; ++k) {
+            float t = k / 5.f;
+            Mask seg(img.w, img.h);
+            MaskEllipse(seg, W * (0.8f + 0.12f * t), cy - H * 0.32f * t * t, W * 0.07f * (1 - 0.4f * t), H * 0.09f * (1 - 0.4f * t));
+            PaintShaded(img, seg, MakeRamp(k % 2 ? s.armor : s.hull), mid);
+        }
+        Mask sting(img.w, img.h);
+        MaskPoly(sting, {{W * 0.9f, cy - H * 0.38f}, {W * 0.99f, cy - H * 0.46f}, {W * 0.95f, cy - H * 0.32f}});
+        PaintShaded(img, sting, MakeRamp(s.core), mid);
+    }
+
     // Main hull.
     Mask hull(img.w, img.h);
-    MaskPoly(hull, Box(MirrorY({{0.22f, 0.5f}, {0.3f, 0.34f}, {0.5f, 0.2f}, {0.78f, 0.16f}, {0.9f, 0.22f}, {0.96f, 0.32f}}, 0.5f), 0, 0, W, H));
+    if (s.shape == 1) {
+        MaskEllipse(hull, W * 0.58f, cy, W * 0.36f, H * 0.36f);
+        MaskPoly(hull, Box({{0.6f, 0.2f}, {0.96f, 0.3f}, {0.96f, 0.7f}, {0.6f, 0.8f}}, 0, 0, W, H));
+    } else if (s.shape == 2) {
+        MaskPoly(hull, Box({{0.2f, 0.36f}, {0.34f, 0.22f}, {0.42f, 0.22f}, {0.46f, 0.12f}, {0.9f, 0.12f}, {0.97f, 0.26f},
+                            {0.97f, 0.74f}, {0.9f, 0.88f}, {0.46f, 0.88f}, {0.42f, 0.78f}, {0.34f, 0.78f}, {0.2f, 0.64f}},
+                           0, 0, W, H));
+    } else {
+        MaskPoly(hull, Box(MirrorY({{0.22f, 0.5f}, {0.3f, 0.34f}, {0.5f, 0.2f}, {0.78f, 0.16f}, {0.9f, 0.22f}, {0.96f, 0.32f}}, 0.5f), 0, 0, W, H));
+    }
     PaintShaded(img, hull, MakeRamp(s.hull), big);
     Seams(img, hull, 24, 12);
     Lights(img, hull, 18, Rgb(255, 240, 170), s.seed);
+    if (s.shape == 2) {
+        // The main gun: a long barrel under the core.
+        Mask gun(img.w, img.h);
+        MaskRect(gun, W * 0.02f, cy + H * 0.1f, W * 0.4f, cy + H * 0.17f);
+        MaskRect(gun, W * 0.0f, cy + H * 0.085f, W * 0.06f, cy + H * 0.185f);
+        PaintShaded(img, gun, MakeRamp(Rgb(140, 140, 150)), mid);
+    }
 
     // Armour plates over the hull.
     for (int i = 0; i < 3; ++i) {
@@ -154,23 +198,23 @@ void Tower(Image& img, float W, float H, Color body, Color trim, Color core, boo
 bool PaintBoss(std::string_view stem, Image& img)
 {
     if (stem == "BOSS1")
-        Boss(img, 400, 300, {Rgb(150, 50, 60), Rgb(190, 90, 80), Rgb(120, 110, 130), Rgb(255, 200, 60), Rgb(255, 140, 60), 1, 0.42f, 3, 4, true, 1});
+        Boss(img, 400, 300, {Rgb(150, 50, 60), Rgb(190, 90, 80), Rgb(120, 110, 130), Rgb(255, 200, 60), Rgb(255, 140, 60), 1, 0.42f, 3, 4, true, 1, 0});
     else if (stem == "BOSS2")
-        Boss(img, 400, 300, {Rgb(40, 120, 110), Rgb(70, 170, 140), Rgb(150, 150, 110), Rgb(120, 255, 140), Rgb(140, 255, 200), 2, 0.36f, 2, 5, false, 2});
+        Boss(img, 400, 300, {Rgb(40, 120, 110), Rgb(70, 170, 140), Rgb(150, 150, 110), Rgb(120, 255, 140), Rgb(140, 255, 200), 0, 0.36f, 2, 5, false, 2, 1});
     else if (stem == "BOSS3")
-        Boss(img, 400, 300, {Rgb(90, 60, 150), Rgb(150, 120, 200), Rgb(200, 170, 80), Rgb(255, 80, 200), Rgb(220, 140, 255), 2, 0.45f, 4, 6, true, 3});
+        Boss(img, 400, 300, {Rgb(90, 60, 150), Rgb(150, 120, 200), Rgb(200, 170, 80), Rgb(255, 80, 200), Rgb(220, 140, 255), 1, 0.3f, 4, 6, true, 3, 2});
     else if (stem == "BOSS4BODY")
-        Boss(img, 400, 300, {Rgb(80, 100, 140), Rgb(130, 150, 190), Rgb(190, 190, 200), Rgb(80, 220, 255), Rgb(120, 200, 255), 1, 0.48f, 5, 4, true, 4});
+        Boss(img, 400, 300, {Rgb(80, 100, 140), Rgb(130, 150, 190), Rgb(190, 190, 200), Rgb(80, 220, 255), Rgb(120, 200, 255), 1, 0.48f, 5, 4, true, 4, 3});
     else if (stem == "BOSS5BODY")
         Tower(img, 380, 460, Rgb(150, 70, 40), Rgb(200, 150, 80), Rgb(255, 220, 80), false);
     else if (stem == "BOSS5INTRO")
         Tower(img, 480, 480, Rgb(150, 70, 40), Rgb(200, 150, 80), Rgb(255, 220, 80), true);
     else if (stem == "BOSS6BODY")
-        Boss(img, 460, 400, {Rgb(170, 140, 60), Rgb(210, 190, 110), Rgb(120, 90, 70), Rgb(255, 90, 60), Rgb(255, 200, 120), 2, 0.4f, 3, 6, true, 6});
+        Boss(img, 460, 400, {Rgb(170, 140, 60), Rgb(210, 190, 110), Rgb(120, 90, 70), Rgb(255, 90, 60), Rgb(255, 200, 120), 1, 0.35f, 3, 6, true, 6, 2});
     else if (stem == "BOSS7BODY")
-        Boss(img, 500, 400, {Rgb(50, 50, 70), Rgb(90, 80, 110), Rgb(160, 40, 50), Rgb(255, 50, 50), Rgb(255, 90, 90), 2, 0.5f, 5, 6, true, 7});
+        Boss(img, 500, 400, {Rgb(50, 50, 70), Rgb(90, 80, 110), Rgb(160, 40, 50), Rgb(255, 50, 50), Rgb(255, 90, 90), 2, 0.5f, 5, 6, true, 7, 3});
     else if (stem == "BOSS8BODY")
-        Boss(img, 480, 400, {Rgb(200, 200, 215), Rgb(230, 225, 235), Rgb(170, 50, 70), Rgb(120, 160, 255), Rgb(180, 200, 255), 2, 0.44f, 4, 6, true, 8});
+        Boss(img, 480, 400, {Rgb(200, 200, 215), Rgb(230, 225, 235), Rgb(170, 50, 70), Rgb(120, 160, 255), Rgb(180, 200, 255), 1, 0.44f, 4, 6, true, 8, 1});
     else return false;
     return true;
 }
