@@ -366,19 +366,40 @@ void EndingScene(Image& img)
             f.v[size_t(y) * img.w + x] = std::clamp(y / float(img.h) * 0.9f + (Fbm(x / 90.f, y / 60.f, 4, 0, 0, 71) - 0.5f) * 0.25f, 0.f, 1.f);
     MapField(img, f, sky, 0.f, 8);
     Stars(img, 140, 72, 0, 0, img.w, 260, false);
-    Planet(img, 320, 1060, 720, Rgb(60, 120, 200), Rgb(255, 200, 150), 73);
-    // Sunrise flare on the horizon.
+    // The sun just rising behind the planet's limb: drawn first, the planet hides its lower half.
     Field sun(img.w, img.h);
-    Blob(sun, 470, 352, 80, 24, 1.0f, 1.6f);
-    Streak(sun, 200, 352, 640, 352, 3, 0.6f);
-    MapField(img, sun, {{0.f, Rgb(255, 160, 100)}, {0.5f, Rgb(255, 230, 170)}, {1.f, Rgb(255, 255, 240)}}, 0.25f, 6);
+    Blob(sun, 470, 344, 70, 46, 0.9f, 1.4f);
+    Blob(sun, 470, 344, 20, 20, 0.8f, 1.5f);
+    Streak(sun, 260, 343, 640, 343, 2.5f, 0.45f);
+    MapField(img, sun, {{0.f, Rgb(150, 90, 110)}, {0.3f, Rgb(255, 160, 110)}, {0.6f, Rgb(255, 220, 170)}, {1.f, Rgb(255, 255, 240)}}, 0.2f, 6);
+    const float pcx = 320, pcy = 1060, pr = 720;
+    Planet(img, pcx, pcy, pr, Rgb(60, 120, 200), Rgb(120, 190, 255), 73);
+    // Dawn light along the limb, brightest towards the sun.
+    for (int y = 330; y < 380; ++y)
+        for (int x = 0; x < img.w; ++x) {
+            float d = std::sqrt((x + 0.5f - pcx) * (x + 0.5f - pcx) + (y + 0.5f - pcy) * (y + 0.5f - pcy));
+            float depth = pr - d;
+            if (depth < 0 || depth > 4) continue;
+            float warm = std::clamp(1.f - std::fabs(x - 470.f) / 330.f, 0.f, 1.f);
+            img.set(x, y, Mix(img.get(x, y), Rgb(255, 220, 170), (0.35f + 0.6f * warm) * (1.f - depth / 5.f)));
+        }
     // A station in orbit and the ship on its way home.
     Mask st(img.w, img.h);
-    MaskRect(st, 90, 150, 190, 156);
-    MaskRect(st, 137, 110, 143, 200);
-    MaskEllipse(st, 140, 153, 16, 16);
-    PaintShaded(img, st, MakeRamp(Rgb(170, 170, 190)), {-0.5f, -0.9f, 2, 0.2f, true, 0});
-    for (int x = 92; x < 188; x += 6) img.set(x, 153, Rgb(255, 230, 150));
+    MaskRect(st, 80, 151, 200, 155);
+    MaskRect(st, 138, 104, 142, 204);
+    PaintShaded(img, st, MakeRamp(Rgb(170, 170, 190)), {-0.5f, -0.9f, 1, 0.f, true, 0});
+    Mask panels(img.w, img.h);
+    for (int k = 0; k < 2; ++k) {
+        MaskRect(panels, 62.f + k * 124, 140, 78.f + k * 124, 166);
+        MaskRect(panels, 128, 92.f + k * 100, 152, 104.f + k * 100);
+    }
+    PaintShaded(img, panels, MakeRamp(Rgb(60, 90, 180)), {-0.5f, -0.9f, 1, 0.f, true, 0});
+    Mask ring(img.w, img.h);
+    MaskEllipse(ring, 140, 153, 30, 10);
+    MaskEllipse(ring, 140, 153, 25, 6.5f, 0);
+    PaintShaded(img, ring, MakeRamp(Rgb(200, 200, 215)), {-0.5f, -0.9f, 1, 0.f, true, 0});
+    PaintSphere(img, 140, 153, 11, 11, MakeRamp(Rgb(190, 190, 205)));
+    for (int x = 84; x < 198; x += 8) img.set(x, 153, Rgb(255, 230, 150));
     Look::PlayerShip(img, 1, 380, 210, 1.5f);
     Text::Style cap{Rgb(255, 250, 230), Rgb(255, 210, 170), Rgb(60, 30, 30), 1, Rgb(8, 8, 20), 2, 2};
     PaintCentered(img, Text::Render("HOME AT LAST", Text::PGothic, 30, false, 6), 320, 40, cap);
