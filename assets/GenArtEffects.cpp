@@ -13,58 +13,59 @@ constexpr float Pi = 3.14159265f;
 
 Gradient Fire()
 {
-    return {{0.f, Rgb(70, 24, 30)}, {0.2f, Rgb(150, 40, 30)}, {0.4f, Rgb(230, 90, 30)}, {0.6f, Rgb(255, 170, 50)},
-            {0.8f, Rgb(255, 235, 140)}, {1.0f, Rgb(255, 255, 240)}};
+    return {{0.1f, Rgb(64, 52, 60)}, {0.2f, Rgb(110, 60, 50)}, {0.32f, Rgb(190, 60, 30)}, {0.48f, Rgb(240, 120, 30)},
+            {0.66f, Rgb(255, 190, 60)}, {0.84f, Rgb(255, 240, 150)}, {1.0f, Rgb(255, 255, 240)}};
 }
 
 Gradient Plasma()
 {
-    return {{0.f, Rgb(30, 20, 80)}, {0.2f, Rgb(70, 40, 160)}, {0.4f, Rgb(120, 80, 255)}, {0.6f, Rgb(110, 180, 255)},
+    return {{0.1f, Rgb(40, 36, 70)}, {0.2f, Rgb(70, 40, 160)}, {0.4f, Rgb(120, 80, 255)}, {0.6f, Rgb(110, 180, 255)},
             {0.8f, Rgb(200, 240, 255)}, {1.0f, Rgb(255, 255, 255)}};
 }
 
 Gradient Toxic()
 {
-    return {{0.f, Rgb(20, 50, 30)}, {0.2f, Rgb(40, 110, 40)}, {0.4f, Rgb(90, 200, 60)}, {0.6f, Rgb(180, 255, 90)},
+    return {{0.1f, Rgb(36, 56, 40)}, {0.2f, Rgb(40, 110, 40)}, {0.4f, Rgb(90, 200, 60)}, {0.6f, Rgb(180, 255, 90)},
             {0.8f, Rgb(235, 255, 190)}, {1.0f, Rgb(255, 255, 255)}};
 }
 
-// One explosion frame in a cell; t runs 0 (flash) to 1 (last wisps).
+// One explosion frame in a cell; t runs 0 (flash) to 1 (last wisps). A ragged fireball
+// grows, cools from white through orange to smoke, and hollows out as it burns away.
 void Blast(Image& img, int ox, int oy, int size, float t, const Gradient& g, uint64_t seed)
 {
     Field f(size, size);
-    Rng r(seed);
     const float c = size / 2.f;
-    const float grow = 0.25f + 0.75f * std::sqrt(t);
-    const float heat = 1.15f - 0.8f * t;
-    // Billowing lobes around the centre.
-    for (int i = 0; i < 12; ++i) {
-        float a = r.range(0, 2 * Pi), d = r.range(0.f, 0.3f) * size * grow;
-        float rad = r.range(0.14f, 0.24f) * size * grow;
-        Blob(f, c + std::cos(a) * d, c + std::sin(a) * d, rad, rad, heat * r.range(0.45f, 0.7f), 1.4f);
-    }
-    // Turbulence everywhere, and holes eaten through the cloud late in the animation.
+    const float grow = 0.3f + 0.7f * std::sqrt(t);
+    const float heat = 0.42f + 0.95f * std::pow(1.f - t, 1.2f);
+    const uint32_t sd = uint32_t(seed) * 7u;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            float n = Fbm(x * 0.16f, y * 0.16f, 3, 0, 0, uint32_t(seed) * 7u);
-            float& v = f.v[size_t(y) * size + x];
-            v *= (0.25f + 1.2f * n) * (1.f - std::max(0.f, t - 0.3f) * 1.2f * n);
+            float dx = x + 0.5f - c, dy = y + 0.5f - c, r = std::sqrt(dx * dx + dy * dy);
+            float edge = Fbm(x * 0.08f + 3, y * 0.08f + 5, 3, 0, 0, sd);
+            float R = size * 0.46f * grow * (0.62f + 0.6f * edge);
+            if (r >= R) continue;
+            float core = 1.f - r / R;
+            float grain = Fbm(x * 0.22f, y * 0.22f, 3, 0, 0, sd + 3);
+            float v = std::pow(core, 0.6f) * heat * (0.55f + 0.8f * grain);
+            // Burning out from the middle late in the animation.
+            v *= 1.f - 0.7f * std::clamp((t - 0.45f) * 1.6f, 0.f, 1.f) * std::clamp(core * 1.4f, 0.f, 1.f) * (0.5f + 0.6f * grain);
+            f.v[size_t(y) * size + x] = v;
         }
     // Sparks flying out.
     Rng sp(seed + 99);
-    for (int i = 0; i < 10; ++i) {
-        float a = sp.range(0, 2 * Pi), d = (0.18f + 0.3f * t) * size;
+    for (int i = 0; i < 12; ++i) {
+        float a = sp.range(0, 2 * Pi), d = (0.2f + 0.34f * t) * size * sp.range(0.8f, 1.1f);
         float x = c + std::cos(a) * d, y = c + std::sin(a) * d;
-        if (x > 1 && y > 1 && x < size - 2 && y < size - 2 && t > 0.1f && t < 0.85f) f.add(int(x), int(y), 1.1f - t);
+        if (x > 1 && y > 1 && x < size - 2 && y < size - 2 && t > 0.05f && t < 0.8f) f.add(int(x), int(y), 0.95f - t * 0.6f);
     }
     Image cell(size, size);
-    MapField(cell, f, g, 0.12f + 0.04f * t, 6);
+    MapField(cell, f, g, 0.1f, 7);
     Blit(img, cell, ox, oy);
 }
 
 void Strip(Image& img, int cell, int frames, const Gradient& g, uint64_t seed)
 {
-    for (int i = 0; i < frames; ++i) Blast(img, i * cell, 0, cell, float(i) / float(frames - 1), g, seed);
+    for (int i = 0; i < frames; ++i) Blast(img, i * cell, 0, cell, float(i) / float(frames), g, seed);
 }
 
 // A rising flame tongue, 40 x 40 frames.
