@@ -29,7 +29,6 @@ struct Song {
     uint64_t lengthFrames = 0;
     uint64_t playedFrames = 0;
     MusicMode mode = MusicMode::NotOpen;
-    bool endPending = false;
     fluid_player_t* player = nullptr;
 };
 
@@ -65,11 +64,8 @@ void newPlayerLocked()
     }
 }
 
-void clearEndLocked() { gSong.endPending = false; }
-
 void closeLocked()
 {
-    clearEndLocked();
     deletePlayerLocked();
     if (gSynth) fluid_synth_all_sounds_off(gSynth, -1);
     gSong.file.clear();
@@ -292,7 +288,6 @@ void renderMusic(int32_t* acc, uint32_t frames)
             // stopping it here could cut the final note-offs it has not sent yet.
             gSong.playedFrames = gSong.lengthFrames;
             gSong.mode = MusicMode::Stopped;
-            gSong.endPending = true;
             Event e;
             e.kind = EventKind::MusicEnded;
             e.musicGeneration = gGeneration;
@@ -334,15 +329,6 @@ std::optional<std::filesystem::path> soundFontPath()
     return std::nullopt;
 }
 
-bool musicEndIsCurrent(const Event& e)
-{
-    std::lock_guard lock(mixerLock());
-    if (!gSong.endPending || gSong.mode != MusicMode::Stopped || e.musicGeneration != gGeneration)
-        return false;
-    gSong.endPending = false;
-    return true;
-}
-
 }  // namespace detail
 
 bool musicOpen(const std::filesystem::path& file)
@@ -373,7 +359,6 @@ void musicSeekStart()
 {
     std::lock_guard lock(detail::mixerLock());
     if (gSong.mode == MusicMode::NotOpen) return;
-    clearEndLocked();
     // Notes still held by the old play are released, not cut: a looped song's restart
     // keeps the tails of its last notes.
     if (gSynth) fluid_synth_all_notes_off(gSynth, -1);
@@ -386,7 +371,6 @@ void musicPlay()
 {
     std::lock_guard lock(detail::mixerLock());
     if (gSong.mode == MusicMode::NotOpen) return;
-    clearEndLocked();
     if (gSong.mode == MusicMode::Playing) return;
     gSong.mode = MusicMode::Playing;
     if (gSong.player) fluid_player_play(gSong.player);
@@ -396,7 +380,6 @@ void musicStop()
 {
     std::lock_guard lock(detail::mixerLock());
     if (gSong.mode == MusicMode::NotOpen) return;
-    clearEndLocked();
     gSong.mode = MusicMode::Stopped;
     if (gSong.player) fluid_player_stop(gSong.player);
     if (gSynth) fluid_synth_all_sounds_off(gSynth, -1);

@@ -17,13 +17,9 @@ MusicMode musicMode();
 uint32_t musicGeneration();
 std::string musicStem();  // stem of the open file, "" when none
 
-struct Event;
-namespace detail {
 // A song's end is pushed as MusicEnded from the mixer (the audio thread, or the virtual
-// clock headless). pollEvent asks this before handing one out: false when that play was
-// stopped, sought, replaced or closed after it ended, so the event is dropped. True only
-// once per end.
-bool musicEndIsCurrent(const Event& e);
-}  // namespace detail
+// clock headless), once per play that reaches it. Stop, seek, close and a new open never
+// push one, but cannot take back one already queued: the receiver acts only on an end of
+// the current generation while the player is stopped (the shell's window procedure).
 
 }  // namespace pf

@@ -1,4 +1,5 @@
-// Music: one song at a time, the open flag, and looping through the end notification.
+// Music: one song at a time, the open flag, and looping through the end notification as
+// the window procedure receives it (stale ends from a stopped or replaced play ignored).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "app/Shell.h"
 #include "kzMidi.h"
 #include "kzSystem.h"
 #include "pfAudio.h"
@@ -58,20 +60,33 @@ protected:
     }
     std::string Name(const char* file) { return dir + "/" + file; }
 
-    // Mixes until the current play's end arrives as an event (at most 3 seconds).
-    bool MixToEnd()
+    // Mixes `frames` sixtieths of a second without looking at the event queue.
+    static void Mix(int frames) { pf::mixFrames(735 * uint32_t(frames)); }
+    // Hands every waiting event to the window procedure; returns how many were music ends.
+    static int Dispatch()
     {
-        for (int block = 0; block < 180; ++block) {
-            pf::mixFrames(735);
-            pf::Event e;
-            while (pf::pollEvent(e))
-                if (e.kind == pf::EventKind::MusicEnded &&
-                    e.musicGeneration == pf::musicGeneration())
-                    return true;
+        int ends = 0;
+        pf::Event e;
+        while (pf::pollEvent(e)) {
+            ends += e.kind == pf::EventKind::MusicEnded;
+            Shell::WndProc(e);
         }
-        return false;
+        return ends;
+    }
+    // Frames, as the program runs them, until a music end reaches the window procedure;
+    // 0 when none does within 3 seconds.
+    static int FramesToEnd()
+    {
+        for (int frame = 1; frame <= 180; ++frame) {
+            Mix(1);
+            if (Dispatch()) return frame;
+        }
+        return 0;
     }
 };
+
+// The test song is half a second: 30 frames.
+constexpr int SongFrames = 30;
 
 TEST_F(Music, OneSongAtATime)
 {
@@ -100,15 +115,14 @@ TEST_F(Music, MissingFileKeepsTheFlagUntilStop)
     EXPECT_EQ(kzMidi::IsOpen(), 0);
 }
 
-TEST_F(Music, LoopedSongRestartsAtEachEnd)
+TEST_F(Music, LoopedSongRestartsAtEachEndWithoutAGap)
 {
     kzMidi::Play(Name("a.mid"), 1);
     uint32_t generation = pf::musicGeneration();
-    for (int end = 0; end < 2; ++end) {
+    for (int end = 0; end < 3; ++end) {
         SCOPED_TRACE(end);
-        ASSERT_TRUE(MixToEnd());
-        EXPECT_EQ(pf::musicMode(), pf::MusicMode::Stopped);
-        kzMidi::OnNotify();
+        // Each pass ends in its 30th frame and the restart plays from the very next one.
+        EXPECT_EQ(FramesToEnd(), SongFrames);
         EXPECT_EQ(pf::musicMode(), pf::MusicMode::Playing);
         EXPECT_EQ(kzMidi::IsOpen(), 1);
     }
@@ -118,10 +132,42 @@ TEST_F(Music, LoopedSongRestartsAtEachEnd)
 TEST_F(Music, UnloopedSongClosesAtItsEnd)
 {
     kzMidi::Play(Name("a.mid"), 0);
-    ASSERT_TRUE(MixToEnd());
-    kzMidi::OnNotify();
+    EXPECT_EQ(FramesToEnd(), SongFrames);
     EXPECT_EQ(kzMidi::IsOpen(), 0);
     EXPECT_EQ(pf::musicMode(), pf::MusicMode::NotOpen);
+}
+
+TEST_F(Music, EndsOvertakenBeforeTheyArriveAreIgnored)
+{
+    // The end of a looped play is queued, then something happens to the music before the
+    // window procedure sees the end, and 10 more frames are mixed.
+    using Overtake = void (*)(const std::string&);
+    struct Case {
+        const char* what;
+        Overtake overtake;
+        int nextEnd;  // frames from the dispatch to the next end; 0 none
+        int open;
+    } cases[] = {
+        {"nothing: the end restarts the song", [](const std::string&) {}, SongFrames, 1},
+        {"stopped", [](const std::string&) { kzMidi::Stop(); }, 0, 0},
+        {"replaced by another song", [](const std::string& d) { kzMidi::Play(d + "/b.mid", 1); },
+         SongFrames - 10, 1},
+        {"the same song played anew", [](const std::string& d) { kzMidi::Play(d + "/a.mid", 1); },
+         SongFrames - 10, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kzMidi::Play(Name("a.mid"), 1);
+        Mix(SongFrames);
+        c.overtake(dir);
+        Mix(10);
+        EXPECT_EQ(Dispatch(), 1);
+        EXPECT_EQ(kzMidi::IsOpen(), c.open);
+        // A stale end taken for current would restart the new song 10 frames late.
+        EXPECT_EQ(FramesToEnd(), c.nextEnd);
+        kzMidi::Stop();
+        Dispatch();
+    }
 }
 
 }  // namespace

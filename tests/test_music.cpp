@@ -259,35 +259,6 @@ TEST_F(Music, ReplacedPlayNeverSendsAnEnd)
     EXPECT_EQ(generations, (std::vector<uint32_t>{pf::musicGeneration()}));
 }
 
-TEST_F(Music, EndOvertakenBeforeThePollIsNotCurrent)
-{
-    auto song = write("OVER.MID", oneNote(480));
-    auto endThen = [&](auto overtake) {
-        start(song);
-        pf::mixFrames(30 * 735);  // the end is queued; nobody has polled yet
-        overtake();
-        pf::Event e;
-        bool current = false;
-        while (pf::pollEvent(e))
-            if (e.kind == pf::EventKind::MusicEnded) current = pf::detail::musicEndIsCurrent(e);
-        return current;
-    };
-    EXPECT_TRUE(endThen([] {}));
-    EXPECT_FALSE(endThen([] { pf::musicStop(); }));
-    EXPECT_FALSE(endThen([] { pf::musicSeekStart(); pf::musicPlay(); }));
-    EXPECT_FALSE(endThen([] { pf::musicClose(); }));
-    EXPECT_FALSE(endThen([&] { pf::musicOpen(song); }));
-
-    // Asked twice about one end: only the first answer is yes.
-    start(song);
-    pf::mixFrames(30 * 735);
-    pf::Event e;
-    while (pf::pollEvent(e) && e.kind != pf::EventKind::MusicEnded) {
-    }
-    EXPECT_TRUE(pf::detail::musicEndIsCurrent(e));
-    EXPECT_FALSE(pf::detail::musicEndIsCurrent(e));
-}
-
 TEST_F(Music, WithoutASoundFontTheSongIsSilentButStillEnds)
 {
     pf::closeAudio();
