@@ -302,7 +302,9 @@ int Streaming()
         if (s.consumed >= s.dataSize) {
             s.readPos = s.loopPos;
             s.consumed = s.loopPos - s.dataStart;
-            if (o.loop == 0) s.stopCountdown = 2;
+            // Counted down once: a loop start in the last two seconds reaches the end again
+            // on the silent refill, and starting the count over would never stop the sound.
+            if (o.loop == 0 && s.stopCountdown == 0) s.stopCountdown = 2;
         }
         if (s.stopCountdown == 1) std::fill(scratch.begin(), scratch.begin() + n, s.silence);
         pf::writeVoice(o.voice[0], s.nextWrite, scratch.data(), n);

@@ -209,6 +209,64 @@ TEST_F(Streams, PlayedOnceStopsAfterOneRefillOfSilence)
     EXPECT_TRUE(pf::voicePlaying(Obj(o).voice[0]));
 }
 
+TEST_F(Streams, PlayedOnceStopsWhateverTheLoopStart)
+{
+    // A loop start 1000 bytes before the end: the silent refill reaches the end again.
+    int o = Load(5 * Rate, 5 * Rate - 1000);
+    ASSERT_EQ(o, 0);
+    kzSound::Play(o, -1);
+    pf::Voice v = Obj(o).voice[0];
+    int polls = 0;
+    for (uint32_t cursor = 0; pf::voicePlaying(v) && polls < 200; ++polls) {
+        PollAt(o, cursor);
+        cursor = (cursor + 2000) % Block;
+    }
+    EXPECT_FALSE(pf::voicePlaying(v)) << "still playing after " << polls << " polls";
+}
+
+// The stream as heard: 16-bit mono at the mixer's rate plays sample for sample, so the
+// mix must be the entry's data itself, polled once a frame as the game would.
+TEST_F(Streams, HeardWithoutAGapAcrossTheLoopPoint)
+{
+    constexpr uint32_t rate = 44100, frames = 5 * rate + 1234, loopFrame = 3000;
+    std::vector<int16_t> samples(frames);
+    for (uint32_t i = 0; i < frames; ++i) samples[i] = int16_t((i * 7919u) % 60000u) - 30000;
+    std::vector<uint8_t> bytes;
+    for (int16_t v : samples) Put16(bytes, uint16_t(v));
+    Put("w/long.wav", Wave(Fmt{1, 1, rate, 2 * rate, 2, 16}, bytes));
+    kzSound::MakePack(dir + "/m.pak", dir + "/w", 1);
+    kzSound::SetPackFile(dir + "/m.pak");
+
+    for (bool looped : {true, false}) {
+        SCOPED_TRACE(looped ? "played looping" : "played once");
+        int o = kzSound::LoadStream("long.wav", int(2 * loopFrame));
+        ASSERT_GE(o, 0);
+        ASSERT_NE(Obj(o).stream.dataSize, 0u);
+        pf::captureAudio(true);
+        looped ? kzSound::PlayLoop(o, -1) : kzSound::Play(o, -1);
+        // 14 seconds: the data, then from the loop start twice more (or silence).
+        for (int frame = 0; frame < 14 * 60; ++frame) {
+            pf::mixFrames(735);
+            ASSERT_EQ(kzSound::Streaming(), 1);
+        }
+        auto out = pf::takeAudio();
+        pf::captureAudio(false);
+        ASSERT_EQ(out.size(), 2u * 14 * rate);
+        size_t wrong = 0, first = 0;
+        for (size_t k = 0; k < out.size() / 2; ++k) {
+            int16_t expected = 0;
+            if (k < frames)
+                expected = samples[k];
+            else if (looped)
+                expected = samples[loopFrame + (k - frames) % (frames - loopFrame)];
+            if (out[2 * k] != expected && wrong++ == 0) first = k;
+        }
+        EXPECT_EQ(wrong, 0u) << "first wrong frame " << first;
+        EXPECT_EQ(pf::voicePlaying(Obj(o).voice[0]), looped);
+        kzSound::FreeObject(o);
+    }
+}
+
 TEST_F(Streams, LoopStartPastTheEndLoopsFromTheStart)
 {
     int o = Load(6 * Rate, 6 * Rate + 5);
