@@ -4,6 +4,7 @@
 #include "app/Trace.h"
 #include "GameValues.h"
 #include "kzGlobals.h"
+#include "platform/pfAudio.h"
 
 void Trace::RegisterColumns()
 {
@@ -24,4 +25,6 @@ void Trace::RegisterColumns()
     AddColumn("scene_ran", [] { return PassSceneRan(); });
     // The object pools' columns.
     GameTrace::RegisterColumns();
+    // Sound: how many sound voices are playing after the pass.
+    AddColumn("sound_voices", [] { return pf::voicesPlaying(); });
 }
