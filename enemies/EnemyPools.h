@@ -8,129 +8,167 @@
 #include "app/CommonObjectsRegistry.h"
 #include "enemies/EnemyRecords.h"
 
-// Members. K09, K12 and the Z, S and M kinds are parked above the field by the reset.
+// Members. K09, K12 and the Z, S and M kinds are parked above the field by the reset. Every
+// kind's Hit (member index; none for a single craft) starts the explosion and plays its sound;
+// the caller scores. An index outside the pool is ignored.
 namespace EnemyK01 {
 inline std::array<EnemySlot, 3> Members{};
+void Hit(int slot);
 }
 namespace EnemyK02 {
 inline std::array<EnemySlot, 3> Members{};
+void Hit(int slot);
 inline std::array<LockMarker, 3> Markers{};
 }
 namespace EnemyK03 {
 inline std::array<EnemySlot, 3> Members{};
+void Hit(int slot);
 inline std::array<LockMarker, 3> Markers{};
 }
 namespace EnemyK04 {
 inline std::array<EnemySlot, 5> Members{};
+void Hit(int slot);
 }
 namespace EnemyK05 {
 inline std::array<EnemySlot, 5> Members{};
+void Hit(int slot);
 }
 namespace EnemyK06 {
 inline std::array<EnemySlot, 3> Members{};
+void Hit(int slot);
 }
 namespace EnemyK07 {
 inline std::array<EnemySlot, 3> Members{};
+void Hit(int slot);
 }
 namespace EnemyK08 {
 inline std::array<EnemySlot, 3> Members{};
+void Hit(int slot);
 }
 namespace EnemyK09 {
 inline std::array<EnemySlot, 3> Members{};
+void Hit(int slot);
 }
 namespace EnemyK10 {
 inline std::array<EnemySlotK10, 3> Members{};
+void Hit(int slot);
 inline std::array<LockMarker, 3> Markers{};
 }
 namespace EnemyK11 {
 inline std::array<EnemySlotK11, 3> Members{};
+void Hit(int slot);
 inline std::array<LockMarker, 3> Markers{};
 }
 namespace EnemyK12 {
 inline std::array<EnemySlot, 3> Members{};
+void Hit(int slot);
 }
 namespace EnemyK13 {
 inline std::array<EnemySlot, 3> Members{};
+void Hit(int slot);
 inline std::array<LockMarker, 3> Markers{};
 }
 namespace EnemyK14 {
 inline std::array<EnemySlot, 3> Members{};
+void Hit(int slot);
 inline std::array<LockMarker, 3> Markers{};
 }
 namespace EnemyK15 {
 inline std::array<EnemySlot, 3> Members{};
+void Hit(int slot);
 }
 namespace EnemyK16 {
 inline std::array<EnemySlot, 3> Members{};
+void Hit(int slot);
 }
 namespace EnemyK17 {
 inline std::array<EnemySlot, 2> Members{};
+void Hit(int slot);
 }
 namespace EnemyK18 {
 inline std::array<EnemySlot, 2> Members{};
+void Hit(int slot);
 }
 // K19 has three records, but its own routines use members 0 and 1 only; the bomb and the
 // lock scan walk all three, so the third stays parked for good.
 namespace EnemyK19 {
 inline std::array<EnemySlot, 3> Members{};
+void Hit(int slot);
 // Shared with EnemyK20: marker i belongs to member i of either kind.
 inline std::array<LockMarker, 3> Markers{};
 }
 namespace EnemyK20 {
 inline std::array<EnemySlot, 2> Members{};
+void Hit(int slot);
 }
 namespace EnemyK21 {
 inline std::array<TimedEnemySlot, 5> Members{};
+void Hit(int slot);
 }
 namespace EnemyW1 {
 inline std::array<EnemySlot, 3> Members{};
+void Hit(int slot);
 // Shared with EnemyW2.
 inline std::array<LockMarker, 3> Markers{};
 }
 namespace EnemyW2 {
 inline std::array<EnemySlot, 2> Members{};
+void Hit(int slot);
 }
 namespace EnemyW3 {
 inline std::array<TimedEnemySlot, 5> Members{};
+void Hit(int slot);
 }
 namespace EnemyZ1 {
 inline std::array<TimedEnemySlot, 5> Members{};
+void Hit(int slot);
 }
 namespace EnemyZ2 {
 inline std::array<TimedEnemySlot, 5> Members{};
+void Hit(int slot);
 }
 namespace EnemyZ3 {
 inline std::array<TimedEnemySlot, 5> Members{};
+void Hit(int slot);
 }
 namespace EnemyZ4 {
 inline std::array<TimedEnemySlot, 5> Members{};
+void Hit(int slot);
 }
 namespace EnemyS1 {
 inline std::array<TimedEnemySlot, 5> Members{};
+void Hit(int slot);
 }
 namespace EnemyS2 {
 inline std::array<TimedEnemySlot, 5> Members{};
+void Hit(int slot);
 }
 namespace EnemyS3 {
 inline std::array<TimedEnemySlot, 5> Members{};
+void Hit(int slot);
 }
 namespace EnemyS4 {
 inline std::array<TimedEnemySlot, 5> Members{};
+void Hit(int slot);
 }
 namespace EnemyM1 {
 inline std::array<TimedEnemySlot, 5> Members{};
+void Hit(int slot);
 inline std::array<LockMarker, 5> Markers{};
 }
 namespace EnemyM2 {
 inline std::array<TimedEnemySlot, 5> Members{};
+void Hit(int slot);
 inline std::array<LockMarker, 5> Markers{};
 }
 namespace EnemyM3 {
 inline std::array<TimedEnemySlot, 5> Members{};
+void Hit(int slot);
 inline std::array<LockMarker, 5> Markers{};
 }
 namespace EnemyM4 {
 inline std::array<TimedEnemySlot, 5> Members{};
+void Hit(int slot);
 inline std::array<LockMarker, 5> Markers{};
 }
 
@@ -242,9 +280,9 @@ namespace EnemyM2Shot1 { inline std::array<AimedShot, 4> Slots{}; }
 namespace EnemyM2Shot2 { inline std::array<AimedShot, 5> Slots{}; }
 
 // Large craft and their weapons. The volley and twin-drop pools of L1 to L3 use AimedShot.
-namespace CraftL1 { inline EnemySlot Record{}; }
-namespace CraftL2 { inline EnemySlot Record{}; }
-namespace CraftL3 { inline EnemySlot Record{}; }
+namespace CraftL1 { inline EnemySlot Record{}; void Hit(); }
+namespace CraftL2 { inline EnemySlot Record{}; void Hit(); }
+namespace CraftL3 { inline EnemySlot Record{}; void Hit(); }
 namespace CraftL2TwinDrop1 { inline std::array<AimedShot, 20> Slots{}; }
 namespace CraftL2TwinDrop2 { inline std::array<AimedShot, 20> Slots{}; }
 namespace CraftL1AimedVolley1 { inline std::array<AimedShot, 25> Slots{}; }
@@ -255,15 +293,15 @@ namespace CraftL3TwinDrop1 { inline std::array<AimedShot, 20> Slots{}; }
 namespace CraftL3TwinDrop2 { inline std::array<AimedShot, 20> Slots{}; }
 namespace CraftL3AimedVolley1 { inline std::array<AimedShot, 25> Slots{}; }
 namespace CraftL3AimedVolley2 { inline std::array<AimedShot, 120> Slots{}; }
-namespace CraftL4 { inline CraftSlot Record{}; }
-namespace CraftL5 { inline CraftSlot Record{}; }
-namespace CraftL6 { inline CraftSlot Record{}; }
-namespace CraftL7 { inline CraftSlot Record{}; }
-namespace CraftL8 { inline CraftSlot Record{}; }
-namespace CraftL9 { inline CraftSlot Record{}; }
-namespace CraftB1 { inline CraftSlot Record{}; }
-namespace CraftB2 { inline CraftSlot Record{}; }
-namespace CraftB3 { inline CraftSlot Record{}; }
+namespace CraftL4 { inline CraftSlot Record{}; void Hit(); }
+namespace CraftL5 { inline CraftSlot Record{}; void Hit(); }
+namespace CraftL6 { inline CraftSlot Record{}; void Hit(); }
+namespace CraftL7 { inline CraftSlot Record{}; void Hit(); }
+namespace CraftL8 { inline CraftSlot Record{}; void Hit(); }
+namespace CraftL9 { inline CraftSlot Record{}; void Hit(); }
+namespace CraftB1 { inline CraftSlot Record{}; void Hit(); }
+namespace CraftB2 { inline CraftSlot Record{}; void Hit(); }
+namespace CraftB3 { inline CraftSlot Record{}; void Hit(); }
 namespace CraftL3Laser1 { inline EnemyLaser Record{}; }
 namespace CraftL4Laser1 { inline EnemyLaser Record{}; }
 namespace CraftL6Laser1 { inline EnemyLaser Record{}; }

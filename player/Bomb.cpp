@@ -9,7 +9,6 @@
 #include "enemies/EnemyPools.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
-#include "kzSound.h"
 #include "player/Score.h"
 
 namespace Bomb {
@@ -36,43 +35,37 @@ bool Touches(float tx, float ty, int fx, int fy, Box b)
     return ex + b.left <= fx && fx <= ex + b.right && ey + b.top <= fy && fy <= ey + b.bottom;
 }
 
-// A hit starts the target's explosion and plays the explosion sound; the bomb scores it.
-template <class Rec>
-void Explode(Rec& r, int sounds = 1)
-{
-    r.exploding = 1;
-    for (int i = 0; i < sounds; ++i) kzSound::Play(SndBOM, -1);
-}
-
 // Every member of a pool in index order, skipped while guarded or above its entry line.
 // Active and exploding members alike are hit: an explosion is hit again.
 template <class Rec, std::size_t N>
-void HitPool(std::array<Rec, N>& pool, int fx, int fy, float minY, Box box, int score)
+void HitPool(std::array<Rec, N>& pool, void (*hit)(int), int fx, int fy, float minY, Box box,
+             int score)
 {
-    for (Rec& m : pool) {
+    for (int i = 0; i < int(N); ++i) {
+        const Rec& m = pool[std::size_t(i)];
         if (m.hitGuard != 0 || !(m.y >= minY)) continue;
         if (!Touches(m.x, m.y, fx, fy, box)) continue;
-        Explode(m);
+        hit(i);
         AddScore(score);
     }
 }
 
 // A craft that dies at its first contact.
 template <class Rec>
-void HitCraft(Rec& c, bool tested, int fx, int fy, Box box, int score, int sounds = 1)
+void HitCraft(const Rec& c, void (*hit)(), bool tested, int fx, int fy, Box box, int score)
 {
     if (c.hitGuard != 0 || !tested || !Touches(c.x, c.y, fx, fy, box)) return;
-    Explode(c, sounds);
+    hit();
     AddScore(score);
 }
 
 // A craft with hit points: drained per frame of contact, hit once they run out, scored on
 // every contact.
-void DrainCraft(CraftSlot& c, bool tested, int fx, int fy, Box box, float rate)
+void DrainCraft(CraftSlot& c, void (*hit)(), bool tested, int fx, int fy, Box box, float rate)
 {
     if (c.hitGuard != 0 || !tested || !Touches(c.x, c.y, fx, fy, box)) return;
     c.hitPoints -= rate * FrameTime;
-    if (c.hitPoints <= 0.0f) Explode(c);
+    if (c.hitPoints <= 0.0f) hit();
     AddScore(300);
 }
 
@@ -83,57 +76,69 @@ void HitTargets(int fx, int fy)
     constexpr Box k17{0, 140, -60, 50}, narrow{0, 30, -60, 50}, z{0, 40, -60, 50};
     constexpr Box s{0, 80, -40, 80}, m{-60, 90, -60, 70};
 
-    HitPool(EnemyK01::Members, fx, fy, -45, k01, 50);
-    HitPool(EnemyK02::Members, fx, fy, -30, k02, 250);
-    HitPool(EnemyK03::Members, fx, fy, -30, k03, 250);
-    HitPool(EnemyK04::Members, fx, fy, -50, k01, 50);
-    HitPool(EnemyK05::Members, fx, fy, -50, k01, 50);
-    HitPool(EnemyK06::Members, fx, fy, -30, wide, 50);
-    HitPool(EnemyK07::Members, fx, fy, -30, wide, 50);
-    HitPool(EnemyK08::Members, fx, fy, -30, wide, 50);
-    HitPool(EnemyK09::Members, fx, fy, -30, wide, 50);
-    HitPool(EnemyK10::Members, fx, fy, -60, wide, 50);
-    HitPool(EnemyK11::Members, fx, fy, -60, wide, 50);
-    HitPool(EnemyK12::Members, fx, fy, -30, wide, 50);
-    HitPool(EnemyK13::Members, fx, fy, -30, wide, 50);
-    HitPool(EnemyK14::Members, fx, fy, -30, wide, 50);
-    HitPool(EnemyK15::Members, fx, fy, -30, k15, 50);
-    HitPool(EnemyK16::Members, fx, fy, -30, k16, 50);
-    HitPool(EnemyK17::Members, fx, fy, -30, k17, 50);
-    HitPool(EnemyK18::Members, fx, fy, -30, k17, 50);
-    HitPool(EnemyK19::Members, fx, fy, -30, narrow, 50);
-    HitPool(EnemyK20::Members, fx, fy, -30, narrow, 50);
-    HitPool(EnemyK21::Members, fx, fy, -30, narrow, 50);
-    HitPool(EnemyW1::Members, fx, fy, -30, narrow, 50);
-    HitPool(EnemyW2::Members, fx, fy, -30, narrow, 50);
-    HitPool(EnemyW3::Members, fx, fy, -30, narrow, 50);
-    HitPool(EnemyZ1::Members, fx, fy, -30, z, 50);
-    HitPool(EnemyZ2::Members, fx, fy, -30, z, 50);
-    HitPool(EnemyZ3::Members, fx, fy, -30, z, 50);
-    HitPool(EnemyZ4::Members, fx, fy, -30, z, 50);
-    HitPool(EnemyS1::Members, fx, fy, -30, s, 50);
-    HitPool(EnemyS2::Members, fx, fy, -30, s, 50);
-    HitPool(EnemyS3::Members, fx, fy, -32, s, 50);
-    HitPool(EnemyS4::Members, fx, fy, -30, s, 50);
-    HitPool(EnemyM1::Members, fx, fy, -30, m, 250);
-    HitPool(EnemyM2::Members, fx, fy, -30, m, 250);
-    HitPool(EnemyM3::Members, fx, fy, -30, m, 250);
-    HitPool(EnemyM4::Members, fx, fy, -30, m, 250);
+    HitPool(EnemyK01::Members, &EnemyK01::Hit, fx, fy, -45, k01, 50);
+    HitPool(EnemyK02::Members, &EnemyK02::Hit, fx, fy, -30, k02, 250);
+    HitPool(EnemyK03::Members, &EnemyK03::Hit, fx, fy, -30, k03, 250);
+    HitPool(EnemyK04::Members, &EnemyK04::Hit, fx, fy, -50, k01, 50);
+    HitPool(EnemyK05::Members, &EnemyK05::Hit, fx, fy, -50, k01, 50);
+    HitPool(EnemyK06::Members, &EnemyK06::Hit, fx, fy, -30, wide, 50);
+    HitPool(EnemyK07::Members, &EnemyK07::Hit, fx, fy, -30, wide, 50);
+    HitPool(EnemyK08::Members, &EnemyK08::Hit, fx, fy, -30, wide, 50);
+    HitPool(EnemyK09::Members, &EnemyK09::Hit, fx, fy, -30, wide, 50);
+    HitPool(EnemyK10::Members, &EnemyK10::Hit, fx, fy, -60, wide, 50);
+    HitPool(EnemyK11::Members, &EnemyK11::Hit, fx, fy, -60, wide, 50);
+    HitPool(EnemyK12::Members, &EnemyK12::Hit, fx, fy, -30, wide, 50);
+    HitPool(EnemyK13::Members, &EnemyK13::Hit, fx, fy, -30, wide, 50);
+    HitPool(EnemyK14::Members, &EnemyK14::Hit, fx, fy, -30, wide, 50);
+    HitPool(EnemyK15::Members, &EnemyK15::Hit, fx, fy, -30, k15, 50);
+    HitPool(EnemyK16::Members, &EnemyK16::Hit, fx, fy, -30, k16, 50);
+    HitPool(EnemyK17::Members, &EnemyK17::Hit, fx, fy, -30, k17, 50);
+    HitPool(EnemyK18::Members, &EnemyK18::Hit, fx, fy, -30, k17, 50);
+    HitPool(EnemyK19::Members, &EnemyK19::Hit, fx, fy, -30, narrow, 50);
+    HitPool(EnemyK20::Members, &EnemyK20::Hit, fx, fy, -30, narrow, 50);
+    HitPool(EnemyK21::Members, &EnemyK21::Hit, fx, fy, -30, narrow, 50);
+    HitPool(EnemyW1::Members, &EnemyW1::Hit, fx, fy, -30, narrow, 50);
+    HitPool(EnemyW2::Members, &EnemyW2::Hit, fx, fy, -30, narrow, 50);
+    HitPool(EnemyW3::Members, &EnemyW3::Hit, fx, fy, -30, narrow, 50);
+    HitPool(EnemyZ1::Members, &EnemyZ1::Hit, fx, fy, -30, z, 50);
+    HitPool(EnemyZ2::Members, &EnemyZ2::Hit, fx, fy, -30, z, 50);
+    HitPool(EnemyZ3::Members, &EnemyZ3::Hit, fx, fy, -30, z, 50);
+    HitPool(EnemyZ4::Members, &EnemyZ4::Hit, fx, fy, -30, z, 50);
+    HitPool(EnemyS1::Members, &EnemyS1::Hit, fx, fy, -30, s, 50);
+    HitPool(EnemyS2::Members, &EnemyS2::Hit, fx, fy, -30, s, 50);
+    HitPool(EnemyS3::Members, &EnemyS3::Hit, fx, fy, -32, s, 50);
+    HitPool(EnemyS4::Members, &EnemyS4::Hit, fx, fy, -30, s, 50);
+    HitPool(EnemyM1::Members, &EnemyM1::Hit, fx, fy, -30, m, 250);
+    HitPool(EnemyM2::Members, &EnemyM2::Hit, fx, fy, -30, m, 250);
+    HitPool(EnemyM3::Members, &EnemyM3::Hit, fx, fy, -30, m, 250);
+    HitPool(EnemyM4::Members, &EnemyM4::Hit, fx, fy, -30, m, 250);
 
     // The craft are tested only once they have come in far enough from the right edge.
     const float r = float(Build().fieldRight);
-    HitCraft(CraftL1::Record, CraftL1::Record.x <= r - 200, fx, fy, {60, 140, 60, 100}, 50);
-    HitCraft(CraftL2::Record, CraftL2::Record.x <= r - 200, fx, fy, {60, 140, 60, 100}, 50, 2);
-    HitCraft(CraftL3::Record, CraftL3::Record.x <= r - 270, fx, fy, {60, 140, -60, 130}, 50, 2);
-    HitCraft(CraftL4::Record, CraftL4::Record.x <= r - 270, fx, fy, {60, 140, -60, 130}, 300);
-    DrainCraft(CraftL5::Record, CraftL5::Record.x <= r - 260, fx, fy, {60, 200, 0, 140}, 110);
-    DrainCraft(CraftL6::Record, CraftL6::Record.x <= r - 200, fx, fy, {60, 140, 0, 90}, 50);
-    DrainCraft(CraftL7::Record, CraftL7::Record.x <= r - 200, fx, fy, {60, 140, 0, 90}, 50);
-    DrainCraft(CraftL8::Record, CraftL8::Record.x <= r - 200, fx, fy, {60, 140, 0, 90}, 50);
-    HitCraft(CraftL9::Record, CraftL9::Record.y >= -30, fx, fy, {60, 140, -60, 50}, 300);
-    DrainCraft(CraftB1::Record, CraftB1::Record.x <= r - 240, fx, fy, {60, 200, -20, 140}, 97);
-    DrainCraft(CraftB2::Record, CraftB2::Record.x <= r - 240, fx, fy, {61, 200, -20, 139}, 185);
-    DrainCraft(CraftB3::Record, CraftB3::Record.x <= r - 240, fx, fy, {62, 200, -20, 138}, 185);
+    HitCraft(CraftL1::Record, &CraftL1::Hit, CraftL1::Record.x <= r - 200, fx, fy,
+             {60, 140, 60, 100}, 50);
+    HitCraft(CraftL2::Record, &CraftL2::Hit, CraftL2::Record.x <= r - 200, fx, fy,
+             {60, 140, 60, 100}, 50);
+    HitCraft(CraftL3::Record, &CraftL3::Hit, CraftL3::Record.x <= r - 270, fx, fy,
+             {60, 140, -60, 130}, 50);
+    HitCraft(CraftL4::Record, &CraftL4::Hit, CraftL4::Record.x <= r - 270, fx, fy,
+             {60, 140, -60, 130}, 300);
+    DrainCraft(CraftL5::Record, &CraftL5::Hit, CraftL5::Record.x <= r - 260, fx, fy,
+               {60, 200, 0, 140}, 110);
+    DrainCraft(CraftL6::Record, &CraftL6::Hit, CraftL6::Record.x <= r - 200, fx, fy,
+               {60, 140, 0, 90}, 50);
+    DrainCraft(CraftL7::Record, &CraftL7::Hit, CraftL7::Record.x <= r - 200, fx, fy,
+               {60, 140, 0, 90}, 50);
+    DrainCraft(CraftL8::Record, &CraftL8::Hit, CraftL8::Record.x <= r - 200, fx, fy,
+               {60, 140, 0, 90}, 50);
+    HitCraft(CraftL9::Record, &CraftL9::Hit, CraftL9::Record.y >= -30, fx, fy,
+             {60, 140, -60, 50}, 300);
+    DrainCraft(CraftB1::Record, &CraftB1::Hit, CraftB1::Record.x <= r - 240, fx, fy,
+               {60, 200, -20, 140}, 97);
+    DrainCraft(CraftB2::Record, &CraftB2::Hit, CraftB2::Record.x <= r - 240, fx, fy,
+               {61, 200, -20, 139}, 185);
+    DrainCraft(CraftB3::Record, &CraftB3::Hit, CraftB3::Record.x <= r - 240, fx, fy,
+               {62, 200, -20, 138}, 185);
 }
 
 }  // namespace

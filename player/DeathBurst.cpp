@@ -1,11 +1,11 @@
 #include "player/DeathBurst.h"
 
-#include <cmath>
 #include <numbers>
 
 #include "BuildSettings.h"
 #include "app/Assets.h"
 #include "app/GameValues.h"
+#include "enemies/EnemyShared.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 
@@ -14,15 +14,6 @@ namespace DeathBurst {
 std::array<DeathFragment, FragmentCount> Fragments{};
 
 namespace {
-
-// Direction of (dx, dy) with y down: pi/2 straight down when dx is 0, turned by pi when
-// the vector points left (or straight up).
-double AimAngle(double dx, double dy)
-{
-    double a = dx == 0.0 ? std::numbers::pi / 2 : std::atan(dy / dx);
-    if (dx < 0.0 || (dx == 0.0 && dy <= 0.0)) a += std::numbers::pi;
-    return a;
-}
 
 void Launch(int i)
 {
@@ -34,7 +25,7 @@ void Launch(int i)
     f.dx = 20.0f - f.x;
     f.dy = 20.0f - f.y;
     // The ring's first direction points from the ship toward screen point (20, 20).
-    f.angle = float(AimAngle(f.dx, f.dy) + i * std::numbers::pi / 8);
+    f.angle = float(EnemyShared::AimAngle(f.dx, f.dy) + i * std::numbers::pi / 8);
 }
 
 void Park(DeathFragment& f)
@@ -91,8 +82,7 @@ void Move(int)
     const float bottom = float(Build().fieldBottom);
     for (DeathFragment& f : Fragments) {
         if (!f.active) continue;
-        f.y += std::sin(f.angle) * f.speed * FrameTime;
-        f.x += std::cos(f.angle) * f.speed * FrameTime;
+        EnemyShared::MoveAlong(f);
         if (f.x > right || f.x < -60.0f || f.y > bottom || f.y < -60.0f) Park(f);
     }
 }

@@ -1,0 +1,66 @@
+#include "enemies/EnemyShared.h"
+
+#include <numbers>
+
+#include "app/Assets.h"
+#include "kzDraw.h"
+#include "kzDrawEffect.h"
+#include "kzSound.h"
+
+namespace EnemyShared {
+
+double AimAngle(double dx, double dy)
+{
+    double a = dx == 0.0 ? std::numbers::pi / 2 : std::atan(dy / dx);
+    if (dx < 0.0 || (dx == 0.0 && dy <= 0.0)) a += std::numbers::pi;
+    return a;
+}
+
+void StartExplosion(int& exploding, int sounds)
+{
+    exploding = 1;
+    for (int i = 0; i < sounds; ++i) kzSound::Play(SndBOM, -1);
+}
+
+void BlastCell(int x, int y, int image, int frame, int size)
+{
+    const int left = size * frame;
+    if (EffectsOn == 1)
+        kzDraw::BltAdd(x, y, image, left, 0, left + size, size);
+    else
+        kzDraw::BltClip(x, y, image, left, 0, left + size, size);
+}
+
+void Aim(AimedShot& s, float aimX, float aimY, float speed)
+{
+    s.dx = PlayerX + aimX - s.x;
+    s.dy = PlayerY + aimY - s.y;
+    s.x0 = s.x;
+    s.y0 = s.y;
+    s.angle = float(AimAngle(s.dx, s.dy));
+    s.speed = speed;
+}
+
+void TouchShip(float x, float y, const ContactBox& box)
+{
+    if (PlayerAlive == 0) return;
+    const float dx = x - PlayerX, dy = y - PlayerY;
+    if (box.left <= dx && dx <= box.right && box.top <= dy && dy <= box.bottom) PlayerAlive = 0;
+}
+
+void ClearMarker(LockMarker& m)
+{
+    m.locked = 0;
+    m.x = -500;
+    m.y = 500;
+}
+
+void FollowMarker(LockMarker& m, float memberX, float memberY, int mx, int my)
+{
+    if (m.locked == 0) return;
+    m.x = int(memberX) + mx;
+    m.y = int(memberY) + my;
+    kzDraw::BltClip(m.x, m.y, ImgLockMarker, 0, 0, 60, 60);
+}
+
+}  // namespace EnemyShared
