@@ -1,6 +1,10 @@
-// The software effect blits on a headless 5-6-5 display.
+// The software effect blits on a headless 5-6-5 display. The additive blit is also held
+// against SDL's own additive blend (tests may use SDL; the game never does).
+#include <SDL2/SDL.h>
+
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "kzdraw_fixture.h"
 #include "library/kzDrawEffect.h"
@@ -16,6 +20,16 @@ uint16_t AddReference(uint16_t s, uint16_t d)
     const auto b = [](uint16_t p) { return p & 31; };
     const auto sat = [](int v) { return v > 31 ? 31 : v; };
     return uint16_t(sat(r(s) + r(d)) << 11 | sat(g(s) + g(d)) << 6 | sat(b(s) + b(d)));
+}
+
+// Per-channel saturating add at the channels' own widths (5, 6, 5 bits).
+uint16_t NativeAdd(uint16_t s, uint16_t d)
+{
+    const auto add = [&](int shift, int max) {
+        const int v = ((s >> shift) & max) + ((d >> shift) & max);
+        return (v > max ? max : v) << shift;
+    };
+    return uint16_t(add(11, 31) | add(5, 63) | add(0, 31));
 }
 
 // A cheap spread of pixel values, with 0 (transparent) among them.
@@ -35,6 +49,59 @@ TEST_F(Effects, AddMatchesPerChannelSaturatingAdd)
             const uint16_t s = Scatter(x, y), d = Scatter(y + 3, x + 5);
             ASSERT_EQ(Back(x, y), s == 0 ? d : AddReference(s, d)) << x << "," << y;
         }
+}
+
+// SDL's additive blend on 5-6-5 is the native saturating add, bit for bit. Ours adds 5-bit
+// components, so green's low bit drops: ours equals SDL's on inputs whose low green bit is
+// clear, once the result's low green bit is cleared too (where green saturates, SDL gives 63
+// and ours 62).
+TEST_F(Effects, AddAgreesWithSdlsAdditiveBlend)
+{
+    const auto source = [](int x, int y) { return Scatter(x, y); };
+    const auto dest = [](int x, int y) { return Scatter(y + 3, x + 5); };
+    const auto sdlAdd = [&](uint16_t mask) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, W, H, 16, SDL_PIXELFORMAT_RGB565);
+        SDL_Surface* d = SDL_CreateRGBSurfaceWithFormat(0, W, H, 16, SDL_PIXELFORMAT_RGB565);
+        const auto fill = [](SDL_Surface* surface, auto at, uint16_t keep) {
+            for (int y = 0; y < surface->h; ++y) {
+                auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                        y * surface->pitch);
+                for (int x = 0; x < surface->w; ++x) row[x] = uint16_t(at(x, y) & keep);
+            }
+        };
+        fill(s, source, mask);
+        fill(d, dest, mask);
+        SDL_SetColorKey(s, SDL_TRUE, 0);
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_ADD);
+        EXPECT_EQ(SDL_BlitSurface(s, nullptr, d, nullptr), 0) << SDL_GetError();
+        std::vector<uint16_t> out;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                out.push_back(reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(d->pixels) +
+                                                          y * d->pitch)[x]);
+        SDL_FreeSurface(s);
+        SDL_FreeSurface(d);
+        return out;
+    };
+
+    const std::vector<uint16_t> sdl = sdlAdd(0xFFFF);
+    const std::vector<uint16_t> sdlEven = sdlAdd(0xFFDF);
+    const int slot = Sprite(W, H, source);
+    Paint(kzDraw::BackBuffer, dest);
+    ASSERT_EQ(kzDraw::BltAdd(0, 0, slot, 0, 0, W, H), 1);
+    int differ = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const uint16_t s = source(x, y), d = dest(x, y);
+            const size_t i = size_t(y * W + x);
+            ASSERT_EQ(sdl[i], s == 0 ? d : NativeAdd(s, d)) << x << "," << y;
+            ASSERT_EQ(Back(x, y) & 0xF81F, sdl[i] & 0xF81F) << x << "," << y;  // red, blue
+            if (s != 0) {
+                ASSERT_EQ(Back(x, y), sdlEven[i] & 0xFFDF) << x << "," << y;
+            }
+            differ += Back(x, y) != sdl[i];
+        }
+    EXPECT_GT(differ, 0);  // green's low bit: the one place the two part ways
 }
 
 struct PixelCase {
