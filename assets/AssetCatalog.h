@@ -18,6 +18,7 @@ struct Picture {
     std::string_view stem;
     int width, height;
     unsigned where;
+    std::string_view painter = {};  // the generator's name for the picture, when not the stem
 };
 
 // Start-up list first (its order is the load order), then the earlier build's own pictures,
@@ -113,7 +114,8 @@ inline constexpr std::array Pictures{
     Picture{"TITLEC", 640, 480, MainImage},
     Picture{"CG0", 60, 60, Both},
     Picture{"ENDCG1", 640, 480, MainImage},
-    Picture{"LEVEL", 640, 480, Both},
+    Picture{"LEVEL", 640, 480, MainImage},
+    Picture{"LEVEL", 640, 480, ClassicBare, "LEVEL_EARLIER"},  // the earlier select's own keys
     Picture{"CONTINU1", 200, 100, Both},
     // The earlier build's title and ending pictures.
     Picture{"TITLE", 640, 480, ClassicBare},

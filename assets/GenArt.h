@@ -9,6 +9,9 @@ namespace Gen {
 // Paints the picture of that stem; false when no painter knows the stem.
 bool Paint(std::string_view stem, Image&);
 
+// Angle in degrees of a flight that moves `rise` pixels up or down per `run` across.
+float SlopeDeg(float rise, float run);
+
 // Shared looks.
 namespace Look {
 // The player's ships: type 1 (blue) and type 2 (orange); `scale` draws the launch-intro size.

@@ -10,6 +10,8 @@ bool Paint(std::string_view stem, Image& img)
            PaintShot(stem, img) || PaintEffect(stem, img) || PaintScene(stem, img);
 }
 
+float SlopeDeg(float rise, float run) { return std::atan2(rise, run) * 180.f / 3.14159265f; }
+
 namespace Look {
 
 Gradient Hot(Color mid)

@@ -221,17 +221,19 @@ bool PaintPlayer(std::string_view stem, Image& img)
     else if (stem == "MYME2") Look::PlayerShip(img, 2, 0, 0, 1.f);
     else if (stem == "SHIPLAUNCH1") Look::PlayerShip(img, 1, 20, 40, 5.f);
     else if (stem == "SHIPLAUNCH2") Look::PlayerShip(img, 2, 40, 45, 5.f);
+    // Each shot points along its stream's flight: 4 up or down per 20 across for the main
+    // shot's side streams, 4 per 28 and 8 per 20 for the sub shot's.
     else if (stem == "MYLZ1") MainShot(img, 1, 0);
-    else if (stem == "MYLZ2") MainShot(img, 1, 22);
-    else if (stem == "MYLZ3") MainShot(img, 1, -22);
+    else if (stem == "MYLZ2") MainShot(img, 1, SlopeDeg(4, 20));
+    else if (stem == "MYLZ3") MainShot(img, 1, -SlopeDeg(4, 20));
     else if (stem == "MYLZ1_1") MainShot(img, 2, 0);
-    else if (stem == "MYLZ2_1") MainShot(img, 2, 22);
-    else if (stem == "MYLZ3_1") MainShot(img, 2, -22);
+    else if (stem == "MYLZ2_1") MainShot(img, 2, SlopeDeg(4, 20));
+    else if (stem == "MYLZ3_1") MainShot(img, 2, -SlopeDeg(4, 20));
     else if (stem == "MYSHOT1") SubShot(img, 0);
-    else if (stem == "MYSHOT1_1") SubShot(img, 12);
-    else if (stem == "MYSHOT1_2") SubShot(img, -12);
-    else if (stem == "MYSHOT1_3") SubShot(img, 28);
-    else if (stem == "MYSHOT1_4") SubShot(img, -28);
+    else if (stem == "MYSHOT1_1") SubShot(img, SlopeDeg(4, 28));
+    else if (stem == "MYSHOT1_2") SubShot(img, -SlopeDeg(4, 28));
+    else if (stem == "MYSHOT1_3") SubShot(img, SlopeDeg(8, 20));
+    else if (stem == "MYSHOT1_4") SubShot(img, -SlopeDeg(8, 20));
     else if (stem == "POWER") PowerItem(img);
     else if (stem == "LOCKMARKER") LockMarker(img);
     else if (stem == "LOCKSIGHT") LockSight(img);

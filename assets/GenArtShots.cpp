@@ -239,18 +239,20 @@ bool PaintShot(std::string_view stem, Image& img)
     else if (stem == "VAL2014") Sheet(img, 20, 14, cyan, 7.5f, 2, 14);
     else if (stem == "VAL2024") Sheet(img, 20, 24, yellow, 7.5f, 4, 24);
     else if (stem == "DROPSHOT") Orb(img, 10, 10, 7, orange, 0.2f, 3);
+    // Bolts fly left (180 degrees); a rising stream's angle is above 180, a falling one's
+    // below, by the slope its pool flies at (steps up or down per step left).
     else if (stem == "BLZ1") BoltCell(img, 0, 0, 60, 60, 180, yellow, 6);
-    else if (stem == "BLZ2") BoltCell(img, 0, 0, 60, 60, 150, yellow, 6);
-    else if (stem == "BLZ3") BoltCell(img, 0, 0, 60, 60, 210, yellow, 6);
+    else if (stem == "BLZ2") BoltCell(img, 0, 0, 60, 60, 180 - SlopeDeg(4, 20), yellow, 6);
+    else if (stem == "BLZ3") BoltCell(img, 0, 0, 60, 60, 180 + SlopeDeg(4, 20), yellow, 6);
     else if (stem == "BLZS1") BoltCell(img, 0, 0, 60, 40, 180, pink, 4.5f);
-    else if (stem == "BLZS2") BoltCell(img, 0, 0, 60, 40, 200, pink, 4.5f);
-    else if (stem == "BLZS3") BoltCell(img, 0, 0, 60, 40, 160, pink, 4.5f);
+    else if (stem == "BLZS2") BoltCell(img, 0, 0, 60, 40, 180 + SlopeDeg(3, 10), pink, 4.5f);
+    else if (stem == "BLZS3") BoltCell(img, 0, 0, 60, 40, 180 - SlopeDeg(3, 10), pink, 4.5f);
     else if (stem == "BLZS1_1") BoltCell(img, 0, 0, 60, 40, 180, green, 4.5f);
-    else if (stem == "BLZS1_2") BoltCell(img, 0, 0, 60, 40, 160, green, 4.5f);
-    else if (stem == "BLZS1_3") BoltCell(img, 0, 0, 60, 40, 200, green, 4.5f);
+    else if (stem == "BLZS1_2") BoltCell(img, 0, 0, 60, 40, 180 + SlopeDeg(5, 20), green, 4.5f);
+    else if (stem == "BLZS1_3") BoltCell(img, 0, 0, 60, 40, 180 - SlopeDeg(5, 20), green, 4.5f);
     else if (stem == "BLZS2_1") BoltCell(img, 0, 0, 140, 40, 180, orange, 5);
-    else if (stem == "BLZS2_2") BoltCell(img, 0, 0, 140, 40, 192, orange, 5);
-    else if (stem == "BLZS2_3") BoltCell(img, 0, 0, 140, 40, 168, orange, 5);
+    else if (stem == "BLZS2_2") BoltCell(img, 0, 0, 140, 40, 180 + SlopeDeg(5, 10), orange, 5);
+    else if (stem == "BLZS2_3") BoltCell(img, 0, 0, 140, 40, 180 - SlopeDeg(5, 10), orange, 5);
     else if (stem == "BLZS10") Zigzag(img, yellow, 10);
     else if (stem == "BLZS11") Zigzag(img, cyan, 11);
     else if (stem == "BLZS12") Beam(img, green, 5);

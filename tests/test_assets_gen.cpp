@@ -183,19 +183,59 @@ TEST_F(GeneratedAssets, CatalogAndRequirementsNameTheSamePictures)
     EXPECT_EQ(need, made);
 }
 
-// A visible pixel must keep a non-zero 5-6-5 value, or the colour key would punch a hole.
+// A visible pixel keeps every channel at one 5-bit step or more, so no 16-bit format turns
+// it into the key colour and punches a hole.
 TEST_F(GeneratedAssets, NoVisiblePixelTurnsIntoTheKeyColour)
 {
-    for (const Need& n : Needs) {
-        const Bmp& b = Picture(n.stem);
-        ASSERT_GT(b.w, 0) << n.stem;
-        int holes = 0;
-        for (uint32_t c : b.px) {
-            if (c == 0) continue;
-            int r = (c >> 16) & 255, g = (c >> 8) & 255, bl = c & 255;
-            if ((r >> 3) == 0 && (g >> 2) == 0 && (bl >> 3) == 0) ++holes;
+    for (const Need& n : Needs)
+        for (const fs::path& p : Places(n)) {
+            Bmp b;
+            std::string why;
+            ASSERT_TRUE(ParseBmp(ReadAll(p), b, why)) << p << ": " << why;
+            int holes = 0;
+            for (uint32_t c : b.px)
+                if (c != 0 && ((c >> 16 & 255) < 8 || (c >> 8 & 255) < 8 || (c & 255) < 8)) ++holes;
+            EXPECT_EQ(holes, 0) << p;
         }
-        EXPECT_EQ(holes, 0) << n.stem;
+}
+
+// A shot sprite points along its stream's flight: its leading half (left for the enemies'
+// bolts, right for the ship's shots) sits higher than its trailing half when the stream
+// rises, lower when it falls.
+TEST_F(GeneratedAssets, SlantedShotsPointTheWayTheirStreamFlies)
+{
+    struct Slant {
+        const char* stem;
+        bool leftward, rising;
+    };
+    const Slant slants[] = {
+        {"BLZ2", true, false},      {"BLZ3", true, true},        // as the stage-1 boss's streams use them
+        {"BLZS2", true, true},      {"BLZS3", true, false},      {"BLZS1_2", true, true},
+        {"BLZS1_3", true, false},   {"BLZS2_2", true, true},     {"BLZS2_3", true, false},
+        {"MYLZ2", false, true},     {"MYLZ3", false, false},     {"MYLZ2_1", false, true},
+        {"MYLZ3_1", false, false},  {"MYSHOT1_1", false, true},  {"MYSHOT1_2", false, false},
+        {"MYSHOT1_3", false, true}, {"MYSHOT1_4", false, false},
+    };
+    for (const Slant& sl : slants) {
+        const Bmp& b = Picture(sl.stem);
+        ASSERT_GT(b.w, 0) << sl.stem;
+        int x0 = b.w, x1 = -1;
+        for (int y = 0; y < b.h; ++y)
+            for (int x = 0; x < b.w; ++x)
+                if (b.opaque(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x);
+        ASSERT_GE(x1, x0) << sl.stem;
+        // Mean row of the ink in the left and the right half of its extent.
+        double sum[2] = {0, 0}, count[2] = {0, 0};
+        for (int y = 0; y < b.h; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (b.opaque(x, y)) {
+                    int half = 2 * (x - x0) < x1 - x0 ? 0 : 1;
+                    sum[half] += y, count[half] += 1;
+                }
+        double leftY = sum[0] / count[0], rightY = sum[1] / count[1];
+        double leadY = sl.leftward ? leftY : rightY, trailY = sl.leftward ? rightY : leftY;
+        if (sl.rising) EXPECT_LT(leadY, trailY - 1) << sl.stem;
+        else EXPECT_GT(leadY, trailY + 1) << sl.stem;
     }
 }
 
@@ -304,6 +344,7 @@ TEST_F(GeneratedAssets, SoundsPassTheLibrarysWavReader)
 struct Song {
     int format = -1, tracks = 0, division = 0;
     std::map<int, int> notesPerChannel;
+    int lowestTone = 127, highestTone = 0;  // over every channel but the drums
     std::vector<uint32_t> trackEnds;
     int danglingNotes = 0;
     double seconds = 0;
@@ -355,7 +396,10 @@ Song ReadSmf(const std::vector<uint8_t>& b)
             } else {
                 int kind = status >> 4, ch = status & 15;
                 int d1 = b.at(pos++), d2 = (kind == 0xC || kind == 0xD) ? 0 : b.at(pos++);
-                if (kind == 0x9 && d2 > 0) ++s.notesPerChannel[ch], ++on[ch * 128 + d1];
+                if (kind == 0x9 && d2 > 0) {
+                    ++s.notesPerChannel[ch], ++on[ch * 128 + d1];
+                    if (ch != 9) s.lowestTone = std::min(s.lowestTone, d1), s.highestTone = std::max(s.highestTone, d1);
+                }
                 else if (kind == 0x8 || (kind == 0x9 && d2 == 0)) --on[ch * 128 + d1];
             }
         }
@@ -386,6 +430,9 @@ TEST_F(GeneratedAssets, EverySongIsALoopingTypeOneMidiFileWithSeveralParts)
             EXPECT_GE(s.notesPerChannel.size(), 4u);
             EXPECT_GT(s.notesPerChannel[9], 0) << "drums on channel 10";
             EXPECT_EQ(s.danglingNotes, 0);
+            // Bass to lead within E1 to C7: nothing shrieks above the instruments' range.
+            EXPECT_GE(s.lowestTone, 28);
+            EXPECT_LE(s.highestTone, 96);
             EXPECT_GE(s.seconds, 60.0);
             EXPECT_LE(s.seconds, 120.0);
             // Every track ends together, on a bar line (4/4), so the loop keeps the beat.
