@@ -81,8 +81,9 @@ int main(int argc, char** argv)
     std::vector<std::pair<std::string, Gen::Image>> painted;
     for (const auto& pic : AssetCatalog::Pictures) {
         Gen::Image img(pic.width, pic.height);
-        if (!Gen::Paint(pic.stem, img)) {
-            std::fprintf(stderr, "asset generator: no painter for %.*s\n", int(pic.stem.size()), pic.stem.data());
+        const std::string_view painter = pic.painter.empty() ? pic.stem : pic.painter;
+        if (!Gen::Paint(painter, img)) {
+            std::fprintf(stderr, "asset generator: no painter for %.*s\n", int(painter.size()), painter.data());
             ok = false;
             continue;
         }
@@ -91,7 +92,7 @@ int main(int argc, char** argv)
         if (pic.where & AssetCatalog::MainImage) ok &= WriteFile(game / "IMAGE" / file, bytes);
         if (pic.where & AssetCatalog::MainBare) ok &= WriteFile(game / file, bytes);
         if (pic.where & AssetCatalog::ClassicBare) ok &= WriteFile(classic / file, bytes);
-        if (!sheet.empty()) painted.emplace_back(file, std::move(img));
+        if (!sheet.empty()) painted.emplace_back(pic.where == AssetCatalog::ClassicBare ? file + " (earlier)" : file, std::move(img));
     }
     for (const auto& snd : AssetCatalog::Sounds) {
         auto bytes = Gen::MakeSoundWav(snd.stem);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "assets/GenArt.h"
 #include "assets/GenText.h"
@@ -308,35 +309,47 @@ void Title(Image& img, bool earlier)
     PaintCentered(img, Text::Render("PRESS ENTER", Text::Gothic, 22, false, 4), 320, 420, press);
 }
 
-void Level(Image& img)
+// The select screen: the keys that start a game in the upper panel, the settings that may
+// be chosen first in the lower one. The earlier build's screen picks a score bonus (F1 to
+// F4) and blended explosions (B) instead of the course, the control and the background.
+void Level(Image& img, bool earlier)
 {
     Text::Style head{Rgb(255, 255, 255), Rgb(120, 190, 255), Rgb(12, 18, 60), 2, Rgb(6, 6, 20), 3, 3};
     Panel(img, 150, 24, 490, 84, Rgb(18, 22, 52), Rgb(110, 150, 240), Rgb(40, 50, 110));
-    PaintCentered(img, Bold(Text::Render("LEVEL SELECT", Text::PGothic, 38, false, 3)), 320, 36, head);
+    PaintCentered(img, Bold(Text::Render(earlier ? "SELECT" : "LEVEL SELECT", Text::PGothic, 38, false, 3)), 320, 36, head);
 
     struct Row {
         const char* key;
         const char* text;
-        int y;
     };
-    const Row course[] = {{"F1", "SHORT COURSE   STAGE 1", 120}, {"F2", "MIDDLE COURSE  STAGES 1-2", 166}, {"F3", "FULL COURSE    STAGES 1-3", 212}};
-    const Row options[] = {{"M", "MOUSE CONTROL", 296}, {"K", "KEYBOARD CONTROL", 336}, {"SPACE", "STAR FIELD ONLY", 376}};
-    Panel(img, 60, 104, 580, 256, Rgb(14, 18, 44), Rgb(90, 130, 220), Rgb(30, 40, 90));
-    Panel(img, 60, 280, 580, 418, Rgb(14, 18, 44), Rgb(90, 130, 220), Rgb(30, 40, 90));
+    const std::vector<Row> starts = earlier ? std::vector<Row>{{"F1", "SCORE BONUS  x1"}, {"F2", "SCORE BONUS  x2"},
+                                                               {"F3", "SCORE BONUS  x6"}, {"F4", "SCORE BONUS  x10"}}
+                                            : std::vector<Row>{{"F1", "SHORT COURSE   STAGE 1"},
+                                                               {"F2", "MIDDLE COURSE  STAGES 1-2"},
+                                                               {"F3", "FULL COURSE    STAGES 1-3"}};
+    const std::vector<Row> settings = earlier ? std::vector<Row>{{"B", "BLENDED EXPLOSIONS"}}
+                                              : std::vector<Row>{{"M", "MOUSE CONTROL"}, {"K", "KEYBOARD CONTROL"},
+                                                                 {"SPACE", "STAR FIELD ONLY"}};
+    const int startPitch = earlier ? 40 : 46, settingPitch = 40;
+    const int startBottom = 104 + 14 + int(starts.size()) * startPitch;
+    const int settingTop = startBottom + 24, settingBottom = settingTop + 18 + int(settings.size()) * settingPitch;
+    Panel(img, 60, 104, 580, startBottom, Rgb(14, 18, 44), Rgb(90, 130, 220), Rgb(30, 40, 90));
+    Panel(img, 60, settingTop, 580, settingBottom, Rgb(14, 18, 44), Rgb(90, 130, 220), Rgb(30, 40, 90));
     Text::Style key{Rgb(255, 240, 130), Rgb(255, 160, 50), Rgb(60, 24, 10), 1};
     Text::Style txt{Rgb(255, 255, 255), Rgb(190, 210, 245), Rgb(10, 14, 40), 1};
-    for (const Row& r : course) {
-        Mask k = Bold(Text::Render(r.key, Text::Gothic, 26));
-        Text::Paint(img, k, 96, r.y + 8 - k.h / 2 + 4, key);
-        Text::Paint(img, Text::Render(r.text, Text::Gothic, 22), 180, r.y + 2, txt);
-    }
-    for (const Row& r : options) {
-        Mask k = Bold(Text::Render(r.key, Text::Gothic, 22));
-        Text::Paint(img, k, 96, r.y + 4, key);
-        Text::Paint(img, Text::Render(r.text, Text::Gothic, 22), 200, r.y + 2, txt);
-    }
+    // Every key in one size on a common baseline with its text.
+    auto row = [&](const Row& r, int y, int textX) {
+        Mask k = Bold(Text::Render(r.key, Text::Gothic, 24));
+        Mask t = Text::Render(r.text, Text::Gothic, 22);
+        Text::Paint(img, k, 96, y + 20 - k.h, key);
+        Text::Paint(img, t, textX, y + 20 - t.h, txt);
+    };
+    for (size_t i = 0; i < starts.size(); ++i) row(starts[i], 120 + int(i) * startPitch, 180);
+    for (size_t i = 0; i < settings.size(); ++i) row(settings[i], settingTop + 16 + int(i) * settingPitch, 200);
     Text::Style hint{Rgb(170, 190, 230), Rgb(140, 160, 210)};
-    PaintCentered(img, Text::Render("choose the control and background, then the course", Text::PGothic, 16), 320, 436, hint);
+    PaintCentered(img, Text::Render(earlier ? "choose the settings, then the bonus to start" : "choose the control and background, then the course",
+                                    Text::PGothic, 16),
+                  320, settingBottom + 18, hint);
 }
 
 void Continue(Image& img)
@@ -442,7 +455,9 @@ void PanelSheet(Image& img)
     // Game-over band: stretched to 300 wide and up to the field's height.
     FillRect(img, 81, 70, 136, 80, Rgb(90, 14, 30));
     for (int x = 81; x < 136; ++x) img.set(x, 70, Rgb(200, 60, 70)), img.set(x, 79, Rgb(40, 8, 16));
-    Text::Fit(img, 84, 72, 49, 6, "GAME OVER", Text::Gothic, {Rgb(255, 240, 200), Rgb(255, 200, 120)});
+    // Letters of a few pixels: each glyph set on its own so none runs into the next.
+    Mask over = Text::RenderSpaced("GAME OVER", Text::Gothic, 10);
+    Text::Paint(img, over, 81 + (55 - over.w) / 2, 71 + (8 - over.h) / 2, {Rgb(255, 240, 200), Rgb(255, 200, 120)});
     const Color stars[7] = {Rgb(255, 255, 255), Rgb(180, 200, 255), Rgb(110, 140, 255), Rgb(255, 240, 150),
                             Rgb(255, 170, 90), Rgb(255, 110, 110), Rgb(120, 240, 255)};
     for (int c = 0; c < 7; ++c) {
@@ -451,8 +466,9 @@ void PanelSheet(Image& img)
         img.set(x + 1, 74, Scale(stars[c], 0.5f)), img.set(x + 1, 76, Scale(stars[c], 0.5f));
     }
     Text::Style label{Rgb(255, 220, 120), Rgb(255, 170, 60)};
-    Text::Fit(img, 171, 71, 22, 8, "BOMB", Text::Gothic, label);
-    Text::Fit(img, 203, 71, 18, 8, "EN", Text::Gothic, label);
+    Mask bomb = Text::RenderSpaced("BOMB", Text::Gothic, 10), energy = Text::RenderSpaced("EN", Text::Gothic, 10);
+    Text::Paint(img, bomb, 170 + (24 - bomb.w) / 2, 70 + (10 - bomb.h) / 2, label);
+    Text::Paint(img, energy, 200 + (24 - energy.w) / 2, 70 + (10 - energy.h) / 2, label);
 }
 
 // Large score digits, 20 x 25 cells.
@@ -498,7 +514,8 @@ bool PaintScene(std::string_view stem, Image& img)
         MapField(img, f, g, 0.57f, 6);
     } else if (stem == "TITLEC") Title(img, false);
     else if (stem == "TITLE") Title(img, true);
-    else if (stem == "LEVEL") Level(img);
+    else if (stem == "LEVEL") Level(img, false);
+    else if (stem == "LEVEL_EARLIER") Level(img, true);
     else if (stem == "CONTINU1") Continue(img);
     else if (stem == "MYGOODN") GoodEnd(img);
     else if (stem == "ENDCG1") EndingScene(img);

@@ -46,6 +46,19 @@ std::vector<uint32_t> Decode(std::string_view s)
     }
     return out;
 }
+// The mask cut down to the bounds of its ink (1 x 1 when there is none).
+Mask CropToInk(const Mask& canvas)
+{
+    int x0 = canvas.w, x1 = -1, y0 = canvas.h, y1 = -1;
+    for (int y = 0; y < canvas.h; ++y)
+        for (int x = 0; x < canvas.w; ++x)
+            if (canvas.get(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    if (x1 < 0) return Mask(1, 1);
+    Mask out(x1 - x0 + 1, y1 - y0 + 1);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) out.set(x - x0, y - y0, canvas.get(x, y));
+    return out;
+}
 }  // namespace
 
 bool Init()
@@ -100,15 +113,39 @@ Mask Render(std::string_view utf8, Face which, int size, bool mono, int tracking
             }
         penX += int(g->advance.x >> 6) + tracking;
     }
-    int x0 = width, x1 = -1, y0 = height, y1 = -1;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (canvas.get(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-    if (x1 < 0) return Mask(1, 1);
-    Mask out(x1 - x0 + 1, y1 - y0 + 1);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) out.set(x - x0, y - y0, canvas.get(x, y));
-    return out;
+    return CropToInk(canvas);
+}
+
+Mask RenderSpaced(std::string_view utf8, Face which, int size, int gap, int spaceWidth)
+{
+    FT_Face face = Faces[which];
+    FT_Set_Pixel_Sizes(face, 0, FT_UInt(size));
+    auto cps = Decode(utf8);
+    Mask canvas(int(cps.size()) * (size + gap + spaceWidth) + 2, size * 3);
+    const int baseline = size * 2;
+    int penX = 0;
+    for (uint32_t cp : cps) {
+        if (cp == ' ') {
+            penX += spaceWidth;
+            continue;
+        }
+        if (FT_Load_Char(face, cp, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) continue;
+        const FT_GlyphSlot g = face->glyph;
+        const FT_Bitmap& bm = g->bitmap;
+        // Ink columns of this glyph only: its side bearings are replaced by the gap.
+        int left = int(bm.width), right = -1;
+        for (unsigned r = 0; r < bm.rows; ++r)
+            for (unsigned c = 0; c < bm.width; ++c)
+                if (bm.buffer[int(r) * bm.pitch + int(c >> 3)] & (0x80 >> (c & 7)))
+                    left = std::min(left, int(c)), right = std::max(right, int(c));
+        if (right < 0) continue;
+        for (unsigned r = 0; r < bm.rows; ++r)
+            for (int c = left; c <= right; ++c)
+                if (bm.buffer[int(r) * bm.pitch + (c >> 3)] & (0x80 >> (c & 7)))
+                    canvas.set(penX + c - left, baseline - g->bitmap_top + int(r), 255);
+        penX += right - left + 1 + gap;
+    }
+    return CropToInk(canvas);
 }
 
 void Paint(Image& img, const Mask& m, int x, int y, const Style& s)
@@ -148,23 +185,6 @@ int Centered(Image& img, int cx, int y, std::string_view s, Face f, int size, co
     Mask m = Render(s, f, size, false, tracking);
     Paint(img, m, cx - m.w / 2, y, st);
     return m.h;
-}
-
-void Fit(Image& img, int x, int y, int w, int h, std::string_view s, Face f, const Style& st)
-{
-    Mask big = Render(s, f, h * 6, false, h / 2);
-    Mask m(w, h);
-    for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) {
-            int ax = i * big.w / w, bx = std::max(ax + 1, (i + 1) * big.w / w);
-            int ay = j * big.h / h, by = std::max(ay + 1, (j + 1) * big.h / h);
-            long sum = 0, n = 0;
-            for (int v = ay; v < by; ++v)
-                for (int u = ax; u < bx; ++u) sum += big.get(u, v), ++n;
-            int a = int(sum / std::max(1L, n));
-            m.set(i, j, a >= 90 ? 255 : 0);
-        }
-    Paint(img, m, x, y, st);
 }
 
 }  // namespace Gen::Text

@@ -16,6 +16,11 @@ void Done();
 // for the small panel labels; `tracking` adds pixels between letters.
 Mask Render(std::string_view utf8, Face, int pixelSize, bool mono = false, int tracking = 0);
 
+// Tiny labels: each glyph rendered without smoothing, trimmed to its ink and set `gap`
+// pixels after the previous one on a shared baseline (a space is `spaceWidth` wide), so
+// letters of a few pixels do not run into each other.
+Mask RenderSpaced(std::string_view utf8, Face, int pixelSize, int gap = 1, int spaceWidth = 3);
+
 struct Style {
     Color top = Rgb(255, 255, 255), bottom = Rgb(255, 255, 255);  // fill, top to bottom
     Color outline = 0;   // 0: none
@@ -28,7 +33,5 @@ struct Style {
 void Paint(Image&, const Mask&, int x, int y, const Style&);
 // Renders and paints with the ink's horizontal centre at cx and its top at y; returns the ink height.
 int Centered(Image&, int cx, int y, std::string_view, Face, int size, const Style&, int tracking = 0);
-// Renders large and shrinks the ink to exactly w x h at (x, y): tiny labels stay legible.
-void Fit(Image&, int x, int y, int w, int h, std::string_view, Face, const Style&);
 
 }  // namespace Gen::Text
