@@ -33,11 +33,12 @@ void PutTag(std::vector<uint8_t>& v, const char* t)
 
 constexpr int Rate = 22050;
 
-std::vector<uint8_t> Wav(const std::vector<float>& samples)
+// 16-bit mono PCM normalised so its loudest sample sits at `level` of full scale.
+std::vector<uint8_t> Wav(const std::vector<float>& samples, float level)
 {
     float peak = 1e-6f;
     for (float s : samples) peak = std::max(peak, std::fabs(s));
-    const float gain = 0.85f / peak;
+    const float gain = level / peak;
     std::vector<uint8_t> out;
     const uint32_t dataBytes = uint32_t(samples.size() * 2);
     PutTag(out, "RIFF");
@@ -55,6 +56,13 @@ std::vector<uint8_t> Wav(const std::vector<float>& samples)
     Put32(out, dataBytes);
     for (float s : samples) Put16(out, uint16_t(int16_t(std::lround(std::clamp(s * gain, -1.f, 1.f) * 32767.f))));
     return out;
+}
+
+// Ends the sound at silence, so its last sample does not click.
+void FadeOut(std::vector<float>& s, int samples)
+{
+    samples = std::min(samples, int(s.size()));
+    for (int i = 0; i < samples; ++i) s[s.size() - 1 - size_t(i)] *= float(i) / float(samples);
 }
 
 // A bright laser zap: a falling square-ish tone over a short click of noise.
@@ -77,6 +85,7 @@ std::vector<float> Shot()
         float click = std::exp(-t * 260.f);
         s[size_t(i)] = env * (0.55f * sq + 0.35f * tri) + 0.5f * click * lp;
     }
+    FadeOut(s, Rate / 100);
     return s;
 }
 
@@ -101,8 +110,7 @@ std::vector<float> Bomb()
         if (t > 0.08f && r.below(900) == 0) crackle = (r.uni() - 0.5f) * 1.2f * std::exp(-t * 2.5f);
         s[size_t(i)] = body + thump + crackle;
     }
-    // Short fade so the tail ends at silence.
-    for (int i = 0; i < Rate / 20; ++i) s[size_t(n - 1 - i)] *= float(i) / (Rate / 20);
+    FadeOut(s, Rate / 20);
     return s;
 }
 
@@ -204,11 +212,33 @@ struct Section {
     int drumLevel; // 0 none, 1 light, 2 full
 };
 
-int ScaleNote(const SongStyle& s, int degree, int octave)
+// The tonic moved by whole octaves into [low, low + 12): each part keeps its own register
+// whatever the song's key, so no key pushes a line out of its instrument's range.
+int Register(const SongStyle& s, int low)
+{
+    int base = s.root;
+    while (base < low) base += 12;
+    while (base >= low + 12) base -= 12;
+    return base;
+}
+
+// MIDI note of a scale degree (0 = tonic, 7 = tonic an octave up) above `base`.
+int ScaleNote(const SongStyle& s, int base, int degree)
 {
     int oct = degree >= 0 ? degree / 7 : (degree - 6) / 7;
     int d = degree - oct * 7;
-    return s.root + 12 * (octave + oct) + s.scale[size_t(d)];
+    return base + 12 * oct + s.scale[size_t(d)];
+}
+
+// Sharps (positive) or flats (negative) of the key signature, and its minor flag: a minor
+// or Dorian tune shares the signature of the major scale on the same notes.
+std::pair<int, int> KeySignature(const SongStyle& s)
+{
+    const bool major = s.scale == Major;
+    const int parent = (s.root + (major ? 0 : s.scale == Dorian ? 10 : 3)) % 12;
+    int sharps = parent * 7 % 12;
+    if (sharps > 6) sharps -= 12;
+    return {sharps, major ? 0 : 1};
 }
 
 // Chord tones of a degree as scale degrees: root, third, fifth.
@@ -276,18 +306,19 @@ std::vector<uint8_t> Compose(int index)
     const uint32_t usPerQuarter = uint32_t(60000000 / s.bpm);
     conductor.raw(0, {0xFF, 0x51, 0x03, uint8_t(usPerQuarter >> 16), uint8_t(usPerQuarter >> 8), uint8_t(usPerQuarter)});
     conductor.raw(0, {0xFF, 0x58, 0x04, 4, 2, 24, 8});
-    conductor.raw(0, {0xFF, 0x59, 0x02, 0, uint8_t(s.scale == Major ? 0 : 1)});
+    const auto [sharps, minor] = KeySignature(s);
+    conductor.raw(0, {0xFF, 0x59, 0x02, uint8_t(int8_t(sharps)), uint8_t(minor)});
 
     struct Part {
         Track* t;
         int ch, program, volume, pan, reverb;
         const char* name;
     };
-    Part parts[] = {{&lead, 0, s.lead, calm ? 92 : 100, 70, 50, "Lead"},
-                    {&arp, 1, s.arp, calm ? 78 : 72, 40, 40, "Arpeggio"},
-                    {&bass, 2, s.bass, 108, 64, 10, "Bass"},
-                    {&pad, 3, s.pad, calm ? 82 : 64, 88, 70, "Chords"},
-                    {&drums, 9, 0, calm ? 70 : 100, 64, 30, "Drums"}};
+    Part parts[] = {{&lead, 0, s.lead, 110, 70, 50, "Lead"},
+                    {&arp, 1, s.arp, calm ? 96 : 84, 40, 40, "Arpeggio"},
+                    {&bass, 2, s.bass, calm ? 116 : 112, 64, 10, "Bass"},
+                    {&pad, 3, s.pad, calm ? 100 : 76, 88, 70, "Chords"},
+                    {&drums, 9, 0, calm ? 86 : 108, 64, 30, "Drums"}};
     for (auto& p : parts) {
         Meta(*p.t, 0, 0x03, p.name);
         p.t->raw(0, {uint8_t(0xB0 | p.ch), 7, uint8_t(p.volume)});
@@ -297,6 +328,9 @@ std::vector<uint8_t> Compose(int index)
     }
 
     Motif motifs[2] = {MakeMotif(r, calm), MakeMotif(r, calm)};
+    // Lowest tonic of each part: bass from A1, chords from C3, arpeggio from G3, lead from D3
+    // (its line climbs a fourth to an octave and a half above that).
+    const int bassBase = Register(s, 33), padBase = Register(s, 48), arpBase = Register(s, 55), leadBase = Register(s, 50);
     const int eighth = Tpq / 2;
 
     for (size_t sec = 0; sec < sections.size(); ++sec) {
@@ -312,16 +346,16 @@ std::vector<uint8_t> Compose(int index)
             // Chords: sustained triad voiced around the middle of the keyboard.
             if (se.pad)
                 for (int k = 0; k < 3; ++k)
-                    pad.note(3, ScaleNote(s, tri[size_t(k)], 2), calm ? 58 : 52, at, Bar - 10);
+                    pad.note(3, ScaleNote(s, padBase, tri[size_t(k)]), calm ? 58 : 52, at, Bar - 10);
 
             // Bass: driving eighths on the root with octave jumps; half notes in the ending.
             if (calm) {
-                bass.note(2, ScaleNote(s, degree, 0), 80, at, Bar / 2 - 20);
-                bass.note(2, ScaleNote(s, degree + 4, 0), 70, at + Bar / 2, Bar / 2 - 20);
+                bass.note(2, ScaleNote(s, bassBase, degree), 80, at, Bar / 2 - 20);
+                bass.note(2, ScaleNote(s, bassBase, degree + 4), 70, at + Bar / 2, Bar / 2 - 20);
             } else {
                 for (int e = 0; e < 8; ++e) {
-                    int key = ScaleNote(s, degree, 0) + ((e % 4 == 3) ? 12 : 0);
-                    if (lastBar && e >= 6) key = ScaleNote(s, degree + (e == 6 ? 4 : 6), 0);
+                    int key = ScaleNote(s, bassBase, degree) + ((e % 4 == 3) ? 12 : 0);
+                    if (lastBar && e >= 6) key = ScaleNote(s, bassBase, degree + (e == 6 ? 4 : 6));
                     bass.note(2, key, e % 2 ? 88 : 104, at + e * eighth, eighth - 30);
                 }
             }
@@ -335,7 +369,7 @@ std::vector<uint8_t> Compose(int index)
                     int idx = shape[i % 8];
                     int deg = idx == 3 ? tri[0] + 7 : tri[size_t(idx)];
                     int vel = (i % s.arpRate == 0 ? 78 : 60) + (calm ? -8 : 0);
-                    arp.note(1, ScaleNote(s, deg, calm ? 2 : 3), vel, at + i * step, step - 12);
+                    arp.note(1, ScaleNote(s, arpBase, deg), vel, at + i * step, step - 12);
                 }
             }
 
@@ -389,7 +423,7 @@ std::vector<uint8_t> Compose(int index)
             // Lead: two-bar motif fitted onto the chords; strong notes land on chord tones.
             if (se.lead) {
                 const Motif& m = motifs[se.leadVar == 1 ? 1 : 0];
-                const int octave = se.leadVar == 2 ? 4 : 3;
+                const int base = leadBase + (se.leadVar == 2 ? 12 : 0);
                 const int half = b % 2;  // which bar of the motif
                 int pos = 0;
                 int cur = tri[0] + 7;
@@ -413,11 +447,11 @@ std::vector<uint8_t> Compose(int index)
                         cur = best;
                     }
                     cur = std::clamp(cur, 3, 13);
-                    int key = ScaleNote(s, cur, octave - 1);
+                    int key = ScaleNote(s, base, cur);
                     int tick = at + (start % 8) * eighth;
                     int dur = std::min(len * eighth, at + Bar - tick) - 24;
                     // Phrase end: the last bar of the section resolves to the chord's root.
-                    if (lastBar && pos == 16) key = ScaleNote(s, tri[0] + 7, octave - 1);
+                    if (lastBar && pos == 16) key = ScaleNote(s, base, tri[0] + 7);
                     lead.note(0, key, (start % 4 == 0 ? 104 : 88) - (calm ? 14 : 0), tick, dur);
                 }
             }
@@ -441,7 +475,8 @@ std::vector<uint8_t> Compose(int index)
 
 std::vector<uint8_t> MakeSoundWav(std::string_view stem)
 {
-    return Wav(stem == "SHOT" ? Shot() : Bomb());
+    // The shot repeats several times a second, so it sits well under the explosions.
+    return stem == "SHOT" ? Wav(Shot(), 0.5f) : Wav(Bomb(), 0.85f);
 }
 
 std::vector<uint8_t> MakeSongMidi(int song) { return Compose(std::clamp(song, 0, 7)); }
