@@ -1,7 +1,8 @@
-// The additive explosion blit against SDL2's additive blend on the same 5-6-5 pictures.
-// Before timing, the outputs are compared: red and blue must match SDL bit for bit; the
-// game's blend works on 5-bit components, so green matches SDL once the low bit of the
-// 6-bit channel is set aside on both inputs and the result.
+// The effect blits against SDL2's own blits on the same 5-6-5 pictures: additive, 50% and
+// subtractive explosion frames and the stretched game-over band. Before timing, the additive
+// outputs are compared: red and blue must match SDL bit for bit; the game's blend works on
+// 5-bit components, so green matches SDL once the low bit of the 6-bit channel is set aside
+// on both inputs and the result.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -120,50 +121,59 @@ void CheckIdentical()
     CopySdl(f.sdlSprite, f.sprite, true);
 }
 
-void BM_BltAdd(benchmark::State& state)
+// One of our locked blits of the 80 x 80 frame, at the next spot each iteration.
+template <int (*Blit)(int, int, int, int, int, int, int)>
+void BM_Ours(benchmark::State& state)
 {
     Fixture& f = Setup();
     size_t i = 0;
     for (auto _ : state) {
         const SDL_Point& p = f.spots[i++ % f.spots.size()];
-        kzDraw::BltAdd(p.x, p.y, f.slot, 0, 0, Frame, Frame);
+        Blit(p.x, p.y, f.slot, 0, 0, Frame, Frame);
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * Frame * Frame);
 }
 
-void BM_SdlAdd(benchmark::State& state)
+// SDL's blit of the same frame in one blend mode (alpha 128 stands for our half blend).
+void BM_Sdl(benchmark::State& state, SDL_BlendMode mode, Uint8 alpha)
 {
     Fixture& f = Setup();
+    SDL_SetSurfaceBlendMode(f.sdlSprite, mode);
+    SDL_SetSurfaceAlphaMod(f.sdlSprite, alpha);
     size_t i = 0;
     for (auto _ : state) {
         const SDL_Point& p = f.spots[i++ % f.spots.size()];
         SDL_Rect at{p.x, p.y, Frame, Frame};
         SDL_BlitSurface(f.sdlSprite, nullptr, f.sdlBack, &at);
     }
+    SDL_SetSurfaceBlendMode(f.sdlSprite, SDL_BLENDMODE_ADD);
+    SDL_SetSurfaceAlphaMod(f.sdlSprite, 255);
     state.SetItemsProcessed(int64_t(state.iterations()) * Frame * Frame);
 }
 
-void BM_BltHalf(benchmark::State& state)
-{
-    Fixture& f = Setup();
-    size_t i = 0;
-    for (auto _ : state) {
-        const SDL_Point& p = f.spots[i++ % f.spots.size()];
-        kzDraw::BltHalf(p.x, p.y, f.slot, 0, 0, Frame, Frame);
-    }
-    state.SetItemsProcessed(int64_t(state.iterations()) * Frame * Frame);
-}
-
+// The game-over band: a 55 x 10 strip stretched to 300 x 80.
 void BM_BannerStretch(benchmark::State& state)
 {
     Fixture& f = Setup();
     for (auto _ : state) kzDraw::BltStretch(170, 200, f.slot, 0, 0, 55, 10, 300, 80);
 }
 
-BENCHMARK(BM_BltAdd);
-BENCHMARK(BM_SdlAdd);
-BENCHMARK(BM_BltHalf);
-BENCHMARK(BM_BannerStretch);
+void BM_SdlBannerStretch(benchmark::State& state)
+{
+    Fixture& f = Setup();
+    SDL_Rect from{0, 0, 55, 10}, to{170, 200, 300, 80};
+    SDL_SetSurfaceBlendMode(f.sdlSprite, SDL_BLENDMODE_NONE);
+    for (auto _ : state) SDL_BlitScaled(f.sdlSprite, &from, f.sdlBack, &to);
+    SDL_SetSurfaceBlendMode(f.sdlSprite, SDL_BLENDMODE_ADD);
+}
+
+BENCHMARK(BM_Ours<kzDraw::BltAdd>)->Name("BltAdd");
+BENCHMARK_CAPTURE(BM_Sdl, SdlAdd, SDL_BLENDMODE_ADD, 255)->Name("SdlAdd");
+BENCHMARK(BM_Ours<kzDraw::BltHalf>)->Name("BltHalf");
+BENCHMARK_CAPTURE(BM_Sdl, SdlBlend50, SDL_BLENDMODE_BLEND, 128)->Name("SdlBlend50");
+BENCHMARK(BM_Ours<kzDraw::BltSub>)->Name("BltSub");
+BENCHMARK(BM_BannerStretch)->Name("BltStretch");
+BENCHMARK(BM_SdlBannerStretch)->Name("SdlBlitScaled");
 
 }  // namespace
 
