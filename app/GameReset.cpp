@@ -2,7 +2,9 @@
 
 #include "BuildSettings.h"
 #include "app/Background.h"
+#include "app/CommonObjects.h"
 #include "app/GameValues.h"
+#include "app/StageObjects.h"
 #include "kzGlobals.h"
 #include "player/PowerItem.h"
 #include "player/PlayerReset.h"
@@ -32,6 +34,17 @@ void Reset()
     ScrollPos2 = 0.0f;
     // Parked, with the power-up flags and the item count cleared.
     PowerItem::ResetForNewGame();
+}
+
+void StartOver()
+{
+    ShipType = 1;
+    Reset();
+    CommonObjects::Reset();
+    StageObjects::Reset();
+    DifficultyLevel = 1;
+    DifficultyMode = 0;
+    StarFieldOnly = 0;
 }
 
 }  // namespace Game

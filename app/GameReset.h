@@ -5,4 +5,7 @@
 
 namespace Game {
 void Reset();
+// The start of a game from the title's Enter and the 'T' key: ship type 1, this reset, then
+// both object resets, the difficulty pair (1, 0) and the background layers back on.
+void StartOver();
 }

@@ -3,11 +3,9 @@
 
 #include "BuildSettings.h"
 #include "app/Assets.h"
-#include "app/CommonObjects.h"
 #include "app/GameReset.h"
 #include "app/GameValues.h"
 #include "app/SceneMachine.h"
-#include "app/StageObjects.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 #include "pfClock.h"
@@ -43,13 +41,7 @@ void Run()
     pf::sleepMs(20);
 
     if (LastKey == pf::key::Enter) {
-        ShipType = 1;
-        Game::Reset();
-        CommonObjects::Reset();
-        StageObjects::Reset();
-        DifficultyLevel = 1;
-        DifficultyMode = 0;
-        StarFieldOnly = 0;
+        Game::StartOver();
         SceneMachine::Switch(Scene::LevelSelect, 2, 26);
         LastKey = 0;
     }
