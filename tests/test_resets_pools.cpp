@@ -65,6 +65,14 @@ bool OutsideEveryClip(double x, double y)
     return true;
 }
 
+// Where anything in play can stand in any build: the ship, shots, fragments and enemies up to
+// their retire bounds. The widest hit box reaches at most 400 pixels from a record's corner.
+bool OutsideEveryHitBox(double x, double y)
+{
+    constexpr double left = -80, top = -60, right = 800, bottom = 540;
+    return x + Reach < left || x - Reach > right || y + Reach < top || y - Reach > bottom;
+}
+
 TEST_P(Resets, EveryRecordIsIdleAndParkedOffEveryScreen)
 {
     int pools = 0;
@@ -101,6 +109,7 @@ TEST_P(Resets, EveryRecordIsIdleAndParkedOffEveryScreen)
                 break;
             }
             EXPECT_TRUE(OutsideEveryClip(s.x, s.y)) << "(" << s.x << ", " << s.y << ")";
+            EXPECT_TRUE(OutsideEveryHitBox(s.x, s.y)) << "(" << s.x << ", " << s.y << ")";
         }
     });
 }
