@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "pfAutomation.h"
 #include "pfInternal.h"
@@ -52,6 +53,7 @@ bool gCapture = false;
 std::vector<int16_t> gCaptured;
 FILE* gWav = nullptr;
 uint32_t gWavBytes = 0;
+std::string gWavPath;  // the recording goes on in this file when the device opens again
 
 std::array<int32_t, 2 * detail::MixBlockFrames> gAccumulator;
 
@@ -277,8 +279,12 @@ bool openAudio()
         std::lock_guard lock(gLock);
         gOpen = true;
         if (const char* path = std::getenv("SHOOTER_AUDIO_OUT"); path && *path && !gWav) {
-            gWav = std::fopen(path, "wb");
-            if (gWav) {
+            // A device closed and opened again in one run (a sound restore) keeps adding
+            // to the run's recording instead of starting it over.
+            if (gWavPath == path && (gWav = std::fopen(path, "r+b")) != nullptr) {
+                std::fseek(gWav, 0, SEEK_END);
+            } else if ((gWav = std::fopen(path, "wb")) != nullptr) {
+                gWavPath = path;
                 gWavBytes = 0;
                 writeWavHeader(gWav, 0);
             }

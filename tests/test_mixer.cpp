@@ -297,7 +297,13 @@ TEST_F(Mixer, AudioOutFileRecordsEverythingMixed)
     unsetenv("SHOOTER_AUDIO_OUT");
     pf::Voice v = mono16(std::vector<int16_t>(100, 1234));
     pf::playVoice(v, false);
-    pf::mixFrames(300);
+    pf::mixFrames(200);
+    pf::closeAudio();
+    // A device opened again in the same run goes on with the same recording.
+    setenv("SHOOTER_AUDIO_OUT", path.c_str(), 1);
+    ASSERT_TRUE(pf::openAudio());
+    unsetenv("SHOOTER_AUDIO_OUT");
+    pf::mixFrames(100);
     pf::closeAudio();
 
     std::ifstream in(path, std::ios::binary);
