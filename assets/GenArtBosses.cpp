@@ -42,8 +42,9 @@ void Boss(Image& img, float W, float H, const BossStyle& s)
     const float cy = H * 0.5f;
     Rng rng(s.seed);
 
-    // Engines at the back.
-    for (int i = 0; i < 3; ++i) Exhaust(img, W * 0.93f, H * (0.3f + 0.2f * i), W * 0.07f, H * 0.035f, s.exhaust);
+    // Engines at the back, their glow ending inside the W x H box the stage draws.
+    const float flame = H * 0.035f;
+    for (int i = 0; i < 3; ++i) Exhaust(img, W * 0.93f, H * (0.3f + 0.2f * i), W * 0.07f - flame - 2, flame, s.exhaust);
 
     // Dorsal and ventral spikes behind the hull.
     Mask spikes(img.w, img.h);

@@ -38,12 +38,15 @@ void Blast(Image& img, int ox, int oy, int size, float t, const Gradient& g, uin
     const float grow = 0.3f + 0.7f * std::sqrt(t);
     const float heat = 0.42f + 0.95f * std::pow(1.f - t, 1.2f);
     const uint32_t sd = uint32_t(seed) * 7u;
+    // Late frames tear apart into drifting puffs, so the last one is thin wisps, not a disc.
+    const float tear = std::clamp((t - 0.45f) * 1.4f, 0.f, 0.62f);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float dx = x + 0.5f - c, dy = y + 0.5f - c, r = std::sqrt(dx * dx + dy * dy);
             float edge = Fbm(x * 0.08f + 3, y * 0.08f + 5, 3, 0, 0, sd);
             float R = size * 0.46f * grow * (0.62f + 0.6f * edge);
             if (r >= R) continue;
+            if (tear > 0 && Fbm(x * 0.16f + 11, y * 0.16f + 2, 3, 0, 0, sd + 9) < tear) continue;
             float core = 1.f - r / R;
             float grain = Fbm(x * 0.22f, y * 0.22f, 3, 0, 0, sd + 3);
             float v = std::pow(core, 0.6f) * heat * (0.55f + 0.8f * grain);
