@@ -1,12 +1,15 @@
-// The score panel on a headless 800 x 480 display, with digit sheets whose every cell is
-// painted in its own colour, so each drawn cell tells which digit it shows.
+// The score panel, the game-over band and the game-over step on a headless 800 x 480 display.
+// The digit sheets paint every cell in its own colour, so each drawn cell tells its digit.
 #include <string>
 
 #include "BuildSettings.h"
 #include "app/Assets.h"
+#include "app/GameOver.h"
 #include "app/GameValues.h"
 #include "app/ScorePanel.h"
+#include "player/Score.h"
 #include "kzdraw_fixture.h"
+#include "platform/pfClock.h"
 
 namespace {
 
@@ -93,4 +96,130 @@ TEST_F(Panel, FullScreenDrawsSixtyLinesLower)
     EXPECT_EQ(Read(70, 20, 12, 9, LargeDigit), ".........");
     EXPECT_EQ(Read(70, 20, 72, 9, LargeDigit), "000000007");
     EXPECT_EQ(Back(495, 70), BombLabel);
+}
+
+// --- Game-over band and the game-over step of the timed stages -------------------------------
+
+namespace {
+
+constexpr uint16_t Band = 0xF800;
+
+class GameOverFrame : public Panel {
+protected:
+    void SetUp() override
+    {
+        Panel::SetUp();
+        // The band strip of the sheet, (81, 70)-(136, 80), in one colour.
+        ImgMYMY = Sprite(240, 90, [](int x, int y) {
+            return uint16_t(x >= 81 && x < 136 && y >= 70 && y < 80 ? Band : 0);
+        });
+        kzSystem::InitWait(1);
+        GameOver = 0;
+        GameOverClock = 0.0f;
+        TimeLimitOn = 1;
+        TimeLeft = 800;
+        Energy = 999;
+        SceneId = 5;
+        PrevSceneId = 5;
+        FrameTime = 0.25f;
+    }
+    void TearDown() override
+    {
+        GameOver = 0;
+        TimeLimitOn = 0;
+        kzSystem::InitWait(1);
+        Panel::TearDown();
+    }
+    // Runs the step after `ms` milliseconds; true when it went back to the title.
+    static bool TickAfter(unsigned ms)
+    {
+        pf::sleepMs(ms);
+        GameOverSequence::Tick();
+        return SceneId == 1 && PrevSceneId == 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(GameOverFrame, BandOpensFromLine240InEveryBuild)
+{
+    struct Case {
+        const BuildSettings* build;
+        float height;
+        int top, rows;  // rows drawn
+    };
+    const Case cases[] = {
+        {&WindowedSettings, 0.9f, 240, 0},
+        {&WindowedSettings, 20.5f, 230, 20},
+        {&WindowedSettings, 21.0f, 229, 21},  // odd heights round the top down
+        {&FullScreenSettings, 20.0f, 230, 20},
+    };
+    GameOver = 1;
+    for (const Case& c : cases) {
+        SelectBuild(*c.build);
+        FillBack(0);
+        GameOverBannerHeight = c.height;
+        GameOverBanner::Draw();
+        EXPECT_EQ(GameOverBannerHeight, c.height + 7.5f);  // 30 pixels a second
+        int rows = 0;
+        for (int y = 0; y < 480; ++y) rows += Back(300, y) == Band;
+        EXPECT_EQ(rows, c.rows) << c.height;
+        if (c.rows > 0) {
+            EXPECT_EQ(Back(170, c.top), Band);
+            EXPECT_EQ(Back(469, c.top + c.rows - 1), Band);
+            EXPECT_EQ(Back(169, c.top), 0);
+            EXPECT_EQ(Back(470, c.top), 0);
+        }
+    }
+    GameOver = 0;
+    GameOverBannerHeight = 50.0f;
+    FillBack(0);
+    GameOverBanner::Draw();
+    EXPECT_EQ(GameOverBannerHeight, 50.0f);
+    EXPECT_EQ(Back(300, 240), 0);
+}
+
+TEST_F(GameOverFrame, EnergyRunOutEndsTheGameNineSecondsLater)
+{
+    Energy = 0;
+    EXPECT_FALSE(TickAfter(0));
+    EXPECT_EQ(GameOver, 1);
+    EXPECT_EQ(GameOverClock, 0.25f);
+    EXPECT_FALSE(TickAfter(8999));
+    EXPECT_TRUE(TickAfter(1));
+}
+
+TEST_F(GameOverFrame, TimeLimitCountsDownOncePerExpiryThenEndsThreeSecondsLater)
+{
+    Energy = 500;
+    TimeLeft = 2;
+    EXPECT_FALSE(TickAfter(1000));  // unarmed: nothing counts yet
+    EXPECT_EQ(TimeLeft, 2);
+    kzSystem::SetWait(1, 1000);
+    EXPECT_FALSE(TickAfter(1000));
+    EXPECT_EQ(TimeLeft, 1);
+    EXPECT_FALSE(TickAfter(999));
+    EXPECT_EQ(TimeLeft, 1);
+    EXPECT_FALSE(TickAfter(1));
+    EXPECT_EQ(TimeLeft, 0);
+    EXPECT_EQ(GameOver, 1);
+    EXPECT_FALSE(TickAfter(2999));
+    EXPECT_TRUE(TickAfter(1));
+}
+
+TEST_F(GameOverFrame, UntimedPlayReturnsAtTheFirstExpiry)
+{
+    TimeLimitOn = 0;
+    kzSystem::SetWait(1, 500);
+    EXPECT_FALSE(TickAfter(499));
+    EXPECT_TRUE(TickAfter(1));
+    EXPECT_EQ(TimeLeft, 800);
+}
+
+TEST_F(GameOverFrame, ThirtySecondsOfGameOverClockReturnToTheTitle)
+{
+    GameOverClock = 29.9f;
+    Energy = 0;
+    EXPECT_TRUE(TickAfter(0));  // the clock passes 30 on this energy game over
+    EXPECT_EQ(GameOverClock, 0.0f);
 }
