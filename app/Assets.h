@@ -5,7 +5,7 @@
 
 // The pictures of the start-up list, in load order ("IMAGE/MY.BMP" and "IMAGE/MYME1.BMP"
 // both go into ImgMYME1), and the earlier build's own title and ending pictures.
-extern int ImgZBAK1B, ImgZBAK2B, ImgZBAK3B, ImgZBAK4B, ImgZBAK5B, ImgZBAK6B, ImgBBAK1, ImgGFBAK1,
+inline int ImgZBAK1B, ImgZBAK2B, ImgZBAK3B, ImgZBAK4B, ImgZBAK5B, ImgZBAK6B, ImgBBAK1, ImgGFBAK1,
     ImgMYME1, ImgFBOM1, ImgMYMY, ImgMYGOODN, ImgSUJI09, ImgHAHEN, ImgMYLZ1, ImgMYLZ2, ImgMYLZ3,
     ImgMYLZ1_1, ImgMYLZ2_1, ImgMYLZ3_1, ImgMYSHOT1, ImgMYSHOT1_1, ImgMYSHOT1_2, ImgMYSHOT1_3,
     ImgMYSHOT1_4, ImgPOWER, ImgZAK1, ImgZAK2, ImgZAK3, ImgZAK4, ImgZAK5, ImgZAK7, ImgZAK8, ImgZAK9,
@@ -19,13 +19,13 @@ extern int ImgZBAK1B, ImgZBAK2B, ImgZBAK3B, ImgZBAK4B, ImgZBAK5B, ImgZBAK6B, Img
 
 // Pictures drawn by the later stages, the lock-on sight, the ship select and the side
 // frames; loaded after the start-up list so its slots stay where they are.
-extern int ImgBombPair, ImgBoss4Body, ImgBoss5Body, ImgBoss5Intro, ImgBoss6Body, ImgBoss7Body,
+inline int ImgBombPair, ImgBoss4Body, ImgBoss5Body, ImgBoss5Intro, ImgBoss6Body, ImgBoss7Body,
     ImgBoss8Body, ImgDropShot, ImgFanStage5, ImgFanStage6, ImgFanStage8, ImgK10Body, ImgK13Body,
     ImgK15Body, ImgK16Body, ImgK19Body, ImgLayerStage5, ImgLayerStage6, ImgLayerStage7,
     ImgLayerStage8, ImgLockMarker, ImgLockSight, ImgShipLaunch1, ImgShipLaunch2, ImgShipSelect,
     ImgShrapnel, ImgW1Body, ImgZ2Body, ImgZ3Body, ImgZ4Body, ImgLayerVertical, ImgSideFrame;
 
-extern int SndSHOT, SndBOM;
+inline int SndSHOT, SndBOM;
 
 // Opens the display, loads every picture and both sounds, high score 500, scene 1.
 void InitGame();

@@ -105,6 +105,44 @@ bool MakeBuffers(std::string_view op, const std::vector<uint8_t>& format,
     return true;
 }
 
+bool CountFits(std::string_view op, int count)
+{
+    if (count <= MaxBuffers && count >= -MaxBuffers) return true;
+    kzSystem::Error(op, "ミックス数が多過ぎます");
+    return false;
+}
+
+bool TakeObject(std::string_view op, std::string_view name, std::string_view tooLong)
+{
+    // A name of at most 30 characters fits the object's name field.
+    constexpr size_t NameLimit = 30;
+    if (reloadMode) return true;
+    current = FindFree();
+    if (current < 0) {
+        kzSystem::Error(op, "オブジェクト数が多過ぎます");
+        return false;
+    }
+    if (name.size() > NameLimit) {
+        kzSystem::Error(op, tooLong);
+        return false;
+    }
+    return true;
+}
+
+int FillObject(std::string_view op, std::string_view name, const std::vector<uint8_t>& format,
+               const std::vector<uint8_t>& data, int count, int fromPack)
+{
+    if (!MakeBuffers(op, format, data, count < 0 ? -count : count, uint32_t(data.size())))
+        return -1;
+    Object& o = objects[current];
+    if (count < 0) o.echo = -1;
+    o.loaded = 1;
+    o.fromPack = fromPack;
+    o.stream.dataSize = 0;
+    if (!reloadMode) o.name = std::string(name);
+    return current;
+}
+
 }  // namespace detail
 
 using namespace detail;
@@ -112,9 +150,6 @@ using namespace detail;
 namespace {
 
 unsigned lastPosition = 0;
-
-// A name of at most 30 characters fits the object's name field.
-constexpr size_t NameLimit = 30;
 
 void Reload()
 {
@@ -243,21 +278,8 @@ int LoadObject(std::string_view name, int count)
 {
     static constexpr std::string_view op = "kzSound::LoadObject";
     if (!deviceReady) return -1;
-    if (count > MaxBuffers || count < -MaxBuffers) {
-        kzSystem::Error(op, "ミックス数が多過ぎます");
+    if (!CountFits(op, count) || !TakeObject(op, name, "ファイル名またはリソース名が長すぎます"))
         return -1;
-    }
-    if (!reloadMode) {
-        current = FindFree();
-        if (current < 0) {
-            kzSystem::Error(op, "オブジェクト数が多過ぎます");
-            return -1;
-        }
-        if (name.size() > NameLimit) {
-            kzSystem::Error(op, "ファイル名またはリソース名が長すぎます");
-            return -1;
-        }
-    }
     std::vector<uint8_t> format, data;
     bool found = false;
     if (auto file = pf::resolveFile(kzSystem::GetExeDir(0), name))
@@ -271,15 +293,7 @@ int LoadObject(std::string_view name, int count)
         kzSystem::Error(op, "WAVEリソースが見つかりません");
         return -1;
     }
-    int n = count < 0 ? -count : count;
-    if (!MakeBuffers(op, format, data, n, uint32_t(data.size()))) return -1;
-    if (count < 0) objects[current].echo = -1;
-    Object& o = objects[current];
-    o.loaded = 1;
-    o.fromPack = 0;
-    o.stream.dataSize = 0;
-    if (!reloadMode) o.name = std::string(name);
-    return current;
+    return FillObject(op, name, format, data, count, 0);
 }
 
 void Restore()

@@ -15,7 +15,6 @@ using namespace detail;
 
 namespace {
 
-constexpr size_t NameLimit = 30;
 constexpr size_t EntryNameLimit = 127;
 constexpr uint32_t FormatMax = 18 + 65535;
 
@@ -115,19 +114,31 @@ void ReadFill(std::FILE* f, uint32_t n, uint8_t silence)
     std::fill(scratch.begin() + got, scratch.begin() + n, silence);
 }
 
-bool TakeObject(std::string_view op, std::string_view name)
+// Opens a stream's own pack file at `offset`; reports and gives nothing when it cannot.
+File OpenStream(std::string_view op, const Stream& s, uint32_t offset)
 {
-    if (reloadMode) return true;
-    current = FindFree();
-    if (current < 0) {
-        kzSystem::Error(op, "オブジェクト数が多過ぎます");
-        return false;
+    File f(std::fopen(s.packPath.c_str(), "rb"));
+    if (!f) {
+        kzSystem::Error(op, "パックファイル名が指定されていません");
+    } else if (fseeko(f.get(), off_t(offset), SEEK_SET) != 0) {
+        f.reset();
+        kzSystem::Error(op, "ストリーミング再生できません");
     }
-    if (name.size() > NameLimit) {
-        kzSystem::Error(op, "ファイル名が長すぎます");
-        return false;
-    }
-    return true;
+    return f;
+}
+
+// A stream back at its start: the first half block read (into the scratch block) from
+// the file standing at the first sample, the second half left to the first refill.
+void ReadFirstHalf(std::FILE* f, Stream& s)
+{
+    s.lastWritten = 0;
+    s.nextWrite = s.half;
+    ReadFill(f, s.half, s.silence);
+    s.readPos = uint32_t(ftello(f));
+    s.consumed = s.half;
+    s.wrapMark = NoWrap;
+    s.lastCursor = 0;
+    s.stopCountdown = 0;
 }
 
 bool RefillDue(const Stream& s, uint32_t p)
@@ -145,11 +156,7 @@ int LoadPack(std::string_view name, int count)
 {
     static constexpr std::string_view op = "kzSound::LoadPack";
     if (!deviceReady) return -1;
-    if (count > MaxBuffers || count < -MaxBuffers) {
-        kzSystem::Error(op, "ミックス数が多過ぎます");
-        return -1;
-    }
-    if (!TakeObject(op, name)) return -1;
+    if (!CountFits(op, count) || !TakeObject(op, name, "ファイル名が長すぎます")) return -1;
     File f(packFile.empty() ? nullptr : std::fopen(packFile.c_str(), "rb"));
     if (!f) {
         kzSystem::Error(op, "パックファイル名が指定されていません");
@@ -164,22 +171,14 @@ int LoadPack(std::string_view name, int count)
         return -1;
     }
     f.reset();
-    int n = count < 0 ? -count : count;
-    if (!MakeBuffers(op, format, data, n, e.dataSize)) return -1;
-    Object& o = objects[current];
-    if (count < 0) o.echo = -1;
-    o.loaded = 1;
-    o.fromPack = 1;
-    o.stream.dataSize = 0;
-    if (!reloadMode) o.name = std::string(name);
-    return current;
+    return FillObject(op, name, format, data, count, 1);
 }
 
 int LoadStream(std::string_view name, int loopStart)
 {
     static constexpr std::string_view op = "kzSound::LoadStream";
     if (!deviceReady) return -1;
-    if (!TakeObject(op, name)) return -1;
+    if (!TakeObject(op, name, "ファイル名が長すぎます")) return -1;
     std::string path = packFile;
     File f(path.empty() ? nullptr : std::fopen(path.c_str(), "rb"));
     if (!f) {
@@ -208,21 +207,14 @@ int LoadStream(std::string_view name, int loopStart)
     s.dataSize = e.dataSize;
     s.size = 4 * pcm.bytesPerSecond;
     s.half = s.size / 2;
-    s.lastWritten = 0;
-    s.nextWrite = s.half;
     s.dataStart = uint32_t(ftello(f.get()));
     // A loop start outside the data would run the refills past the entry: start over.
     if (loopStart < 0 || uint32_t(loopStart) >= e.dataSize) loopStart = 0;
     s.loopPos = s.dataStart + uint32_t(loopStart);
     s.silence = pcm.bits == 8 ? 0x80 : 0;
-    std::vector<uint8_t> first;
-    ReadBlock(f.get(), first, s.half);
-    s.readPos = uint32_t(ftello(f.get()));
+    ReadFirstHalf(f.get(), s);
     f.reset();
-    s.consumed = s.half;
-    s.wrapMark = NoWrap;
-    s.lastCursor = 0;
-    s.stopCountdown = 0;
+    std::vector<uint8_t> first(scratch.begin(), scratch.begin() + s.half);
     if (!MakeBuffers(op, format, first, 1, s.size)) return -1;
     Object& o = objects[current];
     o.echo = -1;
@@ -240,25 +232,10 @@ int ResetStream(int object)
     Object* o = Loaded(object);
     if (!o || !o->stream.dataSize || o->count < 1) return 0;
     Stream& s = o->stream;
-    File f(std::fopen(s.packPath.c_str(), "rb"));
-    if (!f) {
-        kzSystem::Error(op, "パックファイル名が指定されていません");
-        return 0;
-    }
-    if (fseeko(f.get(), s.dataStart, SEEK_SET) != 0) {
-        f.reset();
-        kzSystem::Error(op, "ストリーミング再生できません");
-        return 0;
-    }
-    s.lastWritten = 0;
-    s.nextWrite = s.half;
-    ReadFill(f.get(), s.half, s.silence);
-    s.readPos = uint32_t(ftello(f.get()));
+    File f = OpenStream(op, s, s.dataStart);
+    if (!f) return 0;
+    ReadFirstHalf(f.get(), s);
     f.reset();
-    s.consumed = s.half;
-    s.wrapMark = NoWrap;
-    s.lastCursor = 0;
-    s.stopCountdown = 0;
     pf::writeVoice(o->voice[0], 0, scratch.data(), s.half);
     return 1;
 }
@@ -278,16 +255,8 @@ int Streaming()
             Stop(i, -1);
             continue;
         }
-        File f(std::fopen(s.packPath.c_str(), "rb"));
-        if (!f) {
-            kzSystem::Error(op, "パックファイル名が指定されていません");
-            return 0;
-        }
-        if (fseeko(f.get(), s.readPos, SEEK_SET) != 0) {
-            f.reset();
-            kzSystem::Error(op, "ストリーミング再生できません");
-            return 0;
-        }
+        File f = OpenStream(op, s, s.readPos);
+        if (!f) return 0;
         uint32_t left = s.dataSize - s.consumed;
         uint32_t n = s.half;
         if (uint64_t(s.consumed) + s.half > s.dataSize)

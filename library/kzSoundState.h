@@ -51,6 +51,15 @@ void DropVoices(Object&);
 // frequency, volume and pan rules of a fresh load or a reload. Reports with `op`.
 bool MakeBuffers(std::string_view op, const std::vector<uint8_t>& format,
                  const std::vector<uint8_t>& data, int count, uint32_t bufferBytes);
+// The loaders' first steps: a buffer count of at most 10 either way, then (unless
+// reloading) the lowest free object and a name of at most 30 characters, reported with
+// `op` and, for the name, `tooLong`. On success `current` is the object to fill.
+bool CountFits(std::string_view op, int count);
+bool TakeObject(std::string_view op, std::string_view name, std::string_view tooLong);
+// The loaders' last steps: |count| buffers holding `data` (a negative count never has the
+// echo), then the object is loaded and, unless reloading, named. Returns the object or -1.
+int FillObject(std::string_view op, std::string_view name, const std::vector<uint8_t>& format,
+               const std::vector<uint8_t>& data, int count, int fromPack);
 // A format block the mixer can play, as a voice format; false when it cannot.
 bool ToPcm(const std::vector<uint8_t>& format, pf::PcmFormat& out);
 // Checks a format block's fields (sizes, channels, rate, block align, bytes a second).
