@@ -225,9 +225,9 @@ void Saucer(Image& img, Color c)
 }
 
 // Spinning drone frames: a shell that turns, shown as bands sliding over a sphere.
-void Spinner(Image& img, int frame, float cx, float cy, float r, Color c, Color band, int arms)
+void Spinner(Image& img, int frame, float cx, float cy, float r, Color c, Color band, int arms, float startTurn)
 {
-    float t = frame / 5.f;
+    float t = startTurn + frame / 5.f;
     Mask m(img.w, img.h);
     for (int a = 0; a < arms; ++a) {
         float ang = (t + float(a) / arms) * 6.2831853f;
@@ -244,9 +244,11 @@ void Spinner(Image& img, int frame, float cx, float cy, float r, Color c, Color 
     if (frame >= 2) img.set(int(cx - r * 0.25f), int(cy), Rgb(255, 255, 255));
 }
 
-void SpinnerSheet(Image& img, float cx, Color c, Color band, int arms)
+// Five frames of a turning spinner, one per 100 x 100 cell, each inside its own cell;
+// `startTurn` (in turns) sets the arms of the first frame.
+void SpinnerSheet(Image& img, float cx, float r, Color c, Color band, int arms, float startTurn = 0)
 {
-    for (int f = 0; f < 5; ++f) Spinner(img, f, f * 100 + cx, 50, 30, c, band, arms);
+    for (int f = 0; f < 5; ++f) Spinner(img, f, f * 100 + cx, 50, r, c, band, arms, startTurn);
 }
 
 // Manta: wide delta with a tail (diagonal divers).
@@ -456,10 +458,12 @@ bool PaintEnemy(std::string_view stem, Image& img)
     else if (stem == "ZAK7") Prong(img, Rgb(200, 60, 50));
     else if (stem == "ZAK8") Gunship(img);
     else if (stem == "ZAK9") Bomber(img);
-    else if (stem == "ZAK12") SpinnerSheet(img, 70, Rgb(90, 110, 220), Rgb(200, 200, 220), 3);
-    else if (stem == "Z2BODY") SpinnerSheet(img, 50, Rgb(220, 90, 60), Rgb(230, 200, 120), 4);
-    else if (stem == "Z3BODY") SpinnerSheet(img, 50, Rgb(80, 190, 90), Rgb(190, 230, 170), 2);
-    else if (stem == "Z4BODY") SpinnerSheet(img, 50, Rgb(200, 80, 200), Rgb(240, 200, 240), 5);
+    // The S kinds draw this sheet 140 wide: the second frame's arms turn away from its left
+    // edge, so nothing of it shows beside the first.
+    else if (stem == "ZAK12") SpinnerSheet(img, 62, 26, Rgb(90, 110, 220), Rgb(200, 200, 220), 3, 48.f / 360.f);
+    else if (stem == "Z2BODY") SpinnerSheet(img, 50, 30, Rgb(220, 90, 60), Rgb(230, 200, 120), 4);
+    else if (stem == "Z3BODY") SpinnerSheet(img, 50, 30, Rgb(80, 190, 90), Rgb(190, 230, 170), 2);
+    else if (stem == "Z4BODY") SpinnerSheet(img, 50, 30, Rgb(200, 80, 200), Rgb(240, 200, 240), 5);
     else if (stem == "ZAK50") Cruiser(img, img.w, img.h, Rgb(130, 140, 160), Rgb(90, 100, 130), 50, 3);
     else if (stem == "ZAK51") Zak51(img);
     else if (stem == "ZAK52") Carrier(img, Rgb(110, 70, 140), Rgb(80, 50, 110));

@@ -44,12 +44,16 @@ void Orb(Image& img, float cx, float cy, float r, Color c, float phase, int pron
     img = rimmed;
 }
 
+// Each frame is painted in a picture of its own cell, so no glow or rim spills into the
+// next frame, whose draw would show it as a stray pixel.
 void Sheet(Image& img, int cell, int frames, Color c, float radius, int prongs, int period)
 {
     for (int f = 0; f < frames; ++f) {
         float phase = float(f % period) / float(period);
         float pulse = 1.f + 0.08f * std::sin(phase * 2 * Pi * 2);
-        Orb(img, f * cell + cell / 2.f, cell / 2.f, radius * pulse, c, phase, prongs);
+        Image one(cell, cell);
+        Orb(one, cell / 2.f, cell / 2.f, radius * pulse, c, phase, prongs);
+        Blit(img, one, f * cell, 0);
     }
 }
 
@@ -82,7 +86,9 @@ void ArrowRow(Image& img, int cells, int cell, float fromAngle, float toAngle, C
 {
     for (int i = 0; i < cells; ++i) {
         float a = cells > 1 ? fromAngle + (toAngle - fromAngle) * i / (cells - 1) : fromAngle;
-        Arrow(img, i * cell + cell / 2.f, cell / 2.f, cell * 0.8f, a, c);
+        Image one(cell, cell);
+        Arrow(one, cell / 2.f, cell / 2.f, cell * 0.8f, a, c);
+        Blit(img, one, i * cell, 0);
     }
 }
 

@@ -281,6 +281,31 @@ TEST_F(GeneratedAssets, EveryDrawnCellHoldsSomethingVisible)
     }
 }
 
+// Where a routine draws a wider rectangle than the subject it means, the extra area stays
+// see-through: the S kinds draw 140 of the 100-wide spinner frames, and the earlier build's
+// slides draw the boss pictures larger than the 400 x 300 the bosses are drawn at.
+TEST_F(GeneratedAssets, AreasBeyondTheSubjectStayClear)
+{
+    struct Clear {
+        const char* stem;
+        int x, y, w, h;
+    };
+    const Clear clears[] = {
+        {"ZAK12", 100, 0, 40, 100},   {"BOSS1", 400, 0, 40, 360},     {"BOSS1", 0, 300, 440, 60},
+        {"BOSS2", 400, 0, 40, 380},   {"BOSS2", 0, 300, 440, 80},     {"BOSS3", 400, 0, 60, 380},
+        {"BOSS3", 0, 300, 460, 80},   {"BOSS4BODY", 400, 0, 40, 380}, {"BOSS4BODY", 0, 300, 440, 80},
+    };
+    for (const Clear& c : clears) {
+        const Bmp& b = Picture(c.stem);
+        ASSERT_GE(b.w, c.x + c.w) << c.stem;
+        ASSERT_GE(b.h, c.y + c.h) << c.stem;
+        int ink = 0;
+        for (int y = c.y; y < c.y + c.h; ++y)
+            for (int x = c.x; x < c.x + c.w; ++x) ink += b.opaque(x, y);
+        EXPECT_EQ(ink, 0) << c.stem << " at " << c.x << "," << c.y;
+    }
+}
+
 // Scrolling layers repeat panel after panel: the seam must look like one of the picture's
 // own column (or row) boundaries, no sharper than the sharpest of them.
 double EdgeDiff(const Bmp& b, bool horizontal, int a, int c)
