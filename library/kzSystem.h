@@ -73,6 +73,13 @@ int GetOsVersion();                // -1: not a Windows system
 
 // --- Frame pacing ---------------------------------------------------------------------
 
+// A paced program defines one static instance, so the pacer runs at 60 frames a second
+// (and the vertical-blank flag is off until a scene asks for it) before its entry runs. A
+// program without one keeps the flag on from load.
+struct FrameTimerObject {
+    FrameTimerObject();
+};
+
 int InitFrameTimer(int framesPerSecond);
 int FrameDue();
 void SetFrameWait(int on);

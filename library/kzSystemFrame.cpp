@@ -17,16 +17,13 @@ struct Pacer {
 } pacer;
 
 int64_t reading() { return pacer.usesCounter ? int64_t(pf::counter()) : int64_t(pf::millis()); }
-
-// Brackets the program: the pacer is ready before the program entry runs.
-struct FrameTimerObject {
-    FrameTimerObject()
-    {
-        InitFrameTimer(60);
-        SetFrameWait(1);
-    }
-} frameTimerObject;
 }  // namespace
+
+FrameTimerObject::FrameTimerObject()
+{
+    InitFrameTimer(60);
+    SetFrameWait(1);
+}
 
 int InitFrameTimer(int framesPerSecond)
 {

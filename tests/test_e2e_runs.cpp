@@ -188,6 +188,9 @@ TEST_P(EndToEnd, ReachesTheTitleAndQuitsWithEsc)
             EXPECT_EQ(t.At(r, "scene_changed"), 0) << "pass " << r + 1;
         }
     EXPECT_EQ(t.At(t.rows.size() - 1, "high_score"), 500);
+    // The first pass waits at least one vertical blank: the main builds' pacing holds the
+    // title back, and the earlier build keeps the vertical-blank wait on from load.
+    EXPECT_GE(t.At(1, "frame_ms"), 16);
 }
 
 TEST_P(EndToEnd, EndsAtTheFrameLimit)

@@ -1,7 +1,13 @@
-// Keys of the windowed and full-screen builds beyond the common ones.
+// Keys of the windowed and full-screen builds beyond the common ones, and their frame timer.
 #include "app/Shell.h"
 #include "kzSystem.h"
 #include "platform/pfTypes.h"
+
+// The two main builds pace their scenes: the library's frame timer is set up by static
+// initialisation, before the program entry, so the first frame spans the asset loading.
+namespace {
+kzSystem::FrameTimerObject frameTimer;
+}
 
 void ShellBuild::OnKey(int key)
 {
