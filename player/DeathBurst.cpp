@@ -28,13 +28,6 @@ void Launch(int i)
     f.angle = float(EnemyShared::AimAngle(f.dx, f.dy) + i * std::numbers::pi / 8);
 }
 
-void Park(DeathFragment& f)
-{
-    f.active = 0;
-    f.x = -500.0f;
-    f.y = Build().parkY;
-}
-
 }  // namespace
 
 void Tick(int)
@@ -83,7 +76,7 @@ void Move(int)
     for (DeathFragment& f : Fragments) {
         if (!f.active) continue;
         EnemyShared::MoveAlong(f);
-        if (f.x > right || f.x < -60.0f || f.y > bottom || f.y < -60.0f) Park(f);
+        if (f.x > right || f.x < -60.0f || f.y > bottom || f.y < -60.0f) EnemyShared::Park(f);
     }
 }
 
@@ -91,7 +84,7 @@ void Clear()
 {
     for (DeathFragment& f : Fragments) {
         f = DeathFragment{};
-        Park(f);
+        EnemyShared::Park(f);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/Assets.h"
 #include "app/GameRandom.h"
 #include "app/GameValues.h"
+#include "enemies/EnemyShared.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 #include "kzSound.h"
@@ -14,15 +15,6 @@ int PowerItemCount = 0;
 namespace PowerItem {
 
 PowerItemRecord Item{};
-
-namespace {
-void Park()
-{
-    Item.active = 0;
-    Item.x = -500.0f;
-    Item.y = Build().parkY;
-}
-}  // namespace
 
 void Spawn()
 {
@@ -41,7 +33,7 @@ void Spawn()
 void Move()
 {
     if (Item.active) Item.x -= Item.speed * FrameTime;
-    if (Item.x < -60.0f) Park();
+    if (Item.x < -60.0f) EnemyShared::Park(Item);
 }
 
 void Collect()
@@ -77,7 +69,7 @@ void Draw()
             ++BombStock;
         }
         Item.collected = 0;
-        Park();
+        EnemyShared::Park(Item);
         return;
     }
     kzDraw::BltClip(int(Item.x), int(Item.y), ImgPOWER, 0, 0, 60, 60);
