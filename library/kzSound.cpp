@@ -351,7 +351,7 @@ unsigned GetPosition(int object)
     return lastPosition;
 }
 
-void Beep() { pf::beep(); }
+void Beep() { pf::playBeep(); }
 
 void PlaySystem(std::string_view name)
 {

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 #include <string>
 
 #include "pfAutomation.h"
@@ -47,6 +48,7 @@ std::array<VoiceSlot, MaxVoices> gVoices;
 bool gOpen = false;
 SDL_AudioDeviceID gDevice = 0;
 bool gNoDevice = false;  // test switch: openAudio fails
+Voice gBeep = -1;        // made at the first beep of each opened device
 
 // Headless output.
 bool gCapture = false;
@@ -503,7 +505,33 @@ int voicesPlaying()
     std::lock_guard lock(gLock);
     int n = 0;
     for (const VoiceSlot& s : gVoices) n += s.used && s.playing;
+    if (const VoiceSlot* beep = find(gBeep); beep && beep->playing) --n;
     return n;
+}
+
+void playBeep()
+{
+    if (voiceFrequency(gBeep) == 0) {  // none yet on this device
+        // 0.12 s of 1 kHz at a quarter of full scale, faded in and out over 5 ms so that
+        // it does not click.
+        constexpr int Frames = int(detail::MixRate) * 12 / 100, Fade = int(detail::MixRate) / 200;
+        std::vector<int16_t> tone(Frames);
+        for (int i = 0; i < Frames; ++i) {
+            double fade = std::min({1.0, double(i) / Fade, double(Frames - 1 - i) / Fade});
+            tone[size_t(i)] = int16_t(std::lround(8192 * fade * std::sin(2 * std::numbers::pi * 1000 * i / detail::MixRate)));
+        }
+        PcmFormat f;
+        f.channels = 1;
+        f.bits = 16;
+        f.rate = detail::MixRate;
+        f.blockAlign = 2;
+        f.bytesPerSecond = detail::MixRate * 2;
+        gBeep = createVoice(f, Frames * 2);
+        if (gBeep < 0) return;  // no device
+        writeVoice(gBeep, 0, tone.data(), Frames * 2);
+    }
+    setVoicePosition(gBeep, 0);
+    playVoice(gBeep, false);
 }
 
 void mixFrames(uint32_t frames)

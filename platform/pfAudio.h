@@ -30,7 +30,11 @@ uint32_t voiceFrequency(Voice);
 void setVoiceFrequency(Voice, uint32_t hz);  // 100..100000
 void setVoiceVolume(Voice, int hundredthsDb);  // -10000..0
 void setVoicePan(Voice, int pan);              // -10000..10000
-int voicesPlaying();
+int voicesPlaying();  // the beep's own voice is not counted
+
+// The warning beep: a short tone through the mixer, in place of the system's beep.
+// Nothing without a device.
+void playBeep();
 
 // Headless runs have no device thread: the virtual clock drives the mixer (735 frames per
 // 1/60 s) and SHOOTER_AUDIO_OUT=file.wav records everything mixed. These let a test mix

@@ -2,6 +2,7 @@
 // looping voices, ring-buffer writes, invalid handles, and the clock that drives it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,18 @@ std::vector<int16_t> mix(uint32_t frames)
 {
     pf::mixFrames(frames);
     return pf::takeAudio();
+}
+
+// From the first to the last frame of the capture that is not silent, in frames.
+size_t soundingSpan(const std::vector<int16_t>& out)
+{
+    size_t first = out.size(), last = 0;
+    for (size_t i = 0; i + 1 < out.size(); i += 2)
+        if (out[i] != 0 || out[i + 1] != 0) {
+            first = std::min(first, i / 2);
+            last = i / 2;
+        }
+    return first <= last ? last - first + 1 : 0;
 }
 
 // Frames (from the start) of the capture that are not silent on either side.
@@ -327,6 +340,25 @@ TEST_F(Mixer, AudioOutFileRecordsEverythingMixed)
     std::filesystem::remove(path);
 }
 
+TEST_F(Mixer, BeepIsAShortToneOfItsOwn)
+{
+    pf::Voice v = mono16(std::vector<int16_t>(44100, 0));
+    pf::playVoice(v, false);
+    pf::playBeep();
+    EXPECT_EQ(pf::voicesPlaying(), 1) << "the beep is not a sound voice";
+    auto out = mix(8000);
+    EXPECT_NEAR(double(soundingSpan(out)), 5292, 3);  // 0.12 s; the faded ends round to 0
+    int peak = 0;
+    for (int16_t s : out) peak = std::max(peak, std::abs(int(s)));
+    EXPECT_NEAR(peak, 8192, 16);
+    // Again after the device was closed and opened: a new tone voice.
+    pf::closeAudio();
+    ASSERT_TRUE(pf::openAudio());
+    pf::captureAudio(true);
+    pf::playBeep();
+    EXPECT_NEAR(double(soundingSpan(mix(8000))), 5292, 3);
+}
+
 TEST_F(Mixer, NoDeviceMeansOpenFailsAndNothingIsCreated)
 {
     pf::closeAudio();
@@ -335,6 +367,8 @@ TEST_F(Mixer, NoDeviceMeansOpenFailsAndNothingIsCreated)
     EXPECT_FALSE(pf::audioReady());
     EXPECT_EQ(pf::createVoice(pcm(16, 1), 64), -1);
     EXPECT_FALSE(pf::setOutputFormat(2, 44100, 16));
+    pf::playBeep();  // nothing to sound through
+    EXPECT_EQ(pf::voicesPlaying(), 0);
     pf::simulateNoAudioDevice(false);
     EXPECT_TRUE(pf::openAudio());
     EXPECT_TRUE(pf::setOutputFormat(2, 22050, 16));
