@@ -43,7 +43,12 @@ Surface* decodeBmp(std::span<const uint8_t> file)
     }
     Surface* out = createSurface(loaded->w, loaded->h);
     const int bytes = loaded->format->BytesPerPixel;
-    if (out && SDL_LockSurface(loaded) == 0) {
+    if (out && SDL_LockSurface(loaded) != 0) {
+        // Unreadable pixels: no picture rather than a blank one.
+        destroySurface(out);
+        out = nullptr;
+    }
+    if (out) {
         for (int y = 0; y < loaded->h; ++y) {
             const auto* in = static_cast<const uint8_t*>(loaded->pixels) + size_t(y) * size_t(loaded->pitch);
             uint16_t* o = out->row(y);

@@ -4,25 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fcntl.h>
 
 #include <chrono>
-#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "program_run.h"
 
 namespace fs = std::filesystem;
+using namespace program_run;
 
 namespace {
 
@@ -62,96 +55,6 @@ fs::path FreshDir(const std::string& name)
     return dir;
 }
 
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-// Starts the program with the headless contract plus `vars`; output goes to files in `dir`.
-pid_t Start(const char* exe, const fs::path& dir, const std::map<std::string, std::string>& vars)
-{
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-        std::string entry = *e;
-        if (entry.rfind("SHOOTER_", 0) != 0) env.push_back(entry);
-    }
-    env.push_back("SHOOTER_HEADLESS=1");
-    for (const auto& [k, v] : vars) env.push_back(k + "=" + v);
-    std::vector<char*> envp;
-    for (std::string& s : env) envp.push_back(s.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, (dir / "stdout.txt").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, (dir / "stderr.txt").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::string exeCopy = exe;
-    char* argv[] = {exeCopy.data(), nullptr};
-    pid_t pid = -1;
-    int rc = posix_spawn(&pid, exe, &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
-}
-
-// Exit code, or -1 when the process did not end normally.
-int Wait(pid_t pid)
-{
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-int RunProgram(const char* exe, const fs::path& dir, const std::map<std::string, std::string>& vars)
-{
-    pid_t pid = Start(exe, dir, vars);
-    return pid < 0 ? -1 : Wait(pid);
-}
-
-struct Trace {
-    std::vector<std::string> columns;
-    std::vector<std::vector<long>> rows;  // numeric columns only are compared here
-    int Column(const std::string& name) const
-    {
-        for (size_t i = 0; i < columns.size(); ++i)
-            if (columns[i] == name) return int(i);
-        return -1;
-    }
-    long At(size_t row, const std::string& name) const { return rows[row][size_t(Column(name))]; }
-};
-
-Trace ReadTrace(const fs::path& path)
-{
-    Trace t;
-    std::istringstream in(ReadAll(path));
-    std::string line;
-    bool header = true;
-    while (std::getline(in, line)) {
-        std::vector<std::string> cells;
-        std::istringstream cellsIn(line);
-        std::string cell;
-        while (std::getline(cellsIn, cell, '\t')) cells.push_back(cell);
-        if (header) {
-            t.columns = cells;
-            header = false;
-            continue;
-        }
-        std::vector<long> row;
-        for (const std::string& c : cells) row.push_back(std::lround(std::stod(c)));
-        t.rows.push_back(row);
-    }
-    return t;
-}
-
 void PrintTo(const Program& p, std::ostream* out) { *out << p.name; }
 
 class EndToEnd : public ::testing::TestWithParam<Program> {};
@@ -167,7 +70,7 @@ TEST_P(EndToEnd, ReachesTheTitleAndQuitsWithEsc)
                     {"SHOOTER_TRACE", (dir / "trace.tsv").string()}});
     ASSERT_EQ(code, 0) << ReadAll(dir / "stderr.txt");
 
-    Trace t = ReadTrace(dir / "trace.tsv");
+    TraceTable t = ReadTrace(dir / "trace.tsv");
     for (const char* name : {"pass", "scene", "scene_changed", "frame_ms", "score", "high_score",
                              "energy", "bombs", "player_x", "player_y", "player_alive", "paused",
                              "continue_prompt", "transition_kind", "transition_level"})
@@ -200,7 +103,7 @@ TEST_P(EndToEnd, EndsAtTheFrameLimit)
     int code = RunProgram(p.exe, dir,
                    {{"SHOOTER_FRAMES", "25"}, {"SHOOTER_TRACE", (dir / "trace.tsv").string()}});
     ASSERT_EQ(code, 0) << ReadAll(dir / "stderr.txt");
-    Trace t = ReadTrace(dir / "trace.tsv");
+    TraceTable t = ReadTrace(dir / "trace.tsv");
     ASSERT_EQ(t.rows.size(), 25u);
     EXPECT_EQ(t.At(24, "pass"), 25);
 }
@@ -253,7 +156,7 @@ TEST(MainBuilds, TReturnsToTheTitleWithoutATransition)
                                {"SHOOTER_FRAMES", "100"},
                                {"SHOOTER_TRACE", (dir / "trace.tsv").string()}});
         ASSERT_EQ(code, 0) << ReadAll(dir / "stderr.txt");
-        Trace t = ReadTrace(dir / "trace.tsv");
+        TraceTable t = ReadTrace(dir / "trace.tsv");
         ASSERT_EQ(t.rows.size(), 100u);
         ASSERT_EQ(t.At(68, "scene"), 11) << "Enter on the title leads to the level select";
         // From pass 70 on: the title, its first run told the scene is new.
@@ -273,7 +176,7 @@ TEST(SingleInstance, ASecondShooterLeavesAtOnceWithoutAWindow)
     fs::create_directories(dir / "first");
     fs::create_directories(dir / "second");
     // The first keeps running (no frame limit) until this test ends it.
-    pid_t first = Start(SHOOTER_EXE, dir / "first",
+    pid_t first = StartProgram(SHOOTER_EXE, dir / "first",
                         {{"SHOOTER_LOCK_DIR", lockDir.string()},
                          {"SHOOTER_TRACE", (dir / "first" / "trace.tsv").string()}});
     ASSERT_GT(first, 0);
@@ -288,7 +191,7 @@ TEST(SingleInstance, ASecondShooterLeavesAtOnceWithoutAWindow)
                     {"SHOOTER_TRACE", (dir / "second" / "trace.tsv").string()}});
     bool firstStillRuns = waitpid(first, nullptr, WNOHANG) == 0;
     kill(first, SIGTERM);
-    Wait(first);
+    WaitProgram(first);
 
     ASSERT_TRUE(firstStillRuns);
     EXPECT_EQ(code, 0);

@@ -1,0 +1,119 @@
+// Running the programs as separate processes under the headless contract, and reading
+// their traces, for the end-to-end tests.
+#pragma once
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace program_run {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void WriteText(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Starts `exe` with SHOOTER_HEADLESS=1 plus `vars` (no other SHOOTER_ variable of ours
+// leaks in); standard output and error go to files in `dir`. -1 when it did not start.
+inline pid_t StartProgram(const char* exe, const fs::path& dir, const std::map<std::string, std::string>& vars)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e)
+        if (std::string(*e).rfind("SHOOTER_", 0) != 0) env.emplace_back(*e);
+    env.emplace_back("SHOOTER_HEADLESS=1");
+    for (const auto& [k, v] : vars) env.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (std::string& s : env) envp.push_back(s.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, (dir / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, (dir / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    std::string program = exe;
+    char* argv[] = {program.data(), nullptr};
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, exe, &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+// The exit code, or -1 when the process did not end normally.
+inline int WaitProgram(pid_t pid)
+{
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline int RunProgram(const char* exe, const fs::path& dir, const std::map<std::string, std::string>& vars)
+{
+    return WaitProgram(StartProgram(exe, dir, vars));
+}
+
+// A SHOOTER_TRACE file: the header's column names and every row's numbers.
+struct TraceTable {
+    std::vector<std::string> columns;
+    std::vector<std::vector<double>> rows;
+
+    int Column(const std::string& name) const
+    {
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (columns[i] == name) return int(i);
+        return -1;
+    }
+    double At(size_t row, const std::string& name) const { return rows[row][size_t(Column(name))]; }
+    // First row at or after `from` whose scene is `scene`; rows.size() when none.
+    size_t FirstInScene(int scene, size_t from = 0) const
+    {
+        for (size_t r = from; r < rows.size(); ++r)
+            if (int(At(r, "scene")) == scene) return r;
+        return rows.size();
+    }
+};
+
+inline TraceTable ReadTrace(const fs::path& path)
+{
+    TraceTable t;
+    std::istringstream in(ReadAll(path));
+    std::string line;
+    bool header = true;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::istringstream cellsIn(line);
+        std::string cell;
+        while (std::getline(cellsIn, cell, '\t')) cells.push_back(cell);
+        if (header) {
+            t.columns = cells;
+            header = false;
+            continue;
+        }
+        std::vector<double> row;
+        for (const std::string& c : cells) row.push_back(std::stod(c));
+        t.rows.push_back(row);
+    }
+    return t;
+}
+
+}  // namespace program_run
