@@ -129,24 +129,28 @@ void FillPixelRgbTable(const PixelFormatRecord& f, std::span<std::array<uint8_t,
             }
 }
 
-void FillFadeTable(const PixelFormatRecord& f, std::span<uint16_t, FadeTableSize> table)
+namespace {
+// The fade and add tables share their layout: channel x 32768 + level x 1024 + a x 32 + b.
+template <class Value>
+void fillLevelTable(const PixelFormatRecord& f, std::span<uint16_t, FadeTableSize> table, Value value)
 {
     for (int ch = 0; ch < 3; ++ch)
         for (int level = 0; level < 32; ++level)
             for (int a = 0; a < 32; ++a)
                 for (int b = 0; b < 32; ++b)
-                    table[ch * 32768 + level * 1024 + a * 32 + b] =
-                        place(f, ch, std::max(a - level, 0) + std::max(b + level - 31, 0));
+                    table[ch * 32768 + level * 1024 + a * 32 + b] = place(f, ch, value(level, a, b));
+}
+}  // namespace
+
+void FillFadeTable(const PixelFormatRecord& f, std::span<uint16_t, FadeTableSize> table)
+{
+    fillLevelTable(f, table,
+                   [](int level, int a, int b) { return std::max(a - level, 0) + std::max(b + level - 31, 0); });
 }
 
 void FillAddTable(const PixelFormatRecord& f, std::span<uint16_t, FadeTableSize> table)
 {
-    for (int ch = 0; ch < 3; ++ch)
-        for (int level = 0; level < 32; ++level)
-            for (int a = 0; a < 32; ++a)
-                for (int b = 0; b < 32; ++b)
-                    table[ch * 32768 + level * 1024 + a * 32 + b] =
-                        place(f, ch, std::min(std::max(a - level, 0) + b, 31));
+    fillLevelTable(f, table, [](int level, int a, int b) { return std::min(std::max(a - level, 0) + b, 31); });
 }
 
 void FillSubTable(const PixelFormatRecord& f, std::span<uint16_t, SubTableSize> table)

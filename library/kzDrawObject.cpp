@@ -57,6 +57,19 @@ pf::Surface* loadPicture(std::string_view name, ImageObject& object)
     }
     return nullptr;
 }
+
+// Names the slot and loads its picture, keyed by the rule. false when nothing loaded: the
+// slot keeps the name without a surface.
+bool loadInto(ImageObject& object, std::string_view name)
+{
+    object.name = name;
+    object.fromPack = 0;
+    object.reloadKind = 2;
+    object.surface = loadPicture(name, object);
+    if (!object.surface) return false;
+    keyByRule(object);
+    return true;
+}
 }  // namespace
 
 int ImageSlotCount() { return std::clamp(Build().imageSlots, FirstFreeSlot, MaxImageSlots); }
@@ -114,13 +127,8 @@ int LoadObject(std::string_view name, int memoryKind)
         return kzSystem::Error("kzDraw::LoadObject", "ファイル名またはリソース名が長すぎます");
     const int slot = firstFreeSlot();
     if (slot < 0) return kzSystem::Error("kzDraw::LoadObject", "オブジェクト数が多過ぎます");
-    ImageObject& object = kzDrawObject[slot];
-    object.name = name;
-    object.fromPack = 0;
-    object.reloadKind = 2;
-    object.surface = loadPicture(name, object);
-    if (!object.surface) return kzSystem::Error("kzDraw::LoadObject", "BMPファイルを読み込めません");
-    keyByRule(object);
+    if (!loadInto(kzDrawObject[slot], name))
+        return kzSystem::Error("kzDraw::LoadObject", "BMPファイルを読み込めません");
     return slot;
 }
 
@@ -135,12 +143,7 @@ int SwapObject(std::string_view name, int slot, int memoryKind)
         pf::destroySurface(object.surface);
         object.surface = nullptr;
     }
-    object.name = name;
-    object.fromPack = 0;
-    object.reloadKind = 2;
-    object.surface = loadPicture(name, object);
-    if (!object.surface) return kzSystem::Error("kzDraw::SwapObject", "BMPファイルを読み込めません");
-    keyByRule(object);
+    if (!loadInto(object, name)) return kzSystem::Error("kzDraw::SwapObject", "BMPファイルを読み込めません");
     return 1;
 }
 
