@@ -3,102 +3,22 @@
 // stage 1 with a new game's values; 'T' returns to the title; Esc ends the program.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
-#include <vector>
 
-extern char** environ;
+#include "program_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs `exe` headless with `vars`; the exit code, or -1 when it did not end normally.
-int RunProgram(const char* exe, const fs::path& dir, const std::map<std::string, std::string>& vars)
-{
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e)
-        if (std::string(*e).rfind("SHOOTER_", 0) != 0) env.emplace_back(*e);
-    env.emplace_back("SHOOTER_HEADLESS=1");
-    for (const auto& [k, v] : vars) env.push_back(k + "=" + v);
-    std::vector<char*> envp;
-    for (std::string& s : env) envp.push_back(s.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, (dir / "stdout.txt").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, (dir / "stderr.txt").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::string program = exe;
-    char* argv[] = {program.data(), nullptr};
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, exe, &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-struct TraceTable {
-    std::vector<std::string> columns;
-    std::vector<std::vector<double>> rows;
-
-    int Column(const std::string& name) const
-    {
-        for (size_t i = 0; i < columns.size(); ++i)
-            if (columns[i] == name) return int(i);
-        return -1;
-    }
-    double At(size_t row, const std::string& name) const { return rows[row][size_t(Column(name))]; }
-    // First row at or after `from` whose scene is `scene`; rows.size() when none.
-    size_t FirstInScene(int scene, size_t from = 0) const
-    {
-        for (size_t r = from; r < rows.size(); ++r)
-            if (int(At(r, "scene")) == scene) return r;
-        return rows.size();
-    }
-};
-
-TraceTable ReadTrace(const fs::path& path)
-{
-    TraceTable t;
-    std::istringstream in(ReadAll(path));
-    std::string line;
-    while (std::getline(in, line)) {
-        std::vector<std::string> cells;
-        std::istringstream cellsIn(line);
-        std::string cell;
-        while (std::getline(cellsIn, cell, '\t')) cells.push_back(cell);
-        if (t.columns.empty()) {
-            t.columns = cells;
-            continue;
-        }
-        std::vector<double> row;
-        for (const std::string& c : cells) row.push_back(std::stod(c));
-        t.rows.push_back(row);
-    }
-    return t;
-}
+using program_run::ReadAll;
+using program_run::ReadTrace;
+using program_run::RunProgram;
+using program_run::TraceTable;
 
 struct Case {
     const char* name;
