@@ -3,6 +3,7 @@
 // outputs are compared before anything is timed.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "library/kzDraw.h"
@@ -166,41 +168,84 @@ bool sameOutput(size_t i, bool useRle)
     return same;
 }
 
-void checkOrSkip(benchmark::State& state, size_t i, bool useRle)
+enum class Side { Library, SdlKeyed, SdlKeyedRle };
+
+void BM_Blit(benchmark::State& state, Side side)
 {
-    if (!sameOutput(i, useRle)) state.SkipWithError("outputs differ");
+    const size_t i = size_t(state.range(0));
+    if (!sameOutput(i, side != Side::SdlKeyed)) state.SkipWithError("outputs differ");
     clearBoth();
-}
-
-void BM_KzBltClip(benchmark::State& state)
-{
-    const size_t i = size_t(state.range(0));
-    checkOrSkip(state, i, true);
-    for (auto _ : state) library().draw(i);
+    for (auto _ : state) {
+        if (side == Side::Library)
+            library().draw(i);
+        else
+            sdl().draw(i, side == Side::SdlKeyedRle);
+    }
     state.SetItemsProcessed(int64_t(state.iterations()) * Positions);
     state.SetLabel(shapes[i].name);
 }
 
-void BM_SdlBlitKeyed(benchmark::State& state)
-{
-    const size_t i = size_t(state.range(0));
-    checkOrSkip(state, i, false);
-    for (auto _ : state) sdl().draw(i, false);
-    state.SetItemsProcessed(int64_t(state.iterations()) * Positions);
-    state.SetLabel(shapes[i].name);
-}
+BENCHMARK_CAPTURE(BM_Blit, KzBltClip, Side::Library)->DenseRange(0, 3);
+BENCHMARK_CAPTURE(BM_Blit, SdlKeyed, Side::SdlKeyed)->DenseRange(0, 3);
+BENCHMARK_CAPTURE(BM_Blit, SdlKeyedRle, Side::SdlKeyedRle)->DenseRange(0, 3);
 
-void BM_SdlBlitKeyedRle(benchmark::State& state)
-{
-    const size_t i = size_t(state.range(0));
-    checkOrSkip(state, i, true);
-    for (auto _ : state) sdl().draw(i, true);
-    state.SetItemsProcessed(int64_t(state.iterations()) * Positions);
-    state.SetLabel(shapes[i].name);
-}
+// The console report, then per sprite size the time of each side and how many times
+// faster BltClip is than SDL's two paths (the median when repetitions were asked for).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
 
-BENCHMARK(BM_KzBltClip)->DenseRange(0, 3);
-BENCHMARK(BM_SdlBlitKeyed)->DenseRange(0, 3);
-BENCHMARK(BM_SdlBlitKeyedRle)->DenseRange(0, 3);
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            const std::string& name = run.run_name.function_name;
+            const int side = name.ends_with("/KzBltClip") ? 0 : name.ends_with("/SdlKeyedRle") ? 2 : 1;
+            for (size_t i = 0; i < shapes.size(); ++i)
+                if (run.report_label == shapes[i].name && (median || !hasMedian[i][side])) {
+                    ns[i][side] = run.GetAdjustedCPUTime() * nsPerUnit(run.time_unit);
+                    hasMedian[i][side] = median;
+                }
+        }
+    }
+
+    void PrintRatios() const
+    {
+        std::printf("\n%-6s %12s %12s %12s %10s %10s\n", "sprite", "BltClip ns", "SDL ns", "SDL RLE ns",
+                    "SDL/ours", "RLE/ours");
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            if (ns[i][0] <= 0) continue;
+            std::printf("%-6s %12.0f %12.0f %12.0f %10.2f %10.2f\n", shapes[i].name, ns[i][0], ns[i][1], ns[i][2],
+                        ns[i][1] / ns[i][0], ns[i][2] / ns[i][0]);
+        }
+    }
+
+private:
+    static double nsPerUnit(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kSecond: return 1e9;
+        case benchmark::kMillisecond: return 1e6;
+        case benchmark::kMicrosecond: return 1e3;
+        default: return 1.0;
+        }
+    }
+    std::array<std::array<double, 3>, shapes.size()> ns{};
+    std::array<std::array<bool, 3>, shapes.size()> hasMedian{};
+};
 
 }  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
