@@ -110,6 +110,8 @@ protected:
     void SetUp() override
     {
         pf::simulateNoAudioDevice(false);
+        // A fresh device: nothing an earlier test started (an error box's beep) is heard.
+        kzSound::Release();
         ASSERT_EQ(kzSound::Init(), 1) << "the headless mixer stands in for a sound device";
         kzSound::ResetObjects();
         dir = "k" + std::to_string(getpid());

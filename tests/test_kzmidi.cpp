@@ -106,6 +106,19 @@ TEST_F(Music, OneSongAtATime)
     EXPECT_EQ(kzMidi::IsOpen(), 0);
 }
 
+TEST_F(Music, PathsOfAnyLength)
+{
+    // Well past the old 256-byte command buffer, with a quote and spaces in a folder name.
+    std::string deep = dir;
+    for (int i = 0; i < 4; ++i) deep += "/" + std::string(90, char('p' + i)) + " \"q\"";
+    fs::create_directories(fs::path(kzSystem::GetExeDir(0)) / deep);
+    fs::copy_file(root / "a.mid", fs::path(kzSystem::GetExeDir(0)) / deep / "long.mid");
+    ASSERT_GT(kzSystem::GetExeDir(0).size() + deep.size(), 400u);
+    EXPECT_EQ(kzMidi::Play(deep + "/long.mid", 1), 0);
+    EXPECT_EQ(pf::musicStem(), "long");
+    EXPECT_EQ(pf::musicMode(), pf::MusicMode::Playing);
+}
+
 TEST_F(Music, MissingFileKeepsTheFlagUntilStop)
 {
     EXPECT_NE(kzMidi::Play(Name("none.mid"), 1), 0);

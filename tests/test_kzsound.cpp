@@ -175,6 +175,31 @@ TEST_F(Objects, RefusedLoadsLeaveNoObjectTaken)
     EXPECT_EQ(kzSound::LoadObject(name30, 1), 0);
 }
 
+TEST_F(Objects, FailedBufferGivesBackTheOnesMade)
+{
+    // Leave the mixer room for exactly one more voice: the second of three buffers fails.
+    // (The error box's beep has its voice made beforehand.)
+    pf::playBeep();
+    pf::PcmFormat f;
+    f.channels = 1;
+    f.bits = 8;
+    f.rate = 8000;
+    f.blockAlign = 1;
+    f.bytesPerSecond = 8000;
+    std::vector<pf::Voice> taken;
+    for (pf::Voice v; (v = pf::createVoice(f, 16)) >= 0;) taken.push_back(v);
+    ASSERT_FALSE(taken.empty());
+    pf::destroyVoice(taken.back());
+    taken.pop_back();
+    EXPECT_EQ(kzSound::LoadObject(Tone(), 3), -1);
+    EXPECT_EQ(Box(), "kzSound::LoadObject : サウンドバッファが生成できません");
+    EXPECT_EQ(Obj(0).loaded, 0);
+    pf::Voice back = pf::createVoice(f, 16);
+    EXPECT_GE(back, 0) << "the first buffer was not given back";
+    pf::destroyVoice(back);
+    for (pf::Voice v : taken) pf::destroyVoice(v);
+}
+
 TEST_F(Objects, TableFullAndLowestFreeFirst)
 {
     std::string name = Tone();
@@ -332,6 +357,22 @@ TEST_F(Playing, EchoDecaysOverItsRepeats)
     EXPECT_TRUE(pf::voicePlaying(Obj(single).voice[0]));
 }
 
+TEST_F(Playing, EchoPanSwingsBetweenItsLimits)
+{
+    kzSound::Play(o, -2);
+    const int direction = Obj(o).echoDirection;
+    FrameTime = 0.2f;  // every call is due at an interval of 200 ms
+    std::vector<int> pans;
+    for (int echo = 0; echo < 6; ++echo) {
+        int next = Obj(o).next;
+        kzSound::EchoPan(o, 200, 6, 1, 1);  // 20 steps a due echo at 0.2 s a frame
+        pans.push_back(Obj(o).pan[size_t(next)] * direction);
+    }
+    // 20, then 40 held at 30 and turned, 10, -10, -30, -50 held at -30 and turned.
+    EXPECT_EQ(pans, (std::vector<int>{2000, 3000, 1000, -1000, -3000, -3000}));
+    EXPECT_EQ(Obj(o).echo, 0);
+}
+
 TEST_F(Playing, PauseResumesWhereItWas)
 {
     kzSound::PlayLoop(o, 1);
@@ -344,6 +385,8 @@ TEST_F(Playing, PauseResumesWhereItWas)
     kzSound::Pause(o, 1);
     EXPECT_TRUE(PlayingBuffer(1));
     EXPECT_EQ(Position(1), at);
+    pf::mixFrames(20000);  // several times the sound's length: it still loops
+    EXPECT_TRUE(PlayingBuffer(1));
     // A stop with -1 disarms an armed echo and rewinds every buffer.
     kzSound::Play(o, -2);
     kzSound::Stop(o, -1);
@@ -380,6 +423,18 @@ TEST_F(Playing, RebuildsKeepEveryBuffersSettings)
         EXPECT_EQ(pf::voiceFrequency(Obj(o).voice[0]), 25050u);
         EXPECT_EQ(pf::voiceFrequency(Obj(o).voice[1]), 22050u);
     }
+}
+
+TEST_F(Playing, SelectFormatAfterReleaseIsRefused)
+{
+    kzSound::Release();  // the device is gone; the objects still count as loaded
+    EXPECT_EQ(kzSound::SelectFormat(2, 44, 16), 0);
+    EXPECT_EQ(Box(), "kzSound::SelectFormat : 再生フォーマットを変更できません");
+    kzSound::Play(o, -1);
+    EXPECT_EQ(kzSound::GetPosition(o), 0u);
+    kzSound::Restore();  // a device again, and the object with it
+    kzSound::Play(o, -1);
+    EXPECT_EQ(pf::voicesPlaying(), 1);
 }
 
 TEST_F(Playing, RefusedFormatLeavesObjectsSilent)

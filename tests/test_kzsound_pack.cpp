@@ -224,47 +224,98 @@ TEST_F(Streams, PlayedOnceStopsWhateverTheLoopStart)
     EXPECT_FALSE(pf::voicePlaying(v)) << "still playing after " << polls << " polls";
 }
 
-// The stream as heard: 16-bit mono at the mixer's rate plays sample for sample, so the
-// mix must be the entry's data itself, polled once a frame as the game would.
-TEST_F(Streams, HeardWithoutAGapAcrossTheLoopPoint)
-{
-    constexpr uint32_t rate = 44100, frames = 5 * rate + 1234, loopFrame = 3000;
-    std::vector<int16_t> samples(frames);
-    for (uint32_t i = 0; i < frames; ++i) samples[i] = int16_t((i * 7919u) % 60000u) - 30000;
-    std::vector<uint8_t> bytes;
-    for (int16_t v : samples) Put16(bytes, uint16_t(v));
-    Put("w/long.wav", Wave(Fmt{1, 1, rate, 2 * rate, 2, 16}, bytes));
-    kzSound::MakePack(dir + "/m.pak", dir + "/w", 1);
-    kzSound::SetPackFile(dir + "/m.pak");
+// Streams as heard: 16-bit mono at the mixer's rate plays sample for sample, so the mix
+// must be the entry's data itself, polled once a frame as the game would.
+class HeardStreams : public Streams {
+protected:
+    static constexpr uint32_t rate = 44100, frames = 5 * rate + 1234, loopFrame = 3000;
+    std::vector<int16_t> samples;
 
+    void SetUp() override
+    {
+        Streams::SetUp();
+        samples.resize(frames);
+        for (uint32_t i = 0; i < frames; ++i) samples[i] = int16_t((i * 7919u) % 60000u) - 30000;
+        std::vector<uint8_t> bytes;
+        for (int16_t v : samples) Put16(bytes, uint16_t(v));
+        Put("w/long.wav", Wave(Fmt{1, 1, rate, 2 * rate, 2, 16}, bytes));
+        kzSound::MakePack(dir + "/m.pak", dir + "/w", 1);
+        kzSound::SetPackFile(dir + "/m.pak");
+    }
+    // Plays the stream for `seconds` and returns the left side of the mix.
+    std::vector<int16_t> Hear(int o, bool looped, int seconds)
+    {
+        pf::captureAudio(true);
+        looped ? kzSound::PlayLoop(o, -1) : kzSound::Play(o, -1);
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            pf::mixFrames(735);
+            EXPECT_EQ(kzSound::Streaming(), 1);
+        }
+        auto out = pf::takeAudio();
+        pf::captureAudio(false);
+        std::vector<int16_t> left(out.size() / 2);
+        for (size_t k = 0; k < left.size(); ++k) left[k] = out[2 * k];
+        return left;
+    }
+    // Frames of `heard` that differ from `expected(k)`; the first one in `first`.
+    template <class Fn>
+    static size_t Wrong(const std::vector<int16_t>& heard, Fn expected, size_t& first)
+    {
+        size_t wrong = 0;
+        for (size_t k = 0; k < heard.size(); ++k)
+            if (heard[k] != expected(k) && wrong++ == 0) first = k;
+        return wrong;
+    }
+};
+
+TEST_F(HeardStreams, WithoutAGapAcrossTheLoopPoint)
+{
     for (bool looped : {true, false}) {
         SCOPED_TRACE(looped ? "played looping" : "played once");
         int o = kzSound::LoadStream("long.wav", int(2 * loopFrame));
         ASSERT_GE(o, 0);
         ASSERT_NE(Obj(o).stream.dataSize, 0u);
-        pf::captureAudio(true);
-        looped ? kzSound::PlayLoop(o, -1) : kzSound::Play(o, -1);
         // 14 seconds: the data, then from the loop start twice more (or silence).
-        for (int frame = 0; frame < 14 * 60; ++frame) {
-            pf::mixFrames(735);
-            ASSERT_EQ(kzSound::Streaming(), 1);
-        }
-        auto out = pf::takeAudio();
-        pf::captureAudio(false);
-        ASSERT_EQ(out.size(), 2u * 14 * rate);
-        size_t wrong = 0, first = 0;
-        for (size_t k = 0; k < out.size() / 2; ++k) {
-            int16_t expected = 0;
-            if (k < frames)
-                expected = samples[k];
-            else if (looped)
-                expected = samples[loopFrame + (k - frames) % (frames - loopFrame)];
-            if (out[2 * k] != expected && wrong++ == 0) first = k;
-        }
-        EXPECT_EQ(wrong, 0u) << "first wrong frame " << first;
+        auto heard = Hear(o, looped, 14);
+        ASSERT_EQ(heard.size(), size_t(14 * rate));
+        size_t first = 0;
+        EXPECT_EQ(Wrong(heard, [&](size_t k) -> int16_t {
+                      if (k < frames) return samples[k];
+                      return looped ? samples[loopFrame + (k - frames) % (frames - loopFrame)] : 0;
+                  }, first), 0u) << "first wrong frame " << first;
         EXPECT_EQ(pf::voicePlaying(Obj(o).voice[0]), looped);
         kzSound::FreeObject(o);
     }
+}
+
+TEST_F(HeardStreams, PackCutShortUnderAPlayingStreamGivesSilence)
+{
+    int o = kzSound::LoadStream("long.wav", 0);
+    ASSERT_GE(o, 0);
+    // The file loses everything after the first three seconds of samples.
+    const uint32_t kept = 3 * rate;
+    fs::resize_file(ProgramDir() / dir / "m.pak", Obj(o).stream.dataStart + 2 * kept);
+    auto heard = Hear(o, false, 5);
+    size_t first = 0;
+    EXPECT_EQ(Wrong(heard, [&](size_t k) -> int16_t { return k < kept ? samples[k] : 0; }, first), 0u)
+        << "first wrong frame " << first;
+}
+
+TEST_F(HeardStreams, RestoreReloadsFromTheStreamsOwnPack)
+{
+    int o = kzSound::LoadStream("long.wav", int(2 * loopFrame));
+    ASSERT_GE(o, 0);
+    std::string own = Obj(o).stream.packPath;
+    kzSound::SetPackFile(dir + "/other.pak");
+    kzSound::Restore();
+    ASSERT_EQ(Obj(o).loaded, 1);
+    EXPECT_NE(Obj(o).stream.dataSize, 0u);
+    EXPECT_EQ(Obj(o).stream.packPath, own);
+    EXPECT_EQ(kzSound::detail::packFile, own) << "the stream's pack becomes the current one";
+    EXPECT_EQ(Obj(o).stream.loopPos - Obj(o).stream.dataStart, 2 * loopFrame);
+    auto heard = Hear(o, true, 1);
+    size_t first = 0;
+    EXPECT_EQ(Wrong(heard, [&](size_t k) { return samples[k]; }, first), 0u) << "first wrong frame " << first;
 }
 
 TEST_F(Streams, LoopStartPastTheEndLoopsFromTheStart)
@@ -279,6 +330,17 @@ TEST_F(Streams, LoopStartPastTheEndLoopsFromTheStart)
         EXPECT_LE(s.consumed, s.dataSize);
         EXPECT_LE(s.nextWrite, s.size);
     }
+}
+
+TEST_F(Packs, PackPathsOfAnyLength)
+{
+    std::string deep = dir;
+    for (int i = 0; i < 4; ++i) deep += "/" + std::string(90, char('p' + i));
+    Put(deep.substr(dir.size() + 1) + "/w/b.wav", Mono8(11025, 300));
+    ASSERT_EQ(kzSound::MakePack(deep + "/s.pak", deep + "/w", 1), 1);
+    kzSound::SetPackFile(deep + "/s.pak");
+    EXPECT_GT(kzSound::detail::packFile.size(), 380u);
+    EXPECT_EQ(kzSound::LoadPack("B.WAV", 1), 0);
 }
 
 TEST_F(Streams, NoStreamNothingToDo)
