@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <type_traits>
 
 #include "BuildSettings.h"
 #include "app/GameValues.h"
@@ -30,13 +31,18 @@ void Hit(std::array<Rec, N>& pool, int slot)
     StartExplosion(pool[std::size_t(slot)].exploding);
 }
 
-// A float record idle at (-500, ParkY); integer records and markers idle at (-500, 500).
+// A record idle: float positions at (-500, ParkY), integer ones at (-500, 500) in every build.
 template <class Rec>
 void Park(Rec& r)
 {
     r.active = 0;
-    r.x = -500.0f;
-    r.y = Build().parkY;
+    if constexpr (std::is_integral_v<decltype(r.x)>) {
+        r.x = -500;
+        r.y = 500;
+    } else {
+        r.x = -500.0f;
+        r.y = Build().parkY;
+    }
 }
 
 // One kind's explosion: an 80 x 80 strip played (lastFrame + 1) x (cycleLimit + 1) drawn

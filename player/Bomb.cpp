@@ -7,6 +7,7 @@
 #include "app/Assets.h"
 #include "app/GameValues.h"
 #include "enemies/EnemyPools.h"
+#include "enemies/EnemyShared.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 #include "player/Score.h"
@@ -16,13 +17,6 @@ namespace Bomb {
 std::array<BombFragment, FragmentCount> Fragments{};
 
 namespace {
-
-void Park(BombFragment& f)
-{
-    f.active = 0;
-    f.x = -500;
-    f.y = 500;
-}
 
 // Contact box relative to a target's truncated top-left corner, all bounds inclusive.
 struct Box {
@@ -195,7 +189,7 @@ void Move(int)
         if (f.active) {
             f.y += int(std::sin(double(f.angle)) * f.speed);
             f.x += int(std::cos(double(f.angle)) * f.speed);
-            if (f.x > right || f.x < -80 || f.y > bottom || f.y < -20) Park(f);
+            if (f.x > right || f.x < -80 || f.y > bottom || f.y < -20) EnemyShared::Park(f);
         }
         if (f.active) HitTargets(f.x, f.y);
     }

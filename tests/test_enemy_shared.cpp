@@ -215,6 +215,11 @@ TEST_F(EnemyRoutines, ShotRetiresBeyondItsBoundsAndUnderTheBombRule)
             EXPECT_EQ(s.y, Build().parkY);
         }
     }
+    // Integer bolts park at (-500, 500) in every build.
+    MissileShot bolt{.x = 100, .y = 100, .active = 1};
+    EnemyShared::RetireAndTouch(bolt, true, false, {0, 0, 0, 0});
+    EXPECT_EQ(bolt.x, -500);
+    EXPECT_EQ(bolt.y, 500);
 }
 
 TEST_F(EnemyRoutines, LockedMarkerFollowsItsMemberUntilCleared)
