@@ -168,6 +168,23 @@ TEST(MainBuilds, TReturnsToTheTitleWithoutATransition)
     }
 }
 
+TEST(MainBuilds, RunFromAFolderWithALongPath)
+{
+    // Well past the 256 characters a fixed path buffer would hold.
+    fs::path dir = FreshDir("long");
+    fs::path home = dir;
+    for (char c : {'a', 'b', 'c'}) home /= std::string(120, c);
+    fs::create_directories(home);
+    fs::copy_file(SHOOTER_EXE, home / "shooter");
+    for (const char* folder : {"IMAGE", "SOUND", "MIDI"})
+        fs::create_directory_symlink(fs::path(GAME_DIR) / folder, home / folder);
+    ASSERT_GT(home.string().size(), 360u);
+
+    int code = RunProgram((home / "shooter").c_str(), dir, {{"SHOOTER_FRAMES", "10"}});
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(ReadAll(dir / "stderr.txt").find("エラー発生"), std::string::npos) << ReadAll(dir / "stderr.txt");
+}
+
 TEST(SingleInstance, ASecondShooterLeavesAtOnceWithoutAWindow)
 {
     fs::path dir = FreshDir("instance");
