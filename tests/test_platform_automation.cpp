@@ -46,6 +46,7 @@ TEST(InputScript, LinesBecomeEvents)
         {"7 down 0", 7, {EventKind::KeyDown, 48}},
         {"7 down 9", 7, {EventKind::KeyDown, 57}},
         {"7 down 84", 7, {EventKind::KeyDown, 84}},
+        {"7 down 08", 7, {EventKind::KeyDown, 8}},  // a number, where "8" is the digit key
         {"  8\tmove 640 -3  # trailing comment", 8, {EventKind::MouseMove, 0, 640, -3}},
         {"9 press left", 9, {EventKind::ButtonDown, 0, 0, 0, 1}},
         {"9 release right", 9, {EventKind::ButtonUp, 0, 0, 0, 2}},
