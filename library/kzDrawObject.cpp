@@ -154,7 +154,7 @@ int CreateObject(int width, int height, int memoryKind)
     const int slot = firstFreeSlot();
     if (slot < 0) return kzSystem::Error("kzDraw::CreateObject", "オブジェクト数が多過ぎます");
     ImageObject& object = kzDrawObject[slot];
-    object.name = "*";
+    object.name.assign(1, '*');  // not = "*": GCC 12 at -O3 warns of an overlap that cannot be
     object.fromPack = 0;
     object.reloadKind = 2;
     object.width = uint16_t(width);
