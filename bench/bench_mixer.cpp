@@ -11,30 +11,17 @@
 #include "platform/pfAudio.h"
 #include "platform/pfAutomation.h"
 #include "platform/pfMusic.h"
+#include "tests/smf_writer.h"
 
 namespace {
-
-void putVlq(std::vector<uint8_t>& b, uint32_t v)
-{
-    uint8_t parts[4];
-    int n = 0;
-    do {
-        parts[n++] = uint8_t(v & 0x7F);
-        v >>= 7;
-    } while (v && n < 4);
-    while (n-- > 0) b.push_back(uint8_t(parts[n] | (n ? 0x80 : 0)));
-}
 
 // Eight bars at 140 beats a minute in the manner of stage music: a lead line on every
 // eighth, a bass on every quarter, a held three-note pad a bar, kick, snare and hi-hat on
 // every eighth (about 25 synth voices sounding at once, release tails included).
 std::filesystem::path writeSong()
 {
-    std::vector<uint8_t> body;
-    auto ev = [&](uint32_t delta, std::initializer_list<uint8_t> bytes) {
-        putVlq(body, delta);
-        body.insert(body.end(), bytes);
-    };
+    std::vector<smf::Ev> events;
+    auto ev = [&](uint32_t delta, std::initializer_list<uint8_t> bytes) { events.push_back({delta, bytes}); };
     ev(0, {0xFF, 0x51, 0x03, 0x06, 0x8A, 0x1B});  // 428,571 us a quarter
     ev(0, {0xC0, 81});                            // lead
     ev(0, {0xC1, 33});                            // bass
@@ -57,10 +44,7 @@ std::filesystem::path writeSong()
             for (uint8_t k : {0, 4, 7}) ev(0, {0x82, uint8_t(root + 12 + k), 0});
     }
     ev(0, {0xFF, 0x2F, 0x00});
-    std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,
-                                 'M', 'T', 'r', 'k'};
-    for (int s = 24; s >= 0; s -= 8) file.push_back(uint8_t(body.size() >> s));
-    file.insert(file.end(), body.begin(), body.end());
+    std::vector<uint8_t> file = smf::File(0, 480, {smf::Track(events)});
     auto path = std::filesystem::temp_directory_path() / "bench_mixer_song.mid";
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), long(file.size()));
     return path;
@@ -78,12 +62,7 @@ void MixOneSecond(benchmark::State& state)
     // Half a second of noise-like 16-bit mono at 22,050 Hz, the form of the game's effects.
     std::vector<int16_t> samples(11025);
     for (size_t i = 0; i < samples.size(); ++i) samples[i] = int16_t(std::sin(double(i) * 0.37) * 12000);
-    pf::PcmFormat f;
-    f.channels = 1;
-    f.bits = 16;
-    f.rate = 22050;
-    f.blockAlign = 2;
-    f.bytesPerSecond = 44100;
+    const pf::PcmFormat f = pf::pcmFormat(1, 22050, 16);
     std::vector<pf::Voice> made;
     for (int i = 0; i < voices; ++i) {
         pf::Voice v = pf::createVoice(f, uint32_t(samples.size() * 2));

@@ -520,13 +520,7 @@ void playBeep()
             double fade = std::min({1.0, double(i) / Fade, double(Frames - 1 - i) / Fade});
             tone[size_t(i)] = int16_t(std::lround(8192 * fade * std::sin(2 * std::numbers::pi * 1000 * i / detail::MixRate)));
         }
-        PcmFormat f;
-        f.channels = 1;
-        f.bits = 16;
-        f.rate = detail::MixRate;
-        f.blockAlign = 2;
-        f.bytesPerSecond = detail::MixRate * 2;
-        gBeep = createVoice(f, Frames * 2);
+        gBeep = createVoice(pcmFormat(1, detail::MixRate, 16), Frames * 2);
         if (gBeep < 0) return;  // no device
         writeVoice(gBeep, 0, tone.data(), Frames * 2);
     }

@@ -12,6 +12,18 @@ struct PcmFormat {
     uint16_t blockAlign = 0, bits = 0;
 };
 
+// Plain PCM: the block align and the bytes a second follow from the rest.
+constexpr PcmFormat pcmFormat(uint16_t channels, uint32_t rate, uint16_t bits)
+{
+    PcmFormat f;
+    f.channels = channels;
+    f.rate = rate;
+    f.bits = bits;
+    f.blockAlign = uint16_t(channels * (bits / 8));
+    f.bytesPerSecond = rate * f.blockAlign;
+    return f;
+}
+
 bool openAudio();
 void closeAudio();
 bool audioReady();

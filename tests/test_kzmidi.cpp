@@ -16,6 +16,7 @@
 #include "pfAudio.h"
 #include "pfMusic.h"
 #include "pfWindow.h"
+#include "tests/smf_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -25,16 +26,6 @@ const bool headless = [] {
     setenv("SHOOTER_HEADLESS", "1", 0);
     return true;
 }();
-
-// A one-track song: one quarter note at 120 beats a minute (half a second).
-std::vector<uint8_t> Song(uint8_t note)
-{
-    std::vector<uint8_t> track{0x00, 0x90, note, 0x64, 0x60, 0x80, note, 0x40, 0x00, 0xFF, 0x2F, 0x00};
-    std::vector<uint8_t> f{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 0x60,
-                           'M', 'T', 'r', 'k', 0, 0, 0, uint8_t(track.size())};
-    f.insert(f.end(), track.begin(), track.end());
-    return f;
-}
 
 class Music : public ::testing::Test {
 protected:
@@ -46,7 +37,7 @@ protected:
         (void)headless;
         fs::create_directories(root);
         for (auto [name, note] : {std::pair{"a.mid", 60}, std::pair{"b.mid", 67}}) {
-            auto bytes = Song(uint8_t(note));
+            auto bytes = smf::OneNote(480, note);  // half a second
             std::ofstream(root / name, std::ios::binary)
                 .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         }

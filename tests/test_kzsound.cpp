@@ -180,12 +180,7 @@ TEST_F(Objects, FailedBufferGivesBackTheOnesMade)
     // Leave the mixer room for exactly one more voice: the second of three buffers fails.
     // (The error box's beep has its voice made beforehand.)
     pf::playBeep();
-    pf::PcmFormat f;
-    f.channels = 1;
-    f.bits = 8;
-    f.rate = 8000;
-    f.blockAlign = 1;
-    f.bytesPerSecond = 8000;
+    const pf::PcmFormat f = pf::pcmFormat(1, 8000, 8);
     std::vector<pf::Voice> taken;
     for (pf::Voice v; (v = pf::createVoice(f, 16)) >= 0;) taken.push_back(v);
     ASSERT_FALSE(taken.empty());

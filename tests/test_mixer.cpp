@@ -19,13 +19,7 @@ namespace {
 
 pf::PcmFormat pcm(int bits, int channels, uint32_t rate = 44100)
 {
-    pf::PcmFormat f;
-    f.channels = uint16_t(channels);
-    f.bits = uint16_t(bits);
-    f.rate = rate;
-    f.blockAlign = uint16_t(channels * bits / 8);
-    f.bytesPerSecond = rate * f.blockAlign;
-    return f;
+    return pf::pcmFormat(uint16_t(channels), rate, uint16_t(bits));
 }
 
 // A 16-bit mono voice holding `samples`.

@@ -15,65 +15,11 @@
 #include "platform/pfMixer.h"
 #include "platform/pfMusic.h"
 #include "platform/pfWindow.h"
+#include "tests/smf_writer.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-void put32(Bytes& b, uint32_t v)
-{
-    for (int s = 24; s >= 0; s -= 8) b.push_back(uint8_t(v >> s));
-}
-
-void putVlq(Bytes& b, uint32_t v)
-{
-    uint8_t parts[4];
-    int n = 0;
-    do {
-        parts[n++] = uint8_t(v & 0x7F);
-        v >>= 7;
-    } while (v && n < 4);
-    while (n-- > 0) b.push_back(uint8_t(parts[n] | (n ? 0x80 : 0)));
-}
-
-// One track event: delta time then raw bytes.
-struct Ev {
-    uint32_t delta;
-    Bytes bytes;
-};
-
-Bytes track(const std::vector<Ev>& events, std::optional<uint32_t> declaredLength = {})
-{
-    Bytes body;
-    for (const Ev& e : events) {
-        putVlq(body, e.delta);
-        body.insert(body.end(), e.bytes.begin(), e.bytes.end());
-    }
-    Bytes t = {'M', 'T', 'r', 'k'};
-    put32(t, declaredLength.value_or(uint32_t(body.size())));
-    t.insert(t.end(), body.begin(), body.end());
-    return t;
-}
-
-Bytes smf(uint16_t format, uint16_t division, const std::vector<Bytes>& tracks)
-{
-    Bytes f = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, uint8_t(format), 0, uint8_t(tracks.size()),
-               uint8_t(division >> 8), uint8_t(division)};
-    for (const Bytes& t : tracks) f.insert(f.end(), t.begin(), t.end());
-    return f;
-}
-
-const Bytes EndOfTrack = {0xFF, 0x2F, 0x00};
-Bytes tempo(uint32_t micros) { return {0xFF, 0x51, 0x03, uint8_t(micros >> 16), uint8_t(micros >> 8), uint8_t(micros)}; }
-Bytes noteOn(int key) { return {0x90, uint8_t(key), 100}; }
-Bytes noteOff(int key) { return {0x80, uint8_t(key), 0}; }
-
-// A one-note song of `ticks` ticks at 480 a quarter and 120 beats a minute (1,000 ticks
-// = 1.0417 s; 480 ticks = 0.5 s).
-Bytes oneNote(uint32_t ticks)
-{
-    return smf(0, 480, {track({{0, {0xC0, 0}}, {0, noteOn(60)}, {ticks, noteOff(60)}, {0, EndOfTrack}})});
-}
+using namespace smf;
 
 TEST(MidiLength, FollowsTheTempoMapToTheLastEvent)
 {
@@ -83,25 +29,25 @@ TEST(MidiLength, FollowsTheTempoMapToTheLastEvent)
         uint64_t frames;
     };
     const Case cases[] = {
-        {"default tempo, 960 ticks", oneNote(960), 44100},
-        {"tempo doubled", smf(0, 480, {track({{0, tempo(250000)}, {0, noteOn(60)}, {960, noteOff(60)}, {0, EndOfTrack}})}), 22050},
+        {"default tempo, 960 ticks", OneNote(960), 44100},
+        {"tempo doubled", File(0, 480, {Track({{0, Tempo(250000)}, {0, NoteOn(60)}, {960, NoteOff(60)}, {0, EndOfTrack}})}), 22050},
         {"tempo change half way",
-         smf(0, 480, {track({{0, noteOn(60)}, {480, tempo(1000000)}, {480, noteOff(60)}, {0, EndOfTrack}})}), 66150},
+         File(0, 480, {Track({{0, NoteOn(60)}, {480, Tempo(1000000)}, {480, NoteOff(60)}, {0, EndOfTrack}})}), 66150},
         {"tempo in another track, longest track decides",
-         smf(1, 480, {track({{0, tempo(250000)}, {0, EndOfTrack}}),
-                      track({{0, noteOn(60)}, {1920, noteOff(60)}, {0, EndOfTrack}}),
-                      track({{0, noteOn(64)}, {100, noteOff(64)}, {0, EndOfTrack}})}),
+         File(1, 480, {Track({{0, Tempo(250000)}, {0, EndOfTrack}}),
+                      Track({{0, NoteOn(60)}, {1920, NoteOff(60)}, {0, EndOfTrack}}),
+                      Track({{0, NoteOn(64)}, {100, NoteOff(64)}, {0, EndOfTrack}})}),
          44100},
-        {"time code division: 25 fps x 40", smf(0, 0xE728, {track({{0, noteOn(60)}, {500, noteOff(60)}, {0, EndOfTrack}})}), 22050},
+        {"time code division: 25 fps x 40", File(0, 0xE728, {Track({{0, NoteOn(60)}, {500, NoteOff(60)}, {0, EndOfTrack}})}), 22050},
         {"running status, program change and sysex",
-         smf(0, 480, {track({{0, {0xC0, 5}}, {0, {0xF0, 0x03, 0x7E, 0x09, 0xF7}}, {0, noteOn(60)},
+         File(0, 480, {Track({{0, {0xC0, 5}}, {0, {0xF0, 0x03, 0x7E, 0x09, 0xF7}}, {0, NoteOn(60)},
                              {480, {60, 0}}, {480, {0xB0, 7, 100}}, {0, EndOfTrack}})}),
          44100},
-        {"no end-of-track: the last event", smf(0, 480, {track({{0, noteOn(60)}, {240, noteOff(60)}})}), 11025},
-        {"end of track later than the last note", smf(0, 480, {track({{0, noteOn(60)}, {240, noteOff(60)}, {240, EndOfTrack}})}), 22050},
+        {"no end-of-track: the last event", File(0, 480, {Track({{0, NoteOn(60)}, {240, NoteOff(60)}})}), 11025},
+        {"end of track later than the last note", File(0, 480, {Track({{0, NoteOn(60)}, {240, NoteOff(60)}, {240, EndOfTrack}})}), 22050},
         {"track cut short: its last whole event",
          [] {
-             Bytes f = smf(0, 480, {track({{0, noteOn(60)}, {480, noteOff(60)}, {480, noteOn(62)}})});
+             Bytes f = File(0, 480, {Track({{0, NoteOn(60)}, {480, NoteOff(60)}, {480, NoteOn(62)}})});
              f.resize(f.size() - 2);
              return f;
          }(),
@@ -116,7 +62,7 @@ TEST(MidiLength, FollowsTheTempoMapToTheLastEvent)
 
 TEST(MidiLength, RefusesWhatIsNotAMidiFile)
 {
-    Bytes good = oneNote(480);
+    Bytes good = OneNote(480);
     struct Case {
         const char* what;
         Bytes file;
@@ -202,7 +148,7 @@ TEST_F(Music, LoopedSongEndsOncePerPassAndRestartsAtOnce)
 {
     // 0.5 s is exactly 30 frames: each pass ends in its 30th frame and the next starts
     // with the following frame, so the passes follow each other with no gap.
-    start(write("LOOP.MID", oneNote(480)));
+    start(write("LOOP.MID", OneNote(480)));
     uint32_t generation = pf::musicGeneration();
     std::vector<uint32_t> generations;
     EXPECT_EQ(run(95, true, &generations), (std::vector<long>{30, 60, 90}));
@@ -210,7 +156,7 @@ TEST_F(Music, LoopedSongEndsOncePerPassAndRestartsAtOnce)
 
     // 0.51 s ends in the 31st frame of each pass: the restart is never more than one
     // frame late, and the lateness does not build up.
-    start(write("ODD.MID", oneNote(490)));
+    start(write("ODD.MID", OneNote(490)));
     long from = frame;
     auto ends = run(70, true);
     ASSERT_EQ(ends.size(), 2u);
@@ -220,7 +166,7 @@ TEST_F(Music, LoopedSongEndsOncePerPassAndRestartsAtOnce)
 
 TEST_F(Music, NotLoopedSongEndsOnceAndStaysStopped)
 {
-    start(write("ONCE.MID", oneNote(480)));
+    start(write("ONCE.MID", OneNote(480)));
     EXPECT_EQ(pf::musicMode(), pf::MusicMode::Playing);
     EXPECT_EQ(run(200, false), (std::vector<long>{30}));
     EXPECT_EQ(pf::musicMode(), pf::MusicMode::Stopped);
@@ -232,7 +178,7 @@ TEST_F(Music, NotLoopedSongEndsOnceAndStaysStopped)
 
 TEST_F(Music, StopHoldsThePlaceAndNeverSendsAnEnd)
 {
-    start(write("STOP.MID", oneNote(960)));  // 60 frames
+    start(write("STOP.MID", OneNote(960)));  // 60 frames
     run(10, false);
     pf::musicStop();
     EXPECT_EQ(pf::musicMode(), pf::MusicMode::Stopped);
@@ -246,8 +192,8 @@ TEST_F(Music, StopHoldsThePlaceAndNeverSendsAnEnd)
 
 TEST_F(Music, ReplacedPlayNeverSendsAnEnd)
 {
-    auto a = write("A.MID", oneNote(480));
-    auto b = write("B.MID", oneNote(960));
+    auto a = write("A.MID", OneNote(480));
+    auto b = write("B.MID", OneNote(960));
     start(a);
     uint32_t first = pf::musicGeneration();
     run(20, false);
@@ -265,7 +211,7 @@ TEST_F(Music, WithoutASoundFontTheSongIsSilentButStillEnds)
     pf::detail::setSoundFontPath(std::filesystem::path());
     ASSERT_TRUE(pf::openAudio());
     pf::captureAudio(true);
-    start(write("QUIET.MID", oneNote(480)));
+    start(write("QUIET.MID", OneNote(480)));
     EXPECT_EQ(run(40, false), (std::vector<long>{30}));
     auto out = pf::takeAudio();
     EXPECT_EQ(out.size(), 40u * 735 * 2);
@@ -277,7 +223,7 @@ TEST_F(Music, WithTheSoundFontTheNoteIsHeardInTheMix)
 {
     if (!pf::detail::soundFontPath()) GTEST_SKIP() << "no General MIDI SoundFont installed";
     pf::captureAudio(true);
-    start(write("LOUD.MID", oneNote(480)));
+    start(write("LOUD.MID", OneNote(480)));
     run(20, false);
     auto out = pf::takeAudio();
     int peak = 0;
@@ -288,7 +234,7 @@ TEST_F(Music, WithTheSoundFontTheNoteIsHeardInTheMix)
 
 TEST_F(Music, OpenReportsTheFileAndRefusesWhatItCannotPlay)
 {
-    auto good = write("XF1.MID", oneNote(480));
+    auto good = write("XF1.MID", OneNote(480));
     auto bad = write("BAD.MID", Bytes{'n', 'o', 't', ' ', 'm', 'i', 'd', 'i'});
     EXPECT_EQ(pf::musicMode(), pf::MusicMode::NotOpen);
     EXPECT_EQ(pf::musicStem(), "");
