@@ -15,7 +15,6 @@ enum class BoxKind { Warning, YesNoQuestion };
 enum class BoxAnswer { Ok, Yes, No };
 // Headless: the text goes to standard error and the box returns its default answer.
 BoxAnswer messageBox(std::string_view caption, std::string_view text, BoxKind);
-void beep();
 
 // false: another process holds `name`; it was asked to raise its window.
 bool acquireInstance(std::string_view name);

@@ -254,6 +254,4 @@ BoxAnswer messageBox(std::string_view caption, std::string_view text, BoxKind ki
     return fallback;
 }
 
-void beep() {}
-
 }  // namespace pf
