@@ -276,7 +276,11 @@ std::optional<uint64_t> midiLengthFrames(std::span<const uint8_t> d, uint32_t ra
         micros += double(lastTick - at) * tempo / division;
         seconds = micros / 1e6;
     }
-    return uint64_t(std::llround(seconds * rate));
+    // A file may claim ages of silence between its events; beyond what a count of frames
+    // holds it is no song to play.
+    double frames = std::round(seconds * rate);
+    if (!(frames < 9.0e18)) return std::nullopt;
+    return uint64_t(frames);
 }
 
 void renderMusic(int32_t* acc, uint32_t frames)

@@ -72,7 +72,11 @@ TEST(MidiLength, RefusesWhatIsNotAMidiFile)
     Bytes noTrack(good.begin(), good.begin() + 14);
     Bytes huge = good;
     huge[7] = 0xFF;  // header length past the file
+    // Ages between events: 50,000 waits of 2^28 - 1 ticks of 16.8 s each.
+    std::vector<Ev> ages(50000, Ev{0x0FFFFFFF, {0xFF, 0x01, 0x00}});
+    ages.insert(ages.begin(), Ev{0, Tempo(0xFFFFFF)});
     const Case cases[] = {
+        {"ages long", File(0, 1, {Track(ages)})},
         {"empty", {}},
         {"RIFF", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 0, 0}},
         {"division 0", zeroDivision},
