@@ -170,6 +170,8 @@ TEST(MainBuilds, TReturnsToTheTitleWithoutATransition)
 
 TEST(MainBuilds, RunFromAFolderWithALongPath)
 {
+    if (!fs::exists(fs::path(GAME_DIR) / "IMAGE" / "ZBAK1B.BMP"))
+        GTEST_SKIP() << "the generated asset set is not built";
     // Well past the 256 characters a fixed path buffer would hold.
     fs::path dir = FreshDir("long");
     fs::path home = dir;
