@@ -126,13 +126,7 @@ void OnActivate(int) {}
 
 void BackToTitle()
 {
-    ShipType = 1;
-    Game::Reset();
-    CommonObjects::Reset();
-    StageObjects::Reset();
-    DifficultyLevel = 1;
-    DifficultyMode = 0;
-    StarFieldOnly = 0;
+    Game::StartOver();
     SceneMachine::SwitchNow(Scene::Title);
 }
 

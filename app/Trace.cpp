@@ -11,6 +11,7 @@ struct Column {
     std::string name;
     IntColumn readInt = nullptr;
     FloatColumn readFloat = nullptr;
+    TextColumn readText = nullptr;
 };
 std::vector<Column> columns;
 std::FILE* file = nullptr;
@@ -25,8 +26,9 @@ void WriteHeader()
 }
 }  // namespace
 
-void AddColumn(std::string_view name, IntColumn read) { columns.push_back({std::string(name), read, nullptr}); }
-void AddColumn(std::string_view name, FloatColumn read) { columns.push_back({std::string(name), nullptr, read}); }
+void AddColumn(std::string_view name, IntColumn read) { columns.push_back({std::string(name), read, nullptr, nullptr}); }
+void AddColumn(std::string_view name, FloatColumn read) { columns.push_back({std::string(name), nullptr, read, nullptr}); }
+void AddColumn(std::string_view name, TextColumn read) { columns.push_back({std::string(name), nullptr, nullptr, read}); }
 void ClearColumns() { columns.clear(); }
 
 bool Open(const std::string& path)
@@ -50,6 +52,8 @@ void Row(long pass)
     for (const Column& c : columns) {
         if (c.readInt != nullptr) {
             std::fprintf(file, "\t%d", c.readInt());
+        } else if (c.readText != nullptr) {
+            std::fprintf(file, "\t%s", c.readText().c_str());
         } else {
             float v = c.readFloat();
             // No "-0.00": the same state always writes the same bytes.

@@ -10,8 +10,10 @@ namespace Trace {
 
 using IntColumn = int (*)();
 using FloatColumn = float (*)();  // written with two decimals
+using TextColumn = std::string (*)();  // written as it is; no tabs or line breaks
 void AddColumn(std::string_view name, IntColumn);
 void AddColumn(std::string_view name, FloatColumn);
+void AddColumn(std::string_view name, TextColumn);
 // Registers the game's columns in their fixed order (TraceColumns.cpp: append at its end).
 void RegisterColumns();
 void ClearColumns();

@@ -5,6 +5,7 @@
 #include "GameValues.h"
 #include "kzGlobals.h"
 #include "platform/pfAudio.h"
+#include "platform/pfMusic.h"
 
 void Trace::RegisterColumns()
 {
@@ -27,4 +28,8 @@ void Trace::RegisterColumns()
     GameTrace::RegisterColumns();
     // Sound: how many sound voices are playing after the pass.
     AddColumn("sound_voices", [] { return pf::voicesPlaying(); });
+    // Music: the stem of the song playing after the pass, or "-".
+    AddColumn("music", []() -> std::string {
+        return pf::musicMode() == pf::MusicMode::Playing ? pf::musicStem() : "-";
+    });
 }

@@ -72,10 +72,11 @@ inline int RunProgram(const char* exe, const fs::path& dir, const std::map<std::
     return WaitProgram(StartProgram(exe, dir, vars));
 }
 
-// A SHOOTER_TRACE file: the header's column names and every row's numbers.
+// A SHOOTER_TRACE file: the header's column names and every row's cells. Numeric columns
+// read through At(); text columns (the music playing) through Text().
 struct TraceTable {
     std::vector<std::string> columns;
-    std::vector<std::vector<double>> rows;
+    std::vector<std::vector<std::string>> rows;
 
     int Column(const std::string& name) const
     {
@@ -83,7 +84,8 @@ struct TraceTable {
             if (columns[i] == name) return int(i);
         return -1;
     }
-    double At(size_t row, const std::string& name) const { return rows[row][size_t(Column(name))]; }
+    const std::string& Text(size_t row, const std::string& name) const { return rows[row][size_t(Column(name))]; }
+    double At(size_t row, const std::string& name) const { return std::stod(Text(row, name)); }
     // First row at or after `from` whose scene is `scene`; rows.size() when none.
     size_t FirstInScene(int scene, size_t from = 0) const
     {
@@ -109,9 +111,7 @@ inline TraceTable ReadTrace(const fs::path& path)
             header = false;
             continue;
         }
-        std::vector<double> row;
-        for (const std::string& c : cells) row.push_back(std::stod(c));
-        t.rows.push_back(row);
+        t.rows.push_back(cells);
     }
     return t;
 }

@@ -120,7 +120,7 @@ protected:
     }
 };
 
-TEST_F(SoundOut, TraceCountsTheVoicesPlaying)
+TEST_F(SoundOut, TraceShowsTheVoicesAndTheSongPlaying)
 {
     fs::path trace = ProgramDir() / dir / "trace.tsv";
     Trace::ClearColumns();
@@ -138,13 +138,26 @@ TEST_F(SoundOut, TraceCountsTheVoicesPlaying)
     Trace::Row(3);
     pf::mixFrames(44100 / 5);
     Trace::Row(4);
+    // A song (one note of half a second) plays until its end closes it.
+    Put("song.mid", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 0x60, 'M', 'T', 'r', 'k', 0, 0, 0, 12,
+                     0x00, 0x90, 60, 0x64, 0x60, 0x80, 60, 0x40, 0x00, 0xFF, 0x2F, 0x00});
+    kzMidi::Init();
+    kzMidi::Play(dir + "/song.mid", 0);
+    Trace::Row(5);
+    pf::mixFrames(44100);
+    Dispatch();
+    Trace::Row(6);
     Trace::Close();
     Trace::ClearColumns();
 
     auto rows = ReadTrace(trace);
-    ASSERT_EQ(rows.size(), 4u);
-    const char* expected[] = {"0", "2", "3", "0"};
-    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]["sound_voices"], expected[i]) << "row " << i;
+    ASSERT_EQ(rows.size(), 6u);
+    const char* voices[] = {"0", "2", "3", "0", "0", "0"};
+    const char* music[] = {"-", "-", "-", "-", "song", "-"};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]["sound_voices"], voices[i]) << "row " << i;
+        EXPECT_EQ(rows[i]["music"], music[i]) << "row " << i;
+    }
 }
 
 // The generated effects and the first stage's song, played as the game plays them, are
@@ -188,7 +201,7 @@ TEST_F(SoundOut, GeneratedSoundsAndSongAreHeard)
     for (int frame = 280; frame < frames; ++frame) EXPECT_EQ(peaks[size_t(frame)], 0) << frame;
 }
 
-// The program itself, headless into the first stage: the trace has the sound column and
+// The program itself, headless into the first stage: the trace has the sound columns and
 // the recording is a well-formed file as long as the run's virtual time.
 TEST(SoundRun, ProgramRecordsItsMixAndTracesItsVoices)
 {
@@ -207,6 +220,7 @@ TEST(SoundRun, ProgramRecordsItsMixAndTracesItsVoices)
     ASSERT_EQ(rows.size(), 200u);
     EXPECT_EQ(rows.back()["scene"], "2") << "the run reaches the first stage";
     for (const auto& row : rows) {
+        ASSERT_TRUE(row.count("music"));
         ASSERT_TRUE(row.count("sound_voices"));
         int voices = std::stoi(row.at("sound_voices"));
         EXPECT_GE(voices, 0);
