@@ -89,6 +89,8 @@ std::vector<float> Shot()
     return s;
 }
 
+constexpr float BombDrive = 2.f;
+
 // An explosion: a low thump under filtered noise whose brightness and loudness fall away,
 // with a few crackles in the tail.
 std::vector<float> Bomb()
@@ -110,6 +112,11 @@ std::vector<float> Bomb()
         if (t > 0.08f && r.below(900) == 0) crackle = (r.uni() - 0.5f) * 1.2f * std::exp(-t * 2.5f);
         s[size_t(i)] = body + thump + crackle;
     }
+    // Soft saturation: the first instant's peak is rounded off, so the blast keeps its
+    // weight at a peak low enough for several to overlap with the shots and the music.
+    float peak = 1e-6f;
+    for (float x : s) peak = std::max(peak, std::fabs(x));
+    for (float& x : s) x = std::tanh(BombDrive * x / peak);
     FadeOut(s, Rate / 20);
     return s;
 }
@@ -315,10 +322,10 @@ std::vector<uint8_t> Compose(int index)
         const char* name;
     };
     Part parts[] = {{&lead, 0, s.lead, 110, 70, 50, "Lead"},
-                    {&arp, 1, s.arp, calm ? 96 : 84, 40, 40, "Arpeggio"},
-                    {&bass, 2, s.bass, calm ? 116 : 112, 64, 10, "Bass"},
-                    {&pad, 3, s.pad, calm ? 100 : 76, 88, 70, "Chords"},
-                    {&drums, 9, 0, calm ? 86 : 108, 64, 30, "Drums"}};
+                    {&arp, 1, s.arp, calm ? 116 : 84, 40, 40, "Arpeggio"},
+                    {&bass, 2, s.bass, calm ? 124 : 112, 64, 10, "Bass"},
+                    {&pad, 3, s.pad, calm ? 116 : 76, 88, 70, "Chords"},
+                    {&drums, 9, 0, calm ? 104 : 108, 64, 30, "Drums"}};
     for (auto& p : parts) {
         Meta(*p.t, 0, 0x03, p.name);
         p.t->raw(0, {uint8_t(0xB0 | p.ch), 7, uint8_t(p.volume)});
@@ -332,6 +339,7 @@ std::vector<uint8_t> Compose(int index)
     // (its line climbs a fourth to an octave and a half above that).
     const int bassBase = Register(s, 33), padBase = Register(s, 48), arpBase = Register(s, 55), leadBase = Register(s, 50);
     const int eighth = Tpq / 2;
+    std::vector<std::vector<int>> padKeys{size_t(bars)};
 
     for (size_t sec = 0; sec < sections.size(); ++sec) {
         const Section& se = sections[sec];
@@ -343,10 +351,11 @@ std::vector<uint8_t> Compose(int index)
             const auto tri = Triad(degree);
             const bool lastBar = b == 3;
 
-            // Chords: sustained triad voiced around the middle of the keyboard.
+            // Chords around the middle of the keyboard, written out after the bars below.
+            // Under the driving bass the root already sounds, so the chord holds only its
+            // third and fifth.
             if (se.pad)
-                for (int k = 0; k < 3; ++k)
-                    pad.note(3, ScaleNote(s, padBase, tri[size_t(k)]), calm ? 58 : 52, at, Bar - 10);
+                for (int k = calm ? 0 : 1; k < 3; ++k) padKeys[size_t(bar)].push_back(ScaleNote(s, padBase, tri[size_t(k)]));
 
             // Bass: driving eighths on the root with octave jumps; half notes in the ending.
             if (calm) {
@@ -368,7 +377,7 @@ std::vector<uint8_t> Compose(int index)
                 for (int i = 0; i < n; ++i) {
                     int idx = shape[i % 8];
                     int deg = idx == 3 ? tri[0] + 7 : tri[size_t(idx)];
-                    int vel = (i % s.arpRate == 0 ? 78 : 60) + (calm ? -8 : 0);
+                    int vel = (i % s.arpRate == 0 ? 78 : 60) + (calm ? -2 : 0);
                     arp.note(1, ScaleNote(s, arpBase, deg), vel, at + i * step, step - 12);
                 }
             }
@@ -404,12 +413,14 @@ std::vector<uint8_t> Compose(int index)
                             hit(36, 112, q * Tpq), hit(36, 86, q * Tpq + 2 * st), hit(36, 86, q * Tpq + 3 * st);
                         }
                         hit(38, 112, Tpq), hit(38, 112, 3 * Tpq);
-                        for (int e = 0; e < 8; ++e) hit(e % 2 ? 42 : 51, 70, e * eighth);
+                        // The ride rings for seconds: on the half bars only, hi-hat between.
+                        for (int e = 0; e < 8; ++e) hit(e % 4 ? 42 : 51, e % 4 ? 64 : 74, e * eighth);
                         break;
                     case Drums::Soft:
                         hit(36, 64, 0), hit(36, 52, 2 * Tpq + eighth);
                         hit(37, 56, Tpq), hit(37, 56, 3 * Tpq);
-                        for (int q = 0; q < 4; ++q) hit(51, q == 0 ? 62 : 48, q * Tpq), hit(51, 40, q * Tpq + eighth);
+                        // Ride on the beat, a soft pedal hi-hat between: the ride rings for seconds.
+                        for (int q = 0; q < 4; ++q) hit(51, q == 0 ? 62 : 48, q * Tpq), hit(44, 44, q * Tpq + eighth);
                         break;
                     }
                     if (se.drumLevel == 1 && s.drums != Drums::Soft) {
@@ -452,11 +463,22 @@ std::vector<uint8_t> Compose(int index)
                     int dur = std::min(len * eighth, at + Bar - tick) - 24;
                     // Phrase end: the last bar of the section resolves to the chord's root.
                     if (lastBar && pos == 16) key = ScaleNote(s, base, tri[0] + 7);
-                    lead.note(0, key, (start % 4 == 0 ? 104 : 88) - (calm ? 14 : 0), tick, dur);
+                    lead.note(0, key, (start % 4 == 0 ? 104 : 88) - (calm ? 6 : 0), tick, dur);
                 }
             }
         }
     }
+
+    // A chord tone the next bar keeps is held on rather than struck again: a string voice's
+    // release lasts seconds, and a restruck tone would sound twice through it.
+    for (int bar = 0; bar < bars; ++bar)
+        for (int key : padKeys[size_t(bar)]) {
+            auto holds = [&](int b) { return std::ranges::find(padKeys[size_t(b)], key) != padKeys[size_t(b)].end(); };
+            if (bar > 0 && holds(bar - 1)) continue;
+            int end = bar + 1;
+            while (end < bars && holds(end)) ++end;
+            pad.note(3, key, calm ? 58 : 52, bar * Bar, (end - bar) * Bar - 10);
+        }
 
     std::vector<uint8_t> out;
     PutTag(out, "MThd");
@@ -473,10 +495,13 @@ std::vector<uint8_t> Compose(int index)
 
 }  // namespace
 
+constexpr float ShotLevel = 0.4f, BombLevel = 0.45f;
+
 std::vector<uint8_t> MakeSoundWav(std::string_view stem)
 {
-    // The shot repeats several times a second, so it sits well under the explosions.
-    return stem == "SHOT" ? Wav(Shot(), 0.5f) : Wav(Bomb(), 0.85f);
+    // Peaks leave room for a shot, an explosion and the music at once. The shot repeats
+    // several times a second, so it sits under the explosions.
+    return stem == "SHOT" ? Wav(Shot(), ShotLevel) : Wav(Bomb(), BombLevel);
 }
 
 std::vector<uint8_t> MakeSongMidi(int song) { return Compose(std::clamp(song, 0, 7)); }

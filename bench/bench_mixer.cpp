@@ -3,11 +3,13 @@
 // The figure to read is the time per iteration: one second of audio, so 20 ms = 2% of a core.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "assets/AssetCatalog.h"
 #include "platform/pfAudio.h"
 #include "platform/pfAutomation.h"
 #include "platform/pfMusic.h"
@@ -50,15 +52,9 @@ std::filesystem::path writeSong()
     return path;
 }
 
-void MixOneSecond(benchmark::State& state)
+// Every voice busy, looping, resampled from 22,050 Hz, panned and attenuated.
+std::vector<pf::Voice> StartVoices(int voices)
 {
-    pf::RunConfig config;
-    config.headless = true;
-    pf::setRunConfig(config);
-    pf::openAudio();
-    const int voices = int(state.range(0));
-    const bool music = state.range(1) != 0;
-
     // Half a second of noise-like 16-bit mono at 22,050 Hz, the form of the game's effects.
     std::vector<int16_t> samples(11025);
     for (size_t i = 0; i < samples.size(); ++i) samples[i] = int16_t(std::sin(double(i) * 0.37) * 12000);
@@ -73,6 +69,23 @@ void MixOneSecond(benchmark::State& state)
         pf::playVoice(v, true);
         made.push_back(v);
     }
+    return made;
+}
+
+void OpenHeadless()
+{
+    pf::RunConfig config;
+    config.headless = true;
+    pf::setRunConfig(config);
+    pf::openAudio();
+}
+
+void MixOneSecond(benchmark::State& state)
+{
+    OpenHeadless();
+    const int voices = int(state.range(0));
+    const bool music = state.range(1) != 0;
+    std::vector<pf::Voice> made = StartVoices(voices);
     auto song = writeSong();
     if (music) {
         pf::musicOpen(song);
@@ -100,6 +113,51 @@ void MixOneSecond(benchmark::State& state)
 BENCHMARK(MixOneSecond)
     ->ArgsProduct({{0, 6, 210, 700}, {0, 1}})
     ->ArgNames({"voices", "music"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Each of the game's own songs, whole, under the effects' six voices. A pass over the song is
+// timed and divided by its length, so the figure is again the time per second of audio (the
+// generated songs' density changes between sections; a part of one could flatter it).
+void MixGameSong(benchmark::State& state)
+{
+    const std::string stem(AssetCatalog::Songs[size_t(state.range(0))]);
+    // The bench program sits in the build's bench/ folder, the game's songs in its bin/MIDI/.
+    const auto song = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "bin" /
+                      "MIDI" / (stem + ".MID");
+    state.SetLabel(stem);
+    if (!std::filesystem::exists(song)) {
+        state.SkipWithError("the generated asset set is not built");
+        return;
+    }
+    OpenHeadless();
+    std::vector<pf::Voice> made = StartVoices(6);
+    pf::musicOpen(song);
+    for (auto _ : state) {
+        pf::musicSeekStart();
+        pf::musicPlay();
+        long blocks = 0;
+        const auto start = std::chrono::steady_clock::now();
+        while (pf::musicMode() == pf::MusicMode::Playing) {
+            pf::mixFrames(735);
+            ++blocks;
+        }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count() / (double(blocks) / 60.0));
+    }
+    pf::musicClose();
+    for (pf::Voice v : made) pf::destroyVoice(v);
+    pf::closeAudio();
+}
+
+BENCHMARK(MixGameSong)
+    ->DenseRange(0, int(AssetCatalog::Songs.size()) - 1)
+    ->ArgName("song")
+    ->UseManualTime()
+    ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

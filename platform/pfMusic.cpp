@@ -22,6 +22,8 @@ namespace pf {
 namespace {
 
 constexpr uintmax_t MaxMidiBytes = 16u << 20;
+constexpr double MusicGain = 0.4;
+constexpr int MaxSynthVoices = 96;
 
 struct Song {
     std::vector<uint8_t> file;
@@ -96,6 +98,11 @@ void ensureSynth()
     fluid_settings_setint(settings, "synth.threadsafe-api", 0);  // our lock serialises it
     fluid_settings_setint(settings, "synth.lock-memory", 0);
     fluid_settings_setstr(settings, "player.timing-source", "sample");
+    // FluidSynth's own default gain leaves a song some 12 dB under full scale, far below the
+    // effects; this sits the music clearly under them, with room for both at once.
+    fluid_settings_setnum(settings, "synth.gain", MusicGain);
+    // A bound on the synth's cost whatever file is played; the game's songs stay well under it.
+    fluid_settings_setint(settings, "synth.polyphony", MaxSynthVoices);
     fluid_synth_t* synth = new_fluid_synth(settings);
     if (!synth || fluid_synth_sfload(synth, font->c_str(), 1) == FLUID_FAILED) {
         if (synth) delete_fluid_synth(synth);
