@@ -83,7 +83,7 @@ std::span<const Pools::View> NoPools() { return {}; }
 const std::array manifest{
     Pools::Group{"power item", &PowerItem::Reset, &PowerItem::PoolViews},
     Pools::Group{"game values", &GameValues, &NoPools},
-    Pools::Group{"lock markers", &Enemies::ResetMarkers, &NoPools},
+    Pools::Group{"lock markers", &Enemies::ResetMarkers, &Enemies::MarkerViews},
     Pools::Group{"player objects", &Player::ResetPools, &Player::PoolViews},
     Pools::Group{"enemy kinds and large craft", &Enemies::ResetPools, &Enemies::PoolViews},
 };

@@ -1,41 +1,61 @@
 #include "enemies/EnemyPools.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
+#include <type_traits>
 
 #include "BuildSettings.h"
 #include "app/GameRandom.h"
 #include "enemies/EnemyReset.h"
 
 namespace EnemyReset {
+namespace {
+
+// K10 and K11 leave their spare words as they are.
+template <class Member>
+void KeepSpares(std::span<Member> pool, float y)
+{
+    for (Member& m : pool) {
+        m.blastCycle = 0;
+        m.blastFrame = 0;
+        m.x = -500.0f;
+        m.y = y;
+        m.vx = m.vy = 0.0f;
+        m.hitGuard = m.active = m.exploding = 0;
+    }
+}
+
+template <class Shot>
+void Phased(std::span<Shot> pool, int phases)
+{
+    for (Shot& s : pool) {
+        const int frame = phases > 0 ? GameRandom::Below(phases) : 0;
+        s = Shot{.frame = frame, .x = -500.0f, .y = Build().parkY};
+        if constexpr (requires { s.angle; }) s.angle = IdleAngle;
+    }
+}
+
+// Integer bolts keep their step and heading; the next launch sets them.
+template <class Bolt>
+void Integer(std::span<Bolt> pool)
+{
+    for (Bolt& b : pool) {
+        if constexpr (requires { b.phase; }) b.phase = 0.0f;
+        b.x = -500;
+        b.y = 500;
+        b.active = 0;
+    }
+}
+
+}  // namespace
 
 void Members(std::span<EnemySlot> pool, float y)
 {
     for (EnemySlot& m : pool) m = EnemySlot{.x = -500.0f, .y = y};
 }
-void Members(std::span<EnemySlotK10> pool, float y)
-{
-    for (EnemySlotK10& m : pool) {
-        // The spare words are left as they are.
-        m.blastCycle = 0;
-        m.blastFrame = 0;
-        m.x = -500.0f;
-        m.y = y;
-        m.vx = m.vy = 0.0f;
-        m.hitGuard = m.active = m.exploding = 0;
-    }
-}
-void Members(std::span<EnemySlotK11> pool, float y)
-{
-    for (EnemySlotK11& m : pool) {
-        m.blastCycle = 0;
-        m.blastFrame = 0;
-        m.x = -500.0f;
-        m.y = y;
-        m.vx = m.vy = 0.0f;
-        m.hitGuard = m.active = m.exploding = 0;
-    }
-}
+void Members(std::span<EnemySlotK10> pool, float y) { KeepSpares(pool, y); }
+void Members(std::span<EnemySlotK11> pool, float y) { KeepSpares(pool, y); }
 void Members(std::span<TimedEnemySlot> pool, float y, TimerRule timers)
 {
     for (TimedEnemySlot& m : pool) {
@@ -52,42 +72,14 @@ void Markers(std::span<LockMarker> pool)
 {
     for (LockMarker& m : pool) m = LockMarker{};
 }
-
-void Shots(std::span<LineShot> pool, int phases)
-{
-    for (LineShot& s : pool) {
-        const int frame = phases > 0 ? GameRandom::Below(phases) : 0;
-        s = LineShot{.frame = frame, .x = -500.0f, .y = Build().parkY};
-    }
-}
-void Shots(std::span<AimedShot> pool, int phases)
-{
-    for (AimedShot& s : pool) {
-        const int frame = phases > 0 ? GameRandom::Below(phases) : 0;
-        s = AimedShot{.frame = frame, .x = -500.0f, .y = Build().parkY, .angle = IdleAngle};
-    }
-}
+void Shots(std::span<LineShot> pool, int phases) { Phased(pool, phases); }
+void Shots(std::span<AimedShot> pool, int phases) { Phased(pool, phases); }
 void Shots(std::span<FanBurstShot> pool)
 {
     for (FanBurstShot& s : pool) s = FanBurstShot{.x = -500.0f, .y = Build().parkY, .angle = IdleAngle};
 }
-void Bolts(std::span<MissileShot> pool)
-{
-    for (MissileShot& b : pool) {
-        b.x = -500;
-        b.y = 500;
-        b.active = 0;
-    }
-}
-void Bolts(std::span<ZigzagBolt> pool)
-{
-    for (ZigzagBolt& b : pool) {
-        b.phase = 0.0f;
-        b.x = -500;
-        b.y = 500;
-        b.active = 0;
-    }
-}
+void Bolts(std::span<MissileShot> pool) { Integer(pool); }
+void Bolts(std::span<ZigzagBolt> pool) { Integer(pool); }
 void Laser(EnemyLaser& l) { l = EnemyLaser{}; }
 void Craft(CraftSlot& c, float hitPoints)
 {
@@ -98,414 +90,347 @@ void Craft(CraftSlot& c, float hitPoints)
 
 namespace Enemies {
 namespace {
-using namespace EnemyReset;
+using Pools::Park;
+using Pools::Role;
+using EnemyReset::TimerRule;
 
-template <class... P>
-void LineShotsOf(int phases, P&... pools)
+// One pool of the table: what the run trace and the reset tests read, and how the reset
+// starts it again.
+struct Row {
+    Pools::View view;
+    void (*idle)(const Row&);
+    int phases = 0;  // shot frames start at random 0..phases-1; 0 starts every slot at frame 0
+    TimerRule timers = TimerRule::Clear;
+    float hitPoints = 0.0f;
+};
+
+template <class Rec>
+void Idle(const Row& row)
 {
-    (Shots(std::span(pools), phases), ...);
+    using namespace EnemyReset;
+    const std::span<Rec> pool(static_cast<Rec*>(row.view.base), std::size_t(row.view.count));
+    const float y = row.view.park == Park::FloatAbove ? -Build().parkY : Build().parkY;
+    if constexpr (std::is_same_v<Rec, TimedEnemySlot>)
+        Members(pool, y, row.timers);
+    else if constexpr (requires { Members(pool, y); })
+        Members(pool, y);
+    else if constexpr (requires { Shots(pool, row.phases); })
+        Shots(pool, row.phases);
+    else if constexpr (requires { Shots(pool); })
+        Shots(pool);
+    else if constexpr (requires { Bolts(pool); })
+        Bolts(pool);
+    else if constexpr (std::is_same_v<Rec, LockMarker>)
+        Markers(pool);
+    else if constexpr (std::is_same_v<Rec, EnemyLaser>)
+        for (EnemyLaser& l : pool) Laser(l);
+    else
+        for (CraftSlot& c : pool) Craft(c, row.hitPoints);
 }
 
-// The three pools of a tri-bolt weapon.
-template <class Streams>
-void TriBolt(Streams& streams)
+template <class Rec, std::size_t N>
+std::span<Rec, N> Records(std::array<Rec, N>& pool)
 {
-    for (auto& s : streams) Bolts(std::span(s));
+    return pool;
+}
+template <class Rec>
+std::span<Rec, 1> Records(Rec& single)
+{
+    return std::span<Rec, 1>(&single, 1);
 }
 
-void SharedKinds()
+template <class Rec, std::size_t N>
+Row Pool(std::string_view name, std::span<Rec, N> records, Park park, Role role)
 {
-    const float down = Build().parkY;
-    const float up = -Build().parkY;
-    Members(EnemyK01::Members, down);
-    Members(EnemyK02::Members, down);
-    Members(EnemyK03::Members, down);
-    Members(EnemyK04::Members, down);
-    Shots(EnemyK04Shot1::Slots, 10);
-    Members(EnemyK05::Members, down);
-    Shots(EnemyK05Shot1::Slots, 10);
-    Members(EnemyK06::Members, down);
-    Shots(EnemyK06Shot1::Slots, 10);
-    Members(EnemyK07::Members, down);
-    Shots(EnemyK07Shot1::Slots, 0);
-    Members(EnemyK08::Members, down);
-    Shots(EnemyK08Shot1::Slots, 0);
-    Members(EnemyK09::Members, up);
-    LineShotsOf(0, EnemyK09Shot1::Slots, EnemyK09Shot2::Slots, EnemyK09Shot3::Slots);
-    Members(EnemyK10::Members, down);
-    Shots(EnemyK10Shot1::Slots, 10);
-    Shots(EnemyK10Shot2::Slots, 10);
-    LineShotsOf(10, EnemyK10Shot3::Slots, EnemyK10Shot4::Slots, EnemyK10Shot5::Slots);
-    Shots(EnemyK10Shot6::Slots);
-    Members(EnemyK11::Members, down);
-    Shots(EnemyK11Shot1::Slots, 10);
-    Shots(EnemyK11Shot2::Slots, 10);
-    LineShotsOf(10, EnemyK11Shot3::Slots, EnemyK11Shot4::Slots, EnemyK11Shot5::Slots);
-    Shots(EnemyK11Shot6::Slots);
-    Members(EnemyK12::Members, up);
-    LineShotsOf(10, EnemyK12Shot1::Slots, EnemyK12Shot2::Slots, EnemyK12Shot3::Slots,
-                EnemyK12Shot4::Slots, EnemyK12Shot5::Slots);
-    for (auto* groups : {&EnemyK12Shot6::Groups, &EnemyK12Shot7::Groups, &EnemyK12Shot8::Groups,
-                         &EnemyK12Shot9::Groups, &EnemyK12Shot10::Groups})
-        for (auto& group : *groups) Shots(std::span(group), 10);
-    Members(EnemyK13::Members, down);
-    Shots(EnemyK13Shot1::Slots, 10);
-    Shots(EnemyK13Shot2::Slots, 10);
-    LineShotsOf(10, EnemyK13Shot3::Slots, EnemyK13Shot4::Slots, EnemyK13Shot5::Slots);
-    Members(EnemyK14::Members, down);
-    Shots(EnemyK14Shot1::Slots, 10);
-    Shots(EnemyK14Shot2::Slots, 10);
-    LineShotsOf(10, EnemyK14Shot3::Slots, EnemyK14Shot4::Slots, EnemyK14Shot5::Slots);
-    Members(EnemyK15::Members, down);
-    LineShotsOf(10, EnemyK15Shot1::Slots, EnemyK15Shot2::Slots, EnemyK15Shot3::Slots);
-    Members(EnemyK16::Members, down);
-    LineShotsOf(10, EnemyK16Shot1::Slots, EnemyK16Shot2::Slots, EnemyK16Shot3::Slots,
-                EnemyK16Shot4::Slots, EnemyK16Shot5::Slots);
-    Members(EnemyK17::Members, down);
-    LineShotsOf(10, EnemyK17Shot1::Slots, EnemyK17Shot2::Slots, EnemyK17Shot3::Slots,
-                EnemyK17Shot4::Slots, EnemyK17Shot5::Slots);
-    Members(EnemyK18::Members, down);
-    LineShotsOf(10, EnemyK18Shot1::Slots, EnemyK18Shot2::Slots, EnemyK18Shot3::Slots,
-                EnemyK18Shot4::Slots, EnemyK18Shot5::Slots);
-    Members(EnemyK19::Members, down);
-    LineShotsOf(10, EnemyK19Shot1::Slots, EnemyK19Shot2::Slots, EnemyK19Shot3::Slots,
-                EnemyK19Shot4::Slots, EnemyK19Shot5::Slots);
-    Members(EnemyK20::Members, down);
-    LineShotsOf(10, EnemyK20Shot1::Slots, EnemyK20Shot2::Slots, EnemyK20Shot3::Slots,
-                EnemyK20Shot4::Slots, EnemyK20Shot5::Slots);
-    Members(EnemyK21::Members, down, TimerRule::Clear);
-    LineShotsOf(10, EnemyK21Shot1::Slots, EnemyK21Shot2::Slots, EnemyK21Shot3::Slots,
-                EnemyK21Shot4::Slots, EnemyK21Shot5::Slots);
-    Members(EnemyW1::Members, down);
-    LineShotsOf(10, EnemyW1Shot1::Slots, EnemyW1Shot2::Slots, EnemyW1Shot3::Slots,
-                EnemyW1Shot4::Slots, EnemyW1Shot5::Slots);
-    Members(EnemyW2::Members, down);
-    LineShotsOf(10, EnemyW2Shot1::Slots, EnemyW2Shot2::Slots, EnemyW2Shot3::Slots,
-                EnemyW2Shot4::Slots, EnemyW2Shot5::Slots);
-    // W3's spawn cycle runs on across resets.
-    Members(EnemyW3::Members, down, TimerRule::Keep);
-    LineShotsOf(10, EnemyW3Shot1::Slots, EnemyW3Shot2::Slots, EnemyW3Shot3::Slots,
-                EnemyW3Shot4::Slots, EnemyW3Shot5::Slots);
-    Members(EnemyZ1::Members, up, TimerRule::Clear);
-    Shots(EnemyZ1Shot1::Slots, 10);
-    Shots(EnemyZ1Shot2::Slots, 10);
-    Members(EnemyZ2::Members, up, TimerRule::Clear);
-    Shots(EnemyZ2Shot1::Slots, 10);
-    Shots(EnemyZ2Shot2::Slots, 10);
-    Members(EnemyZ3::Members, up, TimerRule::Clear);
-    Shots(EnemyZ3Shot1::Slots, 10);
-    Shots(EnemyZ3Shot2::Slots, 10);
-    Members(EnemyZ4::Members, up, TimerRule::Clear);
-    Shots(EnemyZ4Shot1::Slots, 10);
-    Shots(EnemyZ4Shot2::Slots, 10);
-    Members(EnemyS1::Members, up, TimerRule::Clear);
-    Shots(EnemyS1Shot1::Slots, 10);
-    Members(EnemyS2::Members, up, TimerRule::Clear);
-    Shots(EnemyS2Shot1::Slots, 10);
-    Members(EnemyS3::Members, up, TimerRule::Clear);
-    Shots(EnemyS3Shot1::Slots, 10);
-    Members(EnemyS4::Members, up, TimerRule::Clear);
-    Shots(EnemyS4Shot1::Slots, 10);
-    Members(EnemyM1::Members, up, TimerRule::Clear);
-    Shots(EnemyM1Shot1::Slots, 10);
-    Shots(EnemyM1Shot2::Slots, 10);
-    Members(EnemyM2::Members, up, TimerRule::Clear);
-    Shots(EnemyM2Shot1::Slots, 10);
-    Shots(EnemyM2Shot2::Slots, 10);
-    Members(EnemyM3::Members, up, TimerRule::Clear);
-    Members(EnemyM4::Members, up, TimerRule::Clear);
+    return Row{.view = Pools::Describe(name, records, park, role), .idle = &Idle<Rec>};
 }
 
-void LargeCraft()
+// Members of a kind or a single craft, parked below the field (Float) or above it.
+Row Kind(std::string_view name, auto& pool, Park park, TimerRule timers = TimerRule::Clear)
 {
-    const float down = Build().parkY;
-    Members(std::span(&CraftL1::Record, 1), down);
-    Members(std::span(&CraftL2::Record, 1), down);
-    Shots(CraftL2TwinDrop1::Slots, 7);
-    Shots(CraftL2TwinDrop2::Slots, 7);
-    Shots(CraftL1AimedVolley1::Slots, 7);
-    Shots(CraftL2AimedVolley1::Slots, 7);
-    Shots(CraftL2AimedVolley2::Slots, 7);
-    Shots(CraftL2AimedVolley3::Slots, 7);
-    Members(std::span(&CraftL3::Record, 1), down);
-    Laser(CraftL3Laser1::Record);
-    Shots(CraftL3TwinDrop1::Slots, 7);
-    Shots(CraftL3TwinDrop2::Slots, 7);
-    Shots(CraftL3AimedVolley1::Slots, 7);
-    Shots(CraftL3AimedVolley2::Slots, 7);
-    Craft(CraftL4::Record, 0.0f);
-    Laser(CraftL4Laser1::Record);
-    Shots(CraftL4Shot1::Slots, 10);
-    Craft(CraftL5::Record, 280.0f);
-    TriBolt(CraftL5TriBolt1::Streams);
-    Bolts(CraftL5ZigzagBolt1::Slots);
-    Bolts(CraftL5ZigzagBolt2::Slots);
-    Shots(CraftL5Shot1::Slots, 10);
-    Craft(CraftL6::Record, 9.0f);
-    Laser(CraftL6Laser1::Record);
-    Laser(CraftL6Laser2::Record);
-    Shots(CraftL6Shot1::Slots, 10);
-    Craft(CraftL7::Record, 9.0f);
-    Laser(CraftL7Laser1::Record);
-    Laser(CraftL7Laser2::Record);
-    Shots(CraftL7Shot1::Slots, 10);
-    Craft(CraftL8::Record, 9.0f);
-    Laser(CraftL8Laser1::Record);
-    Laser(CraftL8Laser2::Record);
-    Shots(CraftL8Shot1::Slots, 10);
-    Craft(CraftL9::Record, 0.0f);
-    Shots(CraftL9Shot1::Slots, 10);
-    Craft(CraftB1::Record, 280.0f);
-    TriBolt(CraftB1TriBolt1::Streams);
-    Craft(CraftB2::Record, 280.0f);
-    TriBolt(CraftB2TriBolt1::Streams);
-    Craft(CraftB3::Record, 280.0f);
-    TriBolt(CraftB3TriBolt1::Streams);
+    Row row = Pool(name, Records(pool), park, Role::Enemy);
+    row.timers = timers;
+    return row;
+}
+// A large craft with the hit points it starts with.
+Row Craft(std::string_view name, CraftSlot& record, float hitPoints)
+{
+    Row row = Pool(name, Records(record), Park::Float, Role::Enemy);
+    row.hitPoints = hitPoints;
+    return row;
+}
+// A weapon's pool: float shots below the field, integer bolts and lasers at (-500, 500).
+Row Shot(std::string_view name, auto& pool, int phases = 0)
+{
+    auto records = Records(pool);
+    const bool integer = std::is_same_v<decltype(records[0].x), int>;
+    Row row = Pool(name, records, integer ? Park::Integer : Park::Float, Role::EnemyShot);
+    row.phases = phases;
+    return row;
+}
+Row Marker(std::string_view name, auto& pool)
+{
+    return Pool(name, Records(pool), Park::Integer, Role::Marker);
+}
+
+// The lock markers of the lockable kinds; released before the player's objects.
+const auto& MarkerTable()
+{
+    static const std::array table{
+        Marker("EnemyK02 markers", EnemyK02::Markers),
+        Marker("EnemyK03 markers", EnemyK03::Markers),
+        Marker("EnemyK10 markers", EnemyK10::Markers),
+        Marker("EnemyK11 markers", EnemyK11::Markers),
+        Marker("EnemyK13 markers", EnemyK13::Markers),
+        Marker("EnemyK14 markers", EnemyK14::Markers),
+        Marker("EnemyK19 markers", EnemyK19::Markers),
+        Marker("EnemyW1 markers", EnemyW1::Markers),
+        Marker("EnemyM1 markers", EnemyM1::Markers),
+        Marker("EnemyM2 markers", EnemyM2::Markers),
+        Marker("EnemyM3 markers", EnemyM3::Markers),
+        Marker("EnemyM4 markers", EnemyM4::Markers),
+    };
+    return table;
+}
+
+// Every other pool, in the order the reset starts them: each shared kind's members, then its
+// shot pools; then the large craft with their weapons. The shots' random frames are drawn in
+// this order, so the order is part of the game.
+const auto& PoolTable()
+{
+    static const std::array table{
+        Kind("EnemyK01", EnemyK01::Members, Park::Float),
+        Kind("EnemyK02", EnemyK02::Members, Park::Float),
+        Kind("EnemyK03", EnemyK03::Members, Park::Float),
+        Kind("EnemyK04", EnemyK04::Members, Park::Float),
+        Shot("EnemyK04Shot1", EnemyK04Shot1::Slots, 10),
+        Kind("EnemyK05", EnemyK05::Members, Park::Float),
+        Shot("EnemyK05Shot1", EnemyK05Shot1::Slots, 10),
+        Kind("EnemyK06", EnemyK06::Members, Park::Float),
+        Shot("EnemyK06Shot1", EnemyK06Shot1::Slots, 10),
+        Kind("EnemyK07", EnemyK07::Members, Park::Float),
+        Shot("EnemyK07Shot1", EnemyK07Shot1::Slots, 0),
+        Kind("EnemyK08", EnemyK08::Members, Park::Float),
+        Shot("EnemyK08Shot1", EnemyK08Shot1::Slots, 0),
+        Kind("EnemyK09", EnemyK09::Members, Park::FloatAbove),
+        Shot("EnemyK09Shot1", EnemyK09Shot1::Slots, 0),
+        Shot("EnemyK09Shot2", EnemyK09Shot2::Slots, 0),
+        Shot("EnemyK09Shot3", EnemyK09Shot3::Slots, 0),
+        Kind("EnemyK10", EnemyK10::Members, Park::Float),
+        Shot("EnemyK10Shot1", EnemyK10Shot1::Slots, 10),
+        Shot("EnemyK10Shot2", EnemyK10Shot2::Slots, 10),
+        Shot("EnemyK10Shot3", EnemyK10Shot3::Slots, 10),
+        Shot("EnemyK10Shot4", EnemyK10Shot4::Slots, 10),
+        Shot("EnemyK10Shot5", EnemyK10Shot5::Slots, 10),
+        Shot("EnemyK10Shot6", EnemyK10Shot6::Slots),
+        Kind("EnemyK11", EnemyK11::Members, Park::Float),
+        Shot("EnemyK11Shot1", EnemyK11Shot1::Slots, 10),
+        Shot("EnemyK11Shot2", EnemyK11Shot2::Slots, 10),
+        Shot("EnemyK11Shot3", EnemyK11Shot3::Slots, 10),
+        Shot("EnemyK11Shot4", EnemyK11Shot4::Slots, 10),
+        Shot("EnemyK11Shot5", EnemyK11Shot5::Slots, 10),
+        Shot("EnemyK11Shot6", EnemyK11Shot6::Slots),
+        Kind("EnemyK12", EnemyK12::Members, Park::FloatAbove),
+        Shot("EnemyK12Shot1", EnemyK12Shot1::Slots, 10),
+        Shot("EnemyK12Shot2", EnemyK12Shot2::Slots, 10),
+        Shot("EnemyK12Shot3", EnemyK12Shot3::Slots, 10),
+        Shot("EnemyK12Shot4", EnemyK12Shot4::Slots, 10),
+        Shot("EnemyK12Shot5", EnemyK12Shot5::Slots, 10),
+        Shot("EnemyK12Shot6 group 0", EnemyK12Shot6::Groups[0], 10),
+        Shot("EnemyK12Shot6 group 1", EnemyK12Shot6::Groups[1], 10),
+        Shot("EnemyK12Shot6 group 2", EnemyK12Shot6::Groups[2], 10),
+        Shot("EnemyK12Shot7 group 0", EnemyK12Shot7::Groups[0], 10),
+        Shot("EnemyK12Shot7 group 1", EnemyK12Shot7::Groups[1], 10),
+        Shot("EnemyK12Shot7 group 2", EnemyK12Shot7::Groups[2], 10),
+        Shot("EnemyK12Shot8 group 0", EnemyK12Shot8::Groups[0], 10),
+        Shot("EnemyK12Shot8 group 1", EnemyK12Shot8::Groups[1], 10),
+        Shot("EnemyK12Shot8 group 2", EnemyK12Shot8::Groups[2], 10),
+        Shot("EnemyK12Shot9 group 0", EnemyK12Shot9::Groups[0], 10),
+        Shot("EnemyK12Shot9 group 1", EnemyK12Shot9::Groups[1], 10),
+        Shot("EnemyK12Shot9 group 2", EnemyK12Shot9::Groups[2], 10),
+        Shot("EnemyK12Shot10 group 0", EnemyK12Shot10::Groups[0], 10),
+        Shot("EnemyK12Shot10 group 1", EnemyK12Shot10::Groups[1], 10),
+        Shot("EnemyK12Shot10 group 2", EnemyK12Shot10::Groups[2], 10),
+        Kind("EnemyK13", EnemyK13::Members, Park::Float),
+        Shot("EnemyK13Shot1", EnemyK13Shot1::Slots, 10),
+        Shot("EnemyK13Shot2", EnemyK13Shot2::Slots, 10),
+        Shot("EnemyK13Shot3", EnemyK13Shot3::Slots, 10),
+        Shot("EnemyK13Shot4", EnemyK13Shot4::Slots, 10),
+        Shot("EnemyK13Shot5", EnemyK13Shot5::Slots, 10),
+        Kind("EnemyK14", EnemyK14::Members, Park::Float),
+        Shot("EnemyK14Shot1", EnemyK14Shot1::Slots, 10),
+        Shot("EnemyK14Shot2", EnemyK14Shot2::Slots, 10),
+        Shot("EnemyK14Shot3", EnemyK14Shot3::Slots, 10),
+        Shot("EnemyK14Shot4", EnemyK14Shot4::Slots, 10),
+        Shot("EnemyK14Shot5", EnemyK14Shot5::Slots, 10),
+        Kind("EnemyK15", EnemyK15::Members, Park::Float),
+        Shot("EnemyK15Shot1", EnemyK15Shot1::Slots, 10),
+        Shot("EnemyK15Shot2", EnemyK15Shot2::Slots, 10),
+        Shot("EnemyK15Shot3", EnemyK15Shot3::Slots, 10),
+        Kind("EnemyK16", EnemyK16::Members, Park::Float),
+        Shot("EnemyK16Shot1", EnemyK16Shot1::Slots, 10),
+        Shot("EnemyK16Shot2", EnemyK16Shot2::Slots, 10),
+        Shot("EnemyK16Shot3", EnemyK16Shot3::Slots, 10),
+        Shot("EnemyK16Shot4", EnemyK16Shot4::Slots, 10),
+        Shot("EnemyK16Shot5", EnemyK16Shot5::Slots, 10),
+        Kind("EnemyK17", EnemyK17::Members, Park::Float),
+        Shot("EnemyK17Shot1", EnemyK17Shot1::Slots, 10),
+        Shot("EnemyK17Shot2", EnemyK17Shot2::Slots, 10),
+        Shot("EnemyK17Shot3", EnemyK17Shot3::Slots, 10),
+        Shot("EnemyK17Shot4", EnemyK17Shot4::Slots, 10),
+        Shot("EnemyK17Shot5", EnemyK17Shot5::Slots, 10),
+        Kind("EnemyK18", EnemyK18::Members, Park::Float),
+        Shot("EnemyK18Shot1", EnemyK18Shot1::Slots, 10),
+        Shot("EnemyK18Shot2", EnemyK18Shot2::Slots, 10),
+        Shot("EnemyK18Shot3", EnemyK18Shot3::Slots, 10),
+        Shot("EnemyK18Shot4", EnemyK18Shot4::Slots, 10),
+        Shot("EnemyK18Shot5", EnemyK18Shot5::Slots, 10),
+        Kind("EnemyK19", EnemyK19::Members, Park::Float),
+        Shot("EnemyK19Shot1", EnemyK19Shot1::Slots, 10),
+        Shot("EnemyK19Shot2", EnemyK19Shot2::Slots, 10),
+        Shot("EnemyK19Shot3", EnemyK19Shot3::Slots, 10),
+        Shot("EnemyK19Shot4", EnemyK19Shot4::Slots, 10),
+        Shot("EnemyK19Shot5", EnemyK19Shot5::Slots, 10),
+        Kind("EnemyK20", EnemyK20::Members, Park::Float),
+        Shot("EnemyK20Shot1", EnemyK20Shot1::Slots, 10),
+        Shot("EnemyK20Shot2", EnemyK20Shot2::Slots, 10),
+        Shot("EnemyK20Shot3", EnemyK20Shot3::Slots, 10),
+        Shot("EnemyK20Shot4", EnemyK20Shot4::Slots, 10),
+        Shot("EnemyK20Shot5", EnemyK20Shot5::Slots, 10),
+        Kind("EnemyK21", EnemyK21::Members, Park::Float, TimerRule::Clear),
+        Shot("EnemyK21Shot1", EnemyK21Shot1::Slots, 10),
+        Shot("EnemyK21Shot2", EnemyK21Shot2::Slots, 10),
+        Shot("EnemyK21Shot3", EnemyK21Shot3::Slots, 10),
+        Shot("EnemyK21Shot4", EnemyK21Shot4::Slots, 10),
+        Shot("EnemyK21Shot5", EnemyK21Shot5::Slots, 10),
+        Kind("EnemyW1", EnemyW1::Members, Park::Float),
+        Shot("EnemyW1Shot1", EnemyW1Shot1::Slots, 10),
+        Shot("EnemyW1Shot2", EnemyW1Shot2::Slots, 10),
+        Shot("EnemyW1Shot3", EnemyW1Shot3::Slots, 10),
+        Shot("EnemyW1Shot4", EnemyW1Shot4::Slots, 10),
+        Shot("EnemyW1Shot5", EnemyW1Shot5::Slots, 10),
+        Kind("EnemyW2", EnemyW2::Members, Park::Float),
+        Shot("EnemyW2Shot1", EnemyW2Shot1::Slots, 10),
+        Shot("EnemyW2Shot2", EnemyW2Shot2::Slots, 10),
+        Shot("EnemyW2Shot3", EnemyW2Shot3::Slots, 10),
+        Shot("EnemyW2Shot4", EnemyW2Shot4::Slots, 10),
+        Shot("EnemyW2Shot5", EnemyW2Shot5::Slots, 10),
+        // W3's spawn cycle runs on across resets.
+        Kind("EnemyW3", EnemyW3::Members, Park::Float, TimerRule::Keep),
+        Shot("EnemyW3Shot1", EnemyW3Shot1::Slots, 10),
+        Shot("EnemyW3Shot2", EnemyW3Shot2::Slots, 10),
+        Shot("EnemyW3Shot3", EnemyW3Shot3::Slots, 10),
+        Shot("EnemyW3Shot4", EnemyW3Shot4::Slots, 10),
+        Shot("EnemyW3Shot5", EnemyW3Shot5::Slots, 10),
+        Kind("EnemyZ1", EnemyZ1::Members, Park::FloatAbove, TimerRule::Clear),
+        Shot("EnemyZ1Shot1", EnemyZ1Shot1::Slots, 10),
+        Shot("EnemyZ1Shot2", EnemyZ1Shot2::Slots, 10),
+        Kind("EnemyZ2", EnemyZ2::Members, Park::FloatAbove, TimerRule::Clear),
+        Shot("EnemyZ2Shot1", EnemyZ2Shot1::Slots, 10),
+        Shot("EnemyZ2Shot2", EnemyZ2Shot2::Slots, 10),
+        Kind("EnemyZ3", EnemyZ3::Members, Park::FloatAbove, TimerRule::Clear),
+        Shot("EnemyZ3Shot1", EnemyZ3Shot1::Slots, 10),
+        Shot("EnemyZ3Shot2", EnemyZ3Shot2::Slots, 10),
+        Kind("EnemyZ4", EnemyZ4::Members, Park::FloatAbove, TimerRule::Clear),
+        Shot("EnemyZ4Shot1", EnemyZ4Shot1::Slots, 10),
+        Shot("EnemyZ4Shot2", EnemyZ4Shot2::Slots, 10),
+        Kind("EnemyS1", EnemyS1::Members, Park::FloatAbove, TimerRule::Clear),
+        Shot("EnemyS1Shot1", EnemyS1Shot1::Slots, 10),
+        Kind("EnemyS2", EnemyS2::Members, Park::FloatAbove, TimerRule::Clear),
+        Shot("EnemyS2Shot1", EnemyS2Shot1::Slots, 10),
+        Kind("EnemyS3", EnemyS3::Members, Park::FloatAbove, TimerRule::Clear),
+        Shot("EnemyS3Shot1", EnemyS3Shot1::Slots, 10),
+        Kind("EnemyS4", EnemyS4::Members, Park::FloatAbove, TimerRule::Clear),
+        Shot("EnemyS4Shot1", EnemyS4Shot1::Slots, 10),
+        Kind("EnemyM1", EnemyM1::Members, Park::FloatAbove, TimerRule::Clear),
+        Shot("EnemyM1Shot1", EnemyM1Shot1::Slots, 10),
+        Shot("EnemyM1Shot2", EnemyM1Shot2::Slots, 10),
+        Kind("EnemyM2", EnemyM2::Members, Park::FloatAbove, TimerRule::Clear),
+        Shot("EnemyM2Shot1", EnemyM2Shot1::Slots, 10),
+        Shot("EnemyM2Shot2", EnemyM2Shot2::Slots, 10),
+        Kind("EnemyM3", EnemyM3::Members, Park::FloatAbove, TimerRule::Clear),
+        Kind("EnemyM4", EnemyM4::Members, Park::FloatAbove, TimerRule::Clear),
+
+        Kind("CraftL1", CraftL1::Record, Park::Float),
+        Kind("CraftL2", CraftL2::Record, Park::Float),
+        Shot("CraftL2TwinDrop1", CraftL2TwinDrop1::Slots, 7),
+        Shot("CraftL2TwinDrop2", CraftL2TwinDrop2::Slots, 7),
+        Shot("CraftL1AimedVolley1", CraftL1AimedVolley1::Slots, 7),
+        Shot("CraftL2AimedVolley1", CraftL2AimedVolley1::Slots, 7),
+        Shot("CraftL2AimedVolley2", CraftL2AimedVolley2::Slots, 7),
+        Shot("CraftL2AimedVolley3", CraftL2AimedVolley3::Slots, 7),
+        Kind("CraftL3", CraftL3::Record, Park::Float),
+        Shot("CraftL3Laser1", CraftL3Laser1::Record),
+        Shot("CraftL3TwinDrop1", CraftL3TwinDrop1::Slots, 7),
+        Shot("CraftL3TwinDrop2", CraftL3TwinDrop2::Slots, 7),
+        Shot("CraftL3AimedVolley1", CraftL3AimedVolley1::Slots, 7),
+        Shot("CraftL3AimedVolley2", CraftL3AimedVolley2::Slots, 7),
+        Craft("CraftL4", CraftL4::Record, 0.0f),
+        Shot("CraftL4Laser1", CraftL4Laser1::Record),
+        Shot("CraftL4Shot1", CraftL4Shot1::Slots, 10),
+        Craft("CraftL5", CraftL5::Record, 280.0f),
+        Shot("CraftL5TriBolt1 stream 0", CraftL5TriBolt1::Streams[0]),
+        Shot("CraftL5TriBolt1 stream 1", CraftL5TriBolt1::Streams[1]),
+        Shot("CraftL5TriBolt1 stream 2", CraftL5TriBolt1::Streams[2]),
+        Shot("CraftL5ZigzagBolt1", CraftL5ZigzagBolt1::Slots),
+        Shot("CraftL5ZigzagBolt2", CraftL5ZigzagBolt2::Slots),
+        Shot("CraftL5Shot1", CraftL5Shot1::Slots, 10),
+        Craft("CraftL6", CraftL6::Record, 9.0f),
+        Shot("CraftL6Laser1", CraftL6Laser1::Record),
+        Shot("CraftL6Laser2", CraftL6Laser2::Record),
+        Shot("CraftL6Shot1", CraftL6Shot1::Slots, 10),
+        Craft("CraftL7", CraftL7::Record, 9.0f),
+        Shot("CraftL7Laser1", CraftL7Laser1::Record),
+        Shot("CraftL7Laser2", CraftL7Laser2::Record),
+        Shot("CraftL7Shot1", CraftL7Shot1::Slots, 10),
+        Craft("CraftL8", CraftL8::Record, 9.0f),
+        Shot("CraftL8Laser1", CraftL8Laser1::Record),
+        Shot("CraftL8Laser2", CraftL8Laser2::Record),
+        Shot("CraftL8Shot1", CraftL8Shot1::Slots, 10),
+        Craft("CraftL9", CraftL9::Record, 0.0f),
+        Shot("CraftL9Shot1", CraftL9Shot1::Slots, 10),
+        Craft("CraftB1", CraftB1::Record, 280.0f),
+        Shot("CraftB1TriBolt1 stream 0", CraftB1TriBolt1::Streams[0]),
+        Shot("CraftB1TriBolt1 stream 1", CraftB1TriBolt1::Streams[1]),
+        Shot("CraftB1TriBolt1 stream 2", CraftB1TriBolt1::Streams[2]),
+        Craft("CraftB2", CraftB2::Record, 280.0f),
+        Shot("CraftB2TriBolt1 stream 0", CraftB2TriBolt1::Streams[0]),
+        Shot("CraftB2TriBolt1 stream 1", CraftB2TriBolt1::Streams[1]),
+        Shot("CraftB2TriBolt1 stream 2", CraftB2TriBolt1::Streams[2]),
+        Craft("CraftB3", CraftB3::Record, 280.0f),
+        Shot("CraftB3TriBolt1 stream 0", CraftB3TriBolt1::Streams[0]),
+        Shot("CraftB3TriBolt1 stream 1", CraftB3TriBolt1::Streams[1]),
+        Shot("CraftB3TriBolt1 stream 2", CraftB3TriBolt1::Streams[2]),
+    };
+    return table;
+}
+
+template <std::size_t N>
+void ResetAll(const std::array<Row, N>& table)
+{
+    for (const Row& row : table) row.idle(row);
+}
+
+template <std::size_t N>
+std::array<Pools::View, N> ViewsOf(const std::array<Row, N>& table)
+{
+    std::array<Pools::View, N> views{};
+    std::ranges::transform(table, views.begin(), &Row::view);
+    return views;
 }
 
 }  // namespace
 
-void ResetMarkers()
+void ResetMarkers() { ResetAll(MarkerTable()); }
+void ResetPools() { ResetAll(PoolTable()); }
+std::span<const Pools::View> MarkerViews()
 {
-    Markers(EnemyK02::Markers);
-    Markers(EnemyK03::Markers);
-    Markers(EnemyK10::Markers);
-    Markers(EnemyK11::Markers);
-    Markers(EnemyK13::Markers);
-    Markers(EnemyK14::Markers);
-    Markers(EnemyK19::Markers);
-    Markers(EnemyW1::Markers);
-    Markers(EnemyM1::Markers);
-    Markers(EnemyM2::Markers);
-    Markers(EnemyM3::Markers);
-    Markers(EnemyM4::Markers);
+    static const auto views = ViewsOf(MarkerTable());
+    return views;
 }
-
-void ResetPools()
-{
-    SharedKinds();
-    LargeCraft();
-}
-
 std::span<const Pools::View> PoolViews()
 {
-    using Pools::Describe;
-    using Pools::Park;
-    using Pools::Role;
-    static const std::array views{
-        Describe("EnemyK01", std::span(EnemyK01::Members), Park::Float, Role::Enemy),
-        Describe("EnemyK02", std::span(EnemyK02::Members), Park::Float, Role::Enemy),
-        Describe("EnemyK02 markers", std::span(EnemyK02::Markers), Park::Integer, Role::Marker),
-        Describe("EnemyK03", std::span(EnemyK03::Members), Park::Float, Role::Enemy),
-        Describe("EnemyK03 markers", std::span(EnemyK03::Markers), Park::Integer, Role::Marker),
-        Describe("EnemyK04", std::span(EnemyK04::Members), Park::Float, Role::Enemy),
-        Describe("EnemyK05", std::span(EnemyK05::Members), Park::Float, Role::Enemy),
-        Describe("EnemyK06", std::span(EnemyK06::Members), Park::Float, Role::Enemy),
-        Describe("EnemyK07", std::span(EnemyK07::Members), Park::Float, Role::Enemy),
-        Describe("EnemyK08", std::span(EnemyK08::Members), Park::Float, Role::Enemy),
-        Describe("EnemyK09", std::span(EnemyK09::Members), Park::FloatAbove, Role::Enemy),
-        Describe("EnemyK10", std::span(EnemyK10::Members), Park::Float, Role::Enemy),
-        Describe("EnemyK10 markers", std::span(EnemyK10::Markers), Park::Integer, Role::Marker),
-        Describe("EnemyK11", std::span(EnemyK11::Members), Park::Float, Role::Enemy),
-        Describe("EnemyK11 markers", std::span(EnemyK11::Markers), Park::Integer, Role::Marker),
-        Describe("EnemyK12", std::span(EnemyK12::Members), Park::FloatAbove, Role::Enemy),
-        Describe("EnemyK13", std::span(EnemyK13::Members), Park::Float, Role::Enemy),
-        Describe("EnemyK13 markers", std::span(EnemyK13::Markers), Park::Integer, Role::Marker),
-        Describe("EnemyK14", std::span(EnemyK14::Members), Park::Float, Role::Enemy),
-        Describe("EnemyK14 markers", std::span(EnemyK14::Markers), Park::Integer, Role::Marker),
-        Describe("EnemyK15", std::span(EnemyK15::Members), Park::Float, Role::Enemy),
-        Describe("EnemyK16", std::span(EnemyK16::Members), Park::Float, Role::Enemy),
-        Describe("EnemyK17", std::span(EnemyK17::Members), Park::Float, Role::Enemy),
-        Describe("EnemyK18", std::span(EnemyK18::Members), Park::Float, Role::Enemy),
-        Describe("EnemyK19", std::span(EnemyK19::Members), Park::Float, Role::Enemy),
-        Describe("EnemyK19 markers", std::span(EnemyK19::Markers), Park::Integer, Role::Marker),
-        Describe("EnemyK20", std::span(EnemyK20::Members), Park::Float, Role::Enemy),
-        Describe("EnemyK21", std::span(EnemyK21::Members), Park::Float, Role::Enemy),
-        Describe("EnemyW1", std::span(EnemyW1::Members), Park::Float, Role::Enemy),
-        Describe("EnemyW1 markers", std::span(EnemyW1::Markers), Park::Integer, Role::Marker),
-        Describe("EnemyW2", std::span(EnemyW2::Members), Park::Float, Role::Enemy),
-        Describe("EnemyW3", std::span(EnemyW3::Members), Park::Float, Role::Enemy),
-        Describe("EnemyZ1", std::span(EnemyZ1::Members), Park::FloatAbove, Role::Enemy),
-        Describe("EnemyZ2", std::span(EnemyZ2::Members), Park::FloatAbove, Role::Enemy),
-        Describe("EnemyZ3", std::span(EnemyZ3::Members), Park::FloatAbove, Role::Enemy),
-        Describe("EnemyZ4", std::span(EnemyZ4::Members), Park::FloatAbove, Role::Enemy),
-        Describe("EnemyS1", std::span(EnemyS1::Members), Park::FloatAbove, Role::Enemy),
-        Describe("EnemyS2", std::span(EnemyS2::Members), Park::FloatAbove, Role::Enemy),
-        Describe("EnemyS3", std::span(EnemyS3::Members), Park::FloatAbove, Role::Enemy),
-        Describe("EnemyS4", std::span(EnemyS4::Members), Park::FloatAbove, Role::Enemy),
-        Describe("EnemyM1", std::span(EnemyM1::Members), Park::FloatAbove, Role::Enemy),
-        Describe("EnemyM1 markers", std::span(EnemyM1::Markers), Park::Integer, Role::Marker),
-        Describe("EnemyM2", std::span(EnemyM2::Members), Park::FloatAbove, Role::Enemy),
-        Describe("EnemyM2 markers", std::span(EnemyM2::Markers), Park::Integer, Role::Marker),
-        Describe("EnemyM3", std::span(EnemyM3::Members), Park::FloatAbove, Role::Enemy),
-        Describe("EnemyM3 markers", std::span(EnemyM3::Markers), Park::Integer, Role::Marker),
-        Describe("EnemyM4", std::span(EnemyM4::Members), Park::FloatAbove, Role::Enemy),
-        Describe("EnemyM4 markers", std::span(EnemyM4::Markers), Park::Integer, Role::Marker),
-        Describe("EnemyK04Shot1", std::span(EnemyK04Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK05Shot1", std::span(EnemyK05Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK06Shot1", std::span(EnemyK06Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK07Shot1", std::span(EnemyK07Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK08Shot1", std::span(EnemyK08Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK09Shot1", std::span(EnemyK09Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK09Shot2", std::span(EnemyK09Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK09Shot3", std::span(EnemyK09Shot3::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK10Shot1", std::span(EnemyK10Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK10Shot2", std::span(EnemyK10Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK10Shot3", std::span(EnemyK10Shot3::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK10Shot4", std::span(EnemyK10Shot4::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK10Shot5", std::span(EnemyK10Shot5::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK10Shot6", std::span(EnemyK10Shot6::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK11Shot1", std::span(EnemyK11Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK11Shot2", std::span(EnemyK11Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK11Shot3", std::span(EnemyK11Shot3::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK11Shot4", std::span(EnemyK11Shot4::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK11Shot5", std::span(EnemyK11Shot5::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK11Shot6", std::span(EnemyK11Shot6::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot1", std::span(EnemyK12Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot2", std::span(EnemyK12Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot3", std::span(EnemyK12Shot3::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot4", std::span(EnemyK12Shot4::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot5", std::span(EnemyK12Shot5::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot6 group 0", std::span(EnemyK12Shot6::Groups[0]), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot6 group 1", std::span(EnemyK12Shot6::Groups[1]), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot6 group 2", std::span(EnemyK12Shot6::Groups[2]), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot7 group 0", std::span(EnemyK12Shot7::Groups[0]), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot7 group 1", std::span(EnemyK12Shot7::Groups[1]), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot7 group 2", std::span(EnemyK12Shot7::Groups[2]), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot8 group 0", std::span(EnemyK12Shot8::Groups[0]), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot8 group 1", std::span(EnemyK12Shot8::Groups[1]), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot8 group 2", std::span(EnemyK12Shot8::Groups[2]), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot9 group 0", std::span(EnemyK12Shot9::Groups[0]), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot9 group 1", std::span(EnemyK12Shot9::Groups[1]), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot9 group 2", std::span(EnemyK12Shot9::Groups[2]), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot10 group 0", std::span(EnemyK12Shot10::Groups[0]), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot10 group 1", std::span(EnemyK12Shot10::Groups[1]), Park::Float, Role::EnemyShot),
-        Describe("EnemyK12Shot10 group 2", std::span(EnemyK12Shot10::Groups[2]), Park::Float, Role::EnemyShot),
-        Describe("EnemyK13Shot1", std::span(EnemyK13Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK13Shot2", std::span(EnemyK13Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK13Shot3", std::span(EnemyK13Shot3::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK13Shot4", std::span(EnemyK13Shot4::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK13Shot5", std::span(EnemyK13Shot5::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK14Shot1", std::span(EnemyK14Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK14Shot2", std::span(EnemyK14Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK14Shot3", std::span(EnemyK14Shot3::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK14Shot4", std::span(EnemyK14Shot4::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK14Shot5", std::span(EnemyK14Shot5::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK15Shot1", std::span(EnemyK15Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK15Shot2", std::span(EnemyK15Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK15Shot3", std::span(EnemyK15Shot3::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK16Shot1", std::span(EnemyK16Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK16Shot2", std::span(EnemyK16Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK16Shot3", std::span(EnemyK16Shot3::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK16Shot4", std::span(EnemyK16Shot4::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK16Shot5", std::span(EnemyK16Shot5::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK17Shot1", std::span(EnemyK17Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK17Shot2", std::span(EnemyK17Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK17Shot3", std::span(EnemyK17Shot3::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK17Shot4", std::span(EnemyK17Shot4::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK17Shot5", std::span(EnemyK17Shot5::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK18Shot1", std::span(EnemyK18Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK18Shot2", std::span(EnemyK18Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK18Shot3", std::span(EnemyK18Shot3::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK18Shot4", std::span(EnemyK18Shot4::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK18Shot5", std::span(EnemyK18Shot5::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK19Shot1", std::span(EnemyK19Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK19Shot2", std::span(EnemyK19Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK19Shot3", std::span(EnemyK19Shot3::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK19Shot4", std::span(EnemyK19Shot4::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK19Shot5", std::span(EnemyK19Shot5::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK20Shot1", std::span(EnemyK20Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK20Shot2", std::span(EnemyK20Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK20Shot3", std::span(EnemyK20Shot3::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK20Shot4", std::span(EnemyK20Shot4::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK20Shot5", std::span(EnemyK20Shot5::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK21Shot1", std::span(EnemyK21Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK21Shot2", std::span(EnemyK21Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK21Shot3", std::span(EnemyK21Shot3::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK21Shot4", std::span(EnemyK21Shot4::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyK21Shot5", std::span(EnemyK21Shot5::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyW1Shot1", std::span(EnemyW1Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyW1Shot2", std::span(EnemyW1Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyW1Shot3", std::span(EnemyW1Shot3::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyW1Shot4", std::span(EnemyW1Shot4::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyW1Shot5", std::span(EnemyW1Shot5::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyW2Shot1", std::span(EnemyW2Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyW2Shot2", std::span(EnemyW2Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyW2Shot3", std::span(EnemyW2Shot3::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyW2Shot4", std::span(EnemyW2Shot4::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyW2Shot5", std::span(EnemyW2Shot5::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyW3Shot1", std::span(EnemyW3Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyW3Shot2", std::span(EnemyW3Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyW3Shot3", std::span(EnemyW3Shot3::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyW3Shot4", std::span(EnemyW3Shot4::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyW3Shot5", std::span(EnemyW3Shot5::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyZ1Shot1", std::span(EnemyZ1Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyZ1Shot2", std::span(EnemyZ1Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyZ2Shot1", std::span(EnemyZ2Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyZ2Shot2", std::span(EnemyZ2Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyZ3Shot1", std::span(EnemyZ3Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyZ3Shot2", std::span(EnemyZ3Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyZ4Shot1", std::span(EnemyZ4Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyZ4Shot2", std::span(EnemyZ4Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyS1Shot1", std::span(EnemyS1Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyS2Shot1", std::span(EnemyS2Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyS3Shot1", std::span(EnemyS3Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyS4Shot1", std::span(EnemyS4Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyM1Shot1", std::span(EnemyM1Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyM1Shot2", std::span(EnemyM1Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyM2Shot1", std::span(EnemyM2Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("EnemyM2Shot2", std::span(EnemyM2Shot2::Slots), Park::Float, Role::EnemyShot),
-        Describe("CraftL1", CraftL1::Record, Park::Float, Role::Enemy),
-        Describe("CraftL2", CraftL2::Record, Park::Float, Role::Enemy),
-        Describe("CraftL3", CraftL3::Record, Park::Float, Role::Enemy),
-        Describe("CraftL2TwinDrop1", std::span(CraftL2TwinDrop1::Slots), Park::Float, Role::EnemyShot),
-        Describe("CraftL2TwinDrop2", std::span(CraftL2TwinDrop2::Slots), Park::Float, Role::EnemyShot),
-        Describe("CraftL1AimedVolley1", std::span(CraftL1AimedVolley1::Slots), Park::Float, Role::EnemyShot),
-        Describe("CraftL2AimedVolley1", std::span(CraftL2AimedVolley1::Slots), Park::Float, Role::EnemyShot),
-        Describe("CraftL2AimedVolley2", std::span(CraftL2AimedVolley2::Slots), Park::Float, Role::EnemyShot),
-        Describe("CraftL2AimedVolley3", std::span(CraftL2AimedVolley3::Slots), Park::Float, Role::EnemyShot),
-        Describe("CraftL3TwinDrop1", std::span(CraftL3TwinDrop1::Slots), Park::Float, Role::EnemyShot),
-        Describe("CraftL3TwinDrop2", std::span(CraftL3TwinDrop2::Slots), Park::Float, Role::EnemyShot),
-        Describe("CraftL3AimedVolley1", std::span(CraftL3AimedVolley1::Slots), Park::Float, Role::EnemyShot),
-        Describe("CraftL3AimedVolley2", std::span(CraftL3AimedVolley2::Slots), Park::Float, Role::EnemyShot),
-        Describe("CraftL4", CraftL4::Record, Park::Float, Role::Enemy),
-        Describe("CraftL5", CraftL5::Record, Park::Float, Role::Enemy),
-        Describe("CraftL6", CraftL6::Record, Park::Float, Role::Enemy),
-        Describe("CraftL7", CraftL7::Record, Park::Float, Role::Enemy),
-        Describe("CraftL8", CraftL8::Record, Park::Float, Role::Enemy),
-        Describe("CraftL9", CraftL9::Record, Park::Float, Role::Enemy),
-        Describe("CraftB1", CraftB1::Record, Park::Float, Role::Enemy),
-        Describe("CraftB2", CraftB2::Record, Park::Float, Role::Enemy),
-        Describe("CraftB3", CraftB3::Record, Park::Float, Role::Enemy),
-        Describe("CraftL3Laser1", CraftL3Laser1::Record, Park::Integer, Role::EnemyShot),
-        Describe("CraftL4Laser1", CraftL4Laser1::Record, Park::Integer, Role::EnemyShot),
-        Describe("CraftL6Laser1", CraftL6Laser1::Record, Park::Integer, Role::EnemyShot),
-        Describe("CraftL6Laser2", CraftL6Laser2::Record, Park::Integer, Role::EnemyShot),
-        Describe("CraftL7Laser1", CraftL7Laser1::Record, Park::Integer, Role::EnemyShot),
-        Describe("CraftL7Laser2", CraftL7Laser2::Record, Park::Integer, Role::EnemyShot),
-        Describe("CraftL8Laser1", CraftL8Laser1::Record, Park::Integer, Role::EnemyShot),
-        Describe("CraftL8Laser2", CraftL8Laser2::Record, Park::Integer, Role::EnemyShot),
-        Describe("CraftL4Shot1", std::span(CraftL4Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("CraftL5Shot1", std::span(CraftL5Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("CraftL6Shot1", std::span(CraftL6Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("CraftL7Shot1", std::span(CraftL7Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("CraftL8Shot1", std::span(CraftL8Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("CraftL9Shot1", std::span(CraftL9Shot1::Slots), Park::Float, Role::EnemyShot),
-        Describe("CraftL5TriBolt1 stream 0", std::span(CraftL5TriBolt1::Streams[0]), Park::Integer, Role::EnemyShot),
-        Describe("CraftL5TriBolt1 stream 1", std::span(CraftL5TriBolt1::Streams[1]), Park::Integer, Role::EnemyShot),
-        Describe("CraftL5TriBolt1 stream 2", std::span(CraftL5TriBolt1::Streams[2]), Park::Integer, Role::EnemyShot),
-        Describe("CraftB1TriBolt1 stream 0", std::span(CraftB1TriBolt1::Streams[0]), Park::Integer, Role::EnemyShot),
-        Describe("CraftB1TriBolt1 stream 1", std::span(CraftB1TriBolt1::Streams[1]), Park::Integer, Role::EnemyShot),
-        Describe("CraftB1TriBolt1 stream 2", std::span(CraftB1TriBolt1::Streams[2]), Park::Integer, Role::EnemyShot),
-        Describe("CraftB2TriBolt1 stream 0", std::span(CraftB2TriBolt1::Streams[0]), Park::Integer, Role::EnemyShot),
-        Describe("CraftB2TriBolt1 stream 1", std::span(CraftB2TriBolt1::Streams[1]), Park::Integer, Role::EnemyShot),
-        Describe("CraftB2TriBolt1 stream 2", std::span(CraftB2TriBolt1::Streams[2]), Park::Integer, Role::EnemyShot),
-        Describe("CraftB3TriBolt1 stream 0", std::span(CraftB3TriBolt1::Streams[0]), Park::Integer, Role::EnemyShot),
-        Describe("CraftB3TriBolt1 stream 1", std::span(CraftB3TriBolt1::Streams[1]), Park::Integer, Role::EnemyShot),
-        Describe("CraftB3TriBolt1 stream 2", std::span(CraftB3TriBolt1::Streams[2]), Park::Integer, Role::EnemyShot),
-        Describe("CraftL5ZigzagBolt1", std::span(CraftL5ZigzagBolt1::Slots), Park::Integer, Role::EnemyShot),
-        Describe("CraftL5ZigzagBolt2", std::span(CraftL5ZigzagBolt2::Slots), Park::Integer, Role::EnemyShot),
-    };
+    static const auto views = ViewsOf(PoolTable());
     return views;
 }
 

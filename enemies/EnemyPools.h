@@ -325,12 +325,12 @@ namespace CraftL5ZigzagBolt1 { inline std::array<ZigzagBolt, 13> Slots{}; }
 namespace CraftL5ZigzagBolt2 { inline std::array<ZigzagBolt, 13> Slots{}; }
 
 namespace Enemies {
-// Parks and clears every pool above, in the order of the common reset (members of a kind,
-// then its shot pools; then the large craft with their weapons). Draws the shots' random
-// animation phases from the game generator.
+// Parks and clears every pool above but the lock markers, in the order of the common reset
+// (members of a kind, then its shot pools; then the large craft with their weapons). Draws
+// the shots' random animation phases from the game generator.
 void ResetPools();
+std::span<const Pools::View> PoolViews();
 // Releases every lock marker of the lockable kinds.
 void ResetMarkers();
-// Every pool above, markers included, with the place the reset parks it.
-std::span<const Pools::View> PoolViews();
+std::span<const Pools::View> MarkerViews();
 }  // namespace Enemies
