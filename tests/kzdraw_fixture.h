@@ -12,6 +12,7 @@
 #include "platform/pfAutomation.h"
 #include "platform/pfDisplay.h"
 #include "platform/pfInternal.h"
+#include "headless_layer.h"
 
 // Distinct non-zero pixel per source position, so a test can tell where a pixel came from.
 inline uint16_t Mark(int x, int y) { return uint16_t(0x1000 + y * 64 + x + 1); }
@@ -23,9 +24,7 @@ protected:
 
     void SetUp() override
     {
-        pf::RunConfig config;
-        config.headless = true;
-        pf::setRunConfig(config);
+        UseHeadlessLayer();
         FullScreen = 0;
         TransitionLevel = TransitionStep = 0;
         kzSystem::detail::ResetForTest();

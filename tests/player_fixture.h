@@ -14,14 +14,13 @@
 #include "platform/pfWindow.h"
 #include "player/Player.h"
 #include "player/PlayerReset.h"
+#include "headless_layer.h"
 
 class PlayerStage : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pf::RunConfig config;
-        config.headless = true;
-        pf::setRunConfig(config);
+        UseHeadlessLayer();
         pf::detail::resetEventState();
         SelectBuild(WindowedSettings);
         Enemies::ResetPools();

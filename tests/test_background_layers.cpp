@@ -11,6 +11,7 @@
 #include "library/kzSystem.h"
 #include "library/kzSystemInternal.h"
 #include "platform/pfAutomation.h"
+#include "headless_layer.h"
 
 namespace {
 
@@ -18,10 +19,7 @@ class Layers : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pf::RunConfig config;
-        config.headless = true;
-        config.seed = 3;
-        pf::setRunConfig(config);
+        UseHeadlessLayer(3);
         SelectBuild(WindowedSettings);
         FullScreen = 0;
         TransitionLevel = TransitionStep = 0;

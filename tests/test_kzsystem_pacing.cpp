@@ -9,6 +9,7 @@
 #include "platform/pfAutomation.h"
 #include "platform/pfClock.h"
 #include "platform/pfInternal.h"
+#include "headless_layer.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ class KzPacing : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pf::RunConfig config;
-        config.headless = true;
-        pf::setRunConfig(config);
+        UseHeadlessLayer();
         pf::detail::resetVirtualClock();
         kzSystem::InitFrameTimer(60);
         kzSystem::SetFrameWait(1);

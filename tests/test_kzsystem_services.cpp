@@ -15,6 +15,7 @@
 #include "platform/pfInternal.h"
 #include "platform/pfSystem.h"
 #include "platform/pfWindow.h"
+#include "headless_layer.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ class KzSystem : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pf::RunConfig config;
-        config.headless = true;
-        pf::setRunConfig(config);
+        UseHeadlessLayer();
         pf::detail::resetEventState();
         kzSystem::detail::ResetForTest();
         TransitionLevel = 0;

@@ -14,6 +14,7 @@
 #include "platform/pfAutomation.h"
 #include "platform/pfInternal.h"
 #include "platform/pfMixer.h"
+#include "headless_layer.h"
 
 namespace {
 
@@ -62,9 +63,7 @@ class Mixer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pf::RunConfig c;
-        c.headless = true;
-        pf::setRunConfig(c);
+        UseHeadlessLayer();
         pf::detail::resetVirtualClock();
         ASSERT_TRUE(pf::openAudio());
         pf::captureAudio(true);

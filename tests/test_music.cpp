@@ -16,6 +16,7 @@
 #include "platform/pfMusic.h"
 #include "platform/pfWindow.h"
 #include "tests/smf_writer.h"
+#include "headless_layer.h"
 
 namespace {
 
@@ -93,9 +94,7 @@ protected:
 
     void SetUp() override
     {
-        pf::RunConfig c;
-        c.headless = true;
-        pf::setRunConfig(c);
+        UseHeadlessLayer();
         pf::detail::resetEventState();
         pf::detail::resetVirtualClock();
         dir = std::filesystem::temp_directory_path() / ("music_test_" + std::to_string(getpid()));

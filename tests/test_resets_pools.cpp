@@ -13,6 +13,7 @@
 #include "app/StarField.h"
 #include "enemies/EnemyPools.h"
 #include "platform/pfAutomation.h"
+#include "headless_layer.h"
 
 namespace {
 
@@ -34,10 +35,7 @@ void ResetBoth()
 
 void UseSeed(uint32_t seed)
 {
-    pf::RunConfig config;
-    config.headless = true;
-    config.seed = seed;
-    pf::setRunConfig(config);
+    UseHeadlessLayer(seed);
 }
 
 class Resets : public ::testing::TestWithParam<const BuildSettings*> {

@@ -16,6 +16,7 @@
 #include "platform/pfAutomation.h"
 #include "platform/pfDisplay.h"
 #include "platform/pfTypes.h"
+#include "headless_layer.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ class Menus : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pf::RunConfig config;
-        config.headless = true;
-        config.seed = 5;
-        pf::setRunConfig(config);
+        UseHeadlessLayer(5);
         SelectBuild(WindowedSettings);
         Shell::ResetAppState();
         kzSystem::detail::ResetForTest();
