@@ -26,17 +26,24 @@ struct BuildSettings {
     bool shipStartByMode;  // the new-game reset places the ship by the control mode
     float rushLayerSpeed;  // fastest windows of the vertical layers (earlier build 500)
     int continueY;         // continue picture y (full screen: 30 lower)
+    int shotArrays;        // player-shot arrays the shot pass walks (earlier build: 8, no sub shot)
+    int k04EntryY;         // EnemyK04's entry height (full screen: 120 lower)
+    int swoopShotRight;    // right retire bound of the swoopers' shots (earlier build 540)
+    int markerReleaseRight;  // EnemyM1's marker release bound; M2..M4 one more each
 };
 
 inline constexpr BuildSettings WindowedSettings{
     BuildKind::Windowed, "VARKANDOR STRIKE SHOOTING BATTLE", 3, 0, 800, 480, 0, 0, 800, 480,
-    0, 480, 800, 0, 2550.0f, true, true, 500, 999, 210, true, 2550.0f, 190};
+    0, 480, 800, 0, 2550.0f, true, true, 500, 999, 210, true, 2550.0f, 190,
+    13, 50, 800, 700};
 inline constexpr BuildSettings FullScreenSettings{
     BuildKind::FullScreen, "VARKANDOR STRIKE SHOOTING BATTLE", 0, 1, 800, 600, 0, 60, 800, 540,
-    60, 540, 800, 0, 2550.0f, true, true, 500, 999, 240, true, 2550.0f, 220};
+    60, 540, 800, 0, 2550.0f, true, true, 500, 999, 240, true, 2550.0f, 220,
+    13, 170, 800, 700};
 inline constexpr BuildSettings ClassicSettings{
     BuildKind::Classic, "Sample Game", 0, 1, 640, 480, 0, 0, 640, 480,
-    0, 480, 640, 80, 500.0f, false, false, 1024, 777, 210, false, 500.0f, 190};
+    0, 480, 640, 80, 500.0f, false, false, 1024, 777, 210, false, 500.0f, 190,
+    8, 50, 540, 540};
 
 // The record in force; set once by the program's entry.
 const BuildSettings& Build();

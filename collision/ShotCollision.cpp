@@ -3,6 +3,7 @@
 #include <array>
 
 #include "BuildSettings.h"
+#include "collision/ShotTargets.h"
 #include "player/PlayerShot.h"
 #include "player/PowerItem.h"
 
@@ -33,25 +34,24 @@ constexpr std::array<ArrayMotion, ShotArrayCount> Motion{{
     {1, 1, 0, false},    // 13
 }};
 
-// The hit tests against the enemy kinds, craft and bosses belong here, run at (sx, sy)
-// for every shot that was in flight at the start of the pass.
-void TestTargets(int /*array*/, int /*sx*/, int /*sy*/) {}
-
 }  // namespace
 
 void Run()
 {
     PowerItem::PickUp();
     const int right = Build().fieldRight;
-    for (int n = 0; n < ShotArrayCount; ++n) {
+    const std::span<const Target> targets = Targets();
+    for (int n = 0; n < Build().shotArrays && n < ShotArrayCount; ++n) {
         const ArrayMotion& m = Motion[n];
         for (PlayerShot& s : ShotArrays[n]) {
             if (s.active == 0) continue;
             s.x += m.xSign * s.dx;
             s.y += m.ySign * s.dy - m.extraUp;
-            // Retiring clears only the flag: the shot keeps its last position.
+            // Retiring clears only the flag: the shot keeps its last position, and is still
+            // tested there in this pass.
             if (m.upward ? s.y < -60 : s.x > right) s.active = 0;
-            TestTargets(n + 1, s.x, s.y);
+            const PassShot shot{s, n + 1, ColumnOf(n + 1), s.x, s.y};
+            for (const Target& t : targets) t.test(shot);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "BuildSettings.h"
 #include "app/Assets.h"
 #include "app/GameValues.h"
+#include "collision/ShotTargets.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyShared.h"
 #include "kzDraw.h"
@@ -18,15 +19,13 @@ std::array<BombFragment, FragmentCount> Fragments{};
 
 namespace {
 
-// Contact box relative to a target's truncated top-left corner, all bounds inclusive.
-struct Box {
-    int left, right, top, bottom;
-};
+// Contact box relative to a target's truncated top-left corner, all bounds inclusive: the
+// same test as the shot pass's.
+using Box = ShotCollision::HitBox;
 
 bool Touches(float tx, float ty, int fx, int fy, Box b)
 {
-    const int ex = int(tx), ey = int(ty);
-    return ex + b.left <= fx && fx <= ex + b.right && ey + b.top <= fy && fy <= ey + b.bottom;
+    return ShotCollision::InBox(tx, ty, fx, fy, b);
 }
 
 // Every member of a pool in index order, skipped while guarded or above its entry line.

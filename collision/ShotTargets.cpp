@@ -1,0 +1,56 @@
+// The target table of the shot pass, in pass order. A new target is one row here; its test
+// lives with its hit table.
+#include "collision/ShotTargets.h"
+
+#include <array>
+
+#include "collision/PooledHits.h"
+#include "enemies/EnemyPools.h"
+
+namespace ShotCollision {
+
+Column ColumnOf(int array)
+{
+    switch (array) {
+    case 1: return Column::Up;
+    case 2: case 3: case 7: case 8: return Column::Slant;
+    case 4: return Column::Main;
+    case 5: case 6: return Column::MainSide;
+    default: return Column::Sub;
+    }
+}
+
+namespace {
+
+using namespace HitTable;
+
+// clang-format off
+constexpr std::array TargetTable{
+    // The pooled kinds.
+    Pooled<EnemyK01::Members, &EnemyK01::Hit, K01>(),
+    Pooled<EnemyK02::Members, &EnemyK02::Hit, K02>(),
+    Pooled<EnemyK03::Members, &EnemyK03::Hit, K03>(),
+    Pooled<EnemyK04::Members, &EnemyK04::Hit, K04>(),
+    Pooled<EnemyK05::Members, &EnemyK05::Hit, K05>(),
+    Pooled<EnemyK06::Members, &EnemyK06::Hit, K06>(),
+    Pooled<EnemyK07::Members, &EnemyK07::Hit, K07>(),
+    Pooled<EnemyK08::Members, &EnemyK08::Hit, K08>(),
+    // EnemyK09 to EnemyK21, EnemyW1 to EnemyW3 and EnemyZ1 to EnemyZ4 come here, in that order.
+    Pooled<EnemyS1::Members, &EnemyS1::Hit, S1>(),
+    Pooled<EnemyS2::Members, &EnemyS2::Hit, S2>(),
+    Pooled<EnemyS3::Members, &EnemyS3::Hit, S3>(),
+    Pooled<EnemyS4::Members, &EnemyS4::Hit, S4>(),
+    Pooled<EnemyM1::Members, &EnemyM1::Hit, M1>(),
+    Pooled<EnemyM2::Members, &EnemyM2::Hit, M2>(),
+    Pooled<EnemyM3::Members, &EnemyM3::Hit, M3>(),
+    Pooled<EnemyM4::Members, &EnemyM4::Hit, M4>(),
+    // The large craft: CraftL1 to CraftL9, CraftB1, CraftB2, CraftB3.
+    // The bosses of stages 1 to 8.
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const Target> Targets() { return TargetTable; }
+
+}  // namespace ShotCollision
