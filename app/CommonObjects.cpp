@@ -28,7 +28,7 @@ Slot View::Read(int i) const
         s.x = x;
         s.y = y;
     }
-    std::memcpy(&s.active, rec + activeAt, sizeof s.active);
+    if (activeAt != NoFlag) std::memcpy(&s.active, rec + activeAt, sizeof s.active);
     return s;
 }
 
@@ -45,7 +45,7 @@ void View::Disturb(int i) const
         std::memcpy(rec + xAt, &x, sizeof x);
         std::memcpy(rec + yAt, &y, sizeof y);
     }
-    std::memcpy(rec + activeAt, &one, sizeof one);
+    if (activeAt != NoFlag) std::memcpy(rec + activeAt, &one, sizeof one);
 }
 
 }  // namespace Pools

@@ -19,6 +19,8 @@ enum class Park {
 // What a pool holds, for the run trace's counts.
 enum class Role { Enemy, EnemyShot, Marker, PlayerShot, PlayerObject, Item, Other };
 
+inline constexpr std::size_t NoFlag = std::size_t(-1);
+
 struct Slot {
     double x, y;
     int active;
@@ -30,7 +32,7 @@ struct View {
     void* base;
     int count;
     std::size_t stride;
-    std::size_t xAt, yAt, activeAt;
+    std::size_t xAt, yAt, activeAt;  // activeAt NoFlag: a record that is never "active"
     bool integerPosition;
     Park park;
     Role role = Role::Other;
@@ -52,8 +54,10 @@ View Describe(std::string_view name, std::span<Rec, N> records, Park park, Role 
     std::size_t flag;
     if constexpr (requires { r.active; })
         flag = at(r.active);
-    else
+    else if constexpr (requires { r.locked; })
         flag = at(r.locked);  // a lock marker is "in play" while locked
+    else
+        flag = NoFlag;  // a boss or a blast: only its place tells whether it is idle
     return View{name,   static_cast<void*>(records.data()),
                 int(records.size()), sizeof(Rec), at(r.x), at(r.y), flag,
                 std::is_same_v<decltype(Rec::x), int>, park, role};

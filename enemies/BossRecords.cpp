@@ -1,0 +1,29 @@
+#include "enemies/BossRecords.h"
+
+#include "BuildSettings.h"
+#include "app/Assets.h"
+#include "kzSound.h"
+
+namespace Bosses {
+
+void Reset(int stage)
+{
+    Boss* boss = OfStage(stage);
+    if (!boss) return;
+    const Start& s = Starts[std::size_t(stage - 1)];
+    BossState& b = boss->state;
+    b = BossState{};
+    b.x = s.x;
+    b.y = s.parked ? Build().parkY : s.y;
+    b.hitPoints = Build().kind == BuildKind::Classic ? s.classicHitPoints : s.hitPoints;
+    for (BossBlast& blast : boss->bigBlasts) blast = BossBlast{0, -500.0f, Build().parkY};
+    for (BossBlast& blast : boss->smallBlasts) blast = BossBlast{0, -500.0f, Build().parkY};
+}
+
+void Hit(BossState& boss)
+{
+    boss.hitFlag = 1;
+    kzSound::Play(SndBOM, -1);
+}
+
+}  // namespace Bosses
