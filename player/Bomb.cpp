@@ -7,6 +7,7 @@
 #include "app/Assets.h"
 #include "app/GameValues.h"
 #include "collision/ShotTargets.h"
+#include "enemies/CraftDamage.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyShared.h"
 #include "kzDraw.h"
@@ -48,8 +49,7 @@ template <class Rec>
 void HitCraft(const Rec& c, void (*hit)(), bool tested, int fx, int fy, Box box, int score)
 {
     if (c.hitGuard != 0 || !tested || !Touches(c.x, c.y, fx, fy, box)) return;
-    hit();
-    AddScore(score);
+    CraftDamage::Apply(CraftDamage::Kill(score), nullptr, hit);
 }
 
 // A craft with hit points: drained per frame of contact, hit once they run out, scored on
@@ -57,9 +57,8 @@ void HitCraft(const Rec& c, void (*hit)(), bool tested, int fx, int fy, Box box,
 void DrainCraft(CraftSlot& c, void (*hit)(), bool tested, int fx, int fy, Box box, float rate)
 {
     if (c.hitGuard != 0 || !tested || !Touches(c.x, c.y, fx, fy, box)) return;
-    c.hitPoints -= rate * FrameTime;
-    if (c.hitPoints <= 0.0f) hit();
-    AddScore(300);
+    // Fragments are not used up, whatever the rule says of shots.
+    CraftDamage::Apply(CraftDamage::Drain(rate), &c.hitPoints, hit);
 }
 
 void HitTargets(int fx, int fy)
