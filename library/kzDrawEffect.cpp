@@ -5,18 +5,12 @@
 #include <cstdint>
 
 #include "kzDraw.h"
+#include "kzDrawLocked.h"
 
 namespace kzDraw {
-namespace {
 
-// The part of a blit that survives clipping: w x h pixels from (sx, sy) of the picture to
-// (dx, dy) of the back buffer.
-struct Span {
-    int dx, dy, sx, sy, w, h;
-};
+namespace detail {
 
-// Cuts a blit to ClipRect in the order BltClip uses (right and bottom first, from the
-// unshifted position), then to the back buffer. false: nothing to draw.
 bool ClipBlit(int x, int y, int srcLeft, int srcTop, int srcRight, int srcBottom,
               const pf::Surface* back, Span& out)
 {
@@ -42,39 +36,18 @@ bool InsidePicture(const Span& s, const pf::Surface* picture)
            s.sy + s.h <= pf::surfaceHeight(picture);
 }
 
-// The frame every locked blit shares: clip, lock both surfaces, run `blend(s, d)` on every
-// non-zero source pixel, unlock. `blend` returns the new destination pixel.
-template <class Blend>
-int LockedBlit(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, int srcBottom,
-               Blend blend)
+bool SourceInside(const pf::Surface* picture, int srcLeft, int srcTop, int srcRight,
+                  int srcBottom)
 {
-    pf::Surface* picture = SlotSurface(slot);
-    pf::Surface* back = BackBuffer;
-    if (!picture || !back) return 0;
-    Span s;
-    if (!ClipBlit(x, y, srcLeft, srcTop, srcRight, srcBottom, back, s)) return 1;
-    if (!InsidePicture(s, picture)) return 1;
-
-    pf::PixelView src, dst;
-    if (pf::lockSurface(picture, src) != pf::Status::Ok) return 0;
-    if (picture == back) {
-        dst = src;
-    } else if (pf::lockSurface(back, dst) != pf::Status::Ok) {
-        pf::unlockSurface(picture);
-        return 0;
-    }
-    for (int row = 0; row < s.h; ++row) {
-        const uint16_t* sp = src.row(s.sy + row) + s.sx;
-        uint16_t* dp = dst.row(s.dy + row) + s.dx;
-        for (int col = 0; col < s.w; ++col) {
-            const uint16_t p = sp[col];
-            if (p != 0) dp[col] = blend(p, dp[col]);
-        }
-    }
-    pf::unlockSurface(picture);
-    if (picture != back) pf::unlockSurface(back);
-    return 1;
+    return picture && srcLeft >= 0 && srcTop >= 0 && srcRight > srcLeft && srcBottom > srcTop &&
+           srcRight <= pf::surfaceWidth(picture) && srcBottom <= pf::surfaceHeight(picture);
 }
+
+}  // namespace detail
+
+namespace {
+
+using detail::LockedBlit;
 
 // Additive blend of 5-bit components through AddTable at one level (0: full sum).
 int AddAtLevel(int x, int y, int level, int slot, int srcLeft, int srcTop, int srcRight,
