@@ -65,6 +65,7 @@ void AfterDispatch(bool sceneRan)
 {
     if (SceneId != PrevSceneId) {
         SceneChanged = 1;
+        kzDraw::CancelWipe();  // the new scene starts with the full drawing area
     } else if (sceneRan || !Build().framePacing) {
         // A pass on which the pacing held the scene back keeps the flag for its first run.
         SceneChanged = 0;

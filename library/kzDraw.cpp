@@ -186,6 +186,7 @@ int Screen(int width, int height, int memoryKind)
     ScreenWidth = width;
     ScreenHeight = height;
     SetClip(0, 0, width, height);
+    Wipe = WipeRecord{};
 
     if (pf::openDisplay(pf::DisplayConfig{width, height, FullScreen != 0}) != pf::Status::Ok)
         return fail("DirectDrawが使用できません");

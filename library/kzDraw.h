@@ -107,6 +107,19 @@ pf::Status CopyBitmap(pf::Surface* surface, const pf::Surface* picture, int x, i
 pf::Surface* LoadBitmapSurface(std::string_view path, uint16_t* width, uint16_t* height,
                                int memoryKind);
 
+// --- Image pack file ------------------------------------------------------------------
+// Entries of u16 width, u16 height, an upper-case NUL-ended name and width x height
+// 15-bit pixels (0x7FFF white, 0 only for true black), back to back to the end of the file.
+
+void SetPackFile(std::string_view name);  // the pack of the loaders: program folder + name
+int LoadPack(std::string_view name, int memoryKind);             // new slot, or 0
+int SwapPack(std::string_view name, int slot, int memoryKind);   // the slot, or 0
+// Appends an entry for every BMP of the program's folder (or its `folder`); 1.
+int Convert(std::string_view packName, std::string_view folder, int deleteFirst);
+void AppendPackEntry(std::string_view packName, std::string_view fileName);
+// The pack value of an 8-bit colour: black 0, any other colour never 0.
+uint16_t PackPixel(int red, int green, int blue);
+
 // --- Clipped blits and fills ----------------------------------------------------------
 
 void SetClip(int left, int top, int right, int bottom);
@@ -130,6 +143,23 @@ pf::Status ColorRect(int left, int top, int right, int bottom, int color);
 pf::Status OutlineRect(int left, int top, int right, int bottom);
 // 50 % tint of a back-buffer rectangle towards color; 0 when the lock fails, else 1.
 int DarkenRect(int left, int top, int right, int bottom, int color);
+
+// --- Clip-rectangle wipes -------------------------------------------------------------
+
+struct WipeRecord {
+    int state = 0;   // 0 idle, 1 opening, 2 closing, -1 closed (ClipRect collapsed)
+    int close = 0;
+    int kind = 0;    // 1..9
+    float speed = 0; // pixels a second each moving edge travels
+    int band = 0;    // band width of kinds 8 and 9
+    pf::Rect saved;  // the full clip rectangle
+};
+extern WipeRecord Wipe;
+void ResetWipe();  // collapses ClipRect (nothing drawn) and remembers the full one
+int StartWipe(int close, int kind, float speed, int band);  // 0 while one runs; kind 0 random
+int StepWipe();    // once a frame before drawing; 0 when none runs
+// Scene change: a running wipe gives back the full rectangle and stops.
+void CancelWipe();
 
 // --- Present and transitions ----------------------------------------------------------
 

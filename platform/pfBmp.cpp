@@ -9,6 +9,7 @@
 
 #include "pfAutomation.h"
 #include "pfDisplay.h"
+#include "pfInternal.h"
 #include "pfSurfaceImpl.h"
 
 namespace pf {
@@ -17,12 +18,7 @@ namespace {
 // A channel of fewer than 8 bits widened by repeating its bits (5-bit 16 -> 132).
 uint8_t widen(uint32_t value, uint32_t mask, int shift, int loss)
 {
-    const int bits = 8 - loss;
-    if (bits <= 0) return 0;
-    const uint32_t v = (value & mask) >> shift;
-    uint32_t out = 0;
-    for (int have = 0; have < 8; have += bits) out = (out << bits) | v;
-    return uint8_t(out >> ((8 + bits - 1) / bits * bits - 8));
+    return uint8_t(detail::widenBits((value & mask) >> shift, 8 - loss));
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ struct Display {
 };
 Display display;
 
-// 5-6-5 to XRGB8888, each channel widened by shifting left (the layer's one conversion).
+// 5-6-5 to XRGB8888, each channel widened by repeating its top bits, so full white shows
+// as (255, 255, 255) as on a 16-bit display (the layer's one conversion).
 const std::array<uint32_t, 65536>& expandTable()
 {
     static const auto table = [] {

@@ -42,7 +42,7 @@ Status stretchRect(Surface* dst, Rect dstRect, const Surface* src, Rect srcRect,
 Status fillRect(Surface*, Rect, uint16_t pixel);
 
 uint16_t toPixel(const PixelFormat&, Rgb);  // per-channel truncation
-Rgb toRgb(const PixelFormat&, uint16_t);    // shift-left expansion; toPixel(toRgb(p)) == p
+Rgb toRgb(const PixelFormat&, uint16_t);    // top bits repeated (31 -> 255); toPixel(toRgb(p)) == p
 
 bool isLost(const Surface*);
 Status restoreSurface(Surface*);

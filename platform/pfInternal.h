@@ -22,6 +22,10 @@ uint64_t virtualNanoseconds();
 void advanceVirtualClock(uint64_t toNanoseconds);  // never moves backwards
 void resetVirtualClock();                            // tests: back to 0 without calling the hook
 
+// A channel value of `bits` bits (1..8) widened to 8 by repeating its bits, the way a
+// display shows it: 5-bit 31 and 6-bit 63 become 255, 16 becomes 132.
+int widenBits(uint32_t value, int bits);
+
 // Fault injection (headless tests): every live surface reads as lost until restored; the
 // next createSurface returns nullptr; the next lockSurface returns SurfaceLost.
 void markAllSurfacesLost();

@@ -229,9 +229,20 @@ int unpackChannel(uint32_t pixel, uint32_t mask, Channel c)
 {
     if (c.bits == 0) return 0;
     uint32_t v = (pixel & mask) >> c.shift;
-    return int(c.bits <= 8 ? v << (8 - c.bits) : v >> (c.bits - 8));
+    return c.bits <= 8 ? detail::widenBits(v, c.bits) : int(v >> (c.bits - 8));
 }
 }  // namespace
+
+namespace detail {
+int widenBits(uint32_t value, int bits)
+{
+    if (bits <= 0) return 0;
+    uint32_t out = 0;
+    int filled = 0;
+    for (; filled < 8; filled += bits) out = (out << bits) | value;
+    return int((out >> (filled - 8)) & 255);
+}
+}  // namespace detail
 
 uint16_t toPixel(const PixelFormat& f, Rgb c)
 {

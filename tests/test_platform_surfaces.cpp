@@ -225,11 +225,14 @@ TEST(Surfaces, ColourConversionRoundTripsAndTruncates)
     } cases[] = {{makeRgb(255, 255, 255), 0xFFFF}, {makeRgb(7, 3, 7), 0x0000}, {makeRgb(8, 4, 8), 0x0821},
                  {makeRgb(255, 0, 0), 0xF800},     {makeRgb(0, 255, 0), 0x07E0}, {makeRgb(0, 0, 255), 0x001F}};
     for (const Case& c : cases) EXPECT_EQ(toPixel(Format565, c.rgb), c.pixel) << std::hex << c.rgb;
-    EXPECT_EQ(toRgb(Format565, 0xFFFF), makeRgb(248, 252, 248));
+    // Widened as a 16-bit display shows it: the top bits repeat, so white stays white.
+    EXPECT_EQ(toRgb(Format565, 0xFFFF), makeRgb(255, 255, 255));
+    EXPECT_EQ(toRgb(Format565, 0x8410), makeRgb(132, 130, 132));
+    EXPECT_EQ(toRgb(Format565, 0x0821), makeRgb(8, 4, 8));
     // A 5-5-5 format goes through the same rules.
     PixelFormat f555{0x7C00, 0x03E0, 0x001F, 16};
     EXPECT_EQ(toPixel(f555, makeRgb(255, 255, 255)), 0x7FFF);
-    EXPECT_EQ(toRgb(f555, 0x03E0), makeRgb(0, 248, 0));
+    EXPECT_EQ(toRgb(f555, 0x03E0), makeRgb(0, 255, 0));
 }
 
 TEST(Surfaces, InjectedFaults)
@@ -349,6 +352,11 @@ TEST(Bmp, WrittenScreenshotReadsBack)
     SurfacePtr back(decodeBmp(bytes));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(pixels(back.get()), pixels(s.get()));
+    // A screenshot shows full white as the display does, not as (248, 252, 248).
+    ASSERT_EQ(fillRect(s.get(), {0, 0, 5, 3}, 0xFFFF), Status::Ok);
+    ASSERT_TRUE(writeBmp24(s.get(), path));
+    bytes = fileBytes(path);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 54, bytes.begin() + 57), (std::vector<uint8_t>{255, 255, 255}));
 
     EXPECT_FALSE(writeBmp24(nullptr, path));
     EXPECT_FALSE(writeBmp24(s.get(), testing::TempDir() + "/no/such/folder/shot.bmp"));
