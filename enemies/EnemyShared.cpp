@@ -31,6 +31,24 @@ void BlastCell(int x, int y, int image, int frame, int size)
         kzDraw::BltClip(x, y, image, left, 0, left + size, size);
 }
 
+void BlastPieces(int x, int y, std::span<const BlastPiece> pieces, int frame)
+{
+    for (const BlastPiece& p : pieces) {
+        const int left = p.size * frame, right = left + p.size;
+        const int ax = p.a * frame, by = p.b * frame;
+        if (EffectsOn != 1) {
+            kzDraw::BltClip(x + 20 - ax, y + 20 - by, *p.image, left, 0, right, p.size);
+            continue;
+        }
+        const int px = x + 20 + ax, py = y + 20 + by;
+        switch (p.way) {
+        case BlitWay::Add: kzDraw::BltAdd(px, py, *p.image, left, 0, right, p.size); break;
+        case BlitWay::Half: kzDraw::BltHalf(px, py, *p.image, left, 0, right, p.size); break;
+        case BlitWay::Clip: kzDraw::BltClip(px, py, *p.image, left, 0, right, p.size); break;
+        }
+    }
+}
+
 void Aim(AimedShot& s, float aimX, float aimY, float speed)
 {
     s.dx = PlayerX + aimX - s.x;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <type_traits>
 
 #include "BuildSettings.h"
@@ -45,6 +46,19 @@ void Park(Rec& r)
     }
 }
 
+// How a further blit of an explosion cluster is drawn while the effects are on.
+enum class BlitWay { Add, Half, Clip };
+
+// A further blit of a cluster, made after the main cell with the same frame f: a cell of
+// `size` pixels from the strip `*image` at (X + 20 + a·f, Y + 20 + b·f) the `way` given while
+// the effects are on; with them off, a keyed copy at the mirrored (X + 20 − a·f, Y + 20 − b·f).
+struct BlastPiece {
+    const int* image;
+    int size;  // 80 (explosion strip) or 40 (flame strip)
+    int a, b;
+    BlitWay way = BlitWay::Add;
+};
+
 // One kind's explosion: an 80 x 80 strip played (lastFrame + 1) x (cycleLimit + 1) drawn
 // frames long.
 struct Blast {
@@ -53,11 +67,14 @@ struct Blast {
     int cycleLimit;  // 2, 3 or 4
     bool halts = true;        // the member stays where it was hit
     bool clearsGuard = true;  // the end of the explosion clears hitGuard
+    std::span<const BlastPiece> pieces = {};
 };
 
 // Frame `frame` of an explosion strip of `size`-pixel cells at (x, y): additive while the
 // effects are on, a keyed copy otherwise.
 void BlastCell(int x, int y, int image, int frame, int size = 80);
+// The cluster's further blits of frame `frame` around (x, y).
+void BlastPieces(int x, int y, std::span<const BlastPiece> pieces, int frame);
 
 // One drawn frame of a member's explosion, `frame` being the kind's explosion-frame field.
 // true once the explosion has ended: the member is then cleared and parked.
@@ -65,6 +82,7 @@ template <class Rec>
 bool ExplosionFrame(Rec& m, int& frame, const Blast& b)
 {
     BlastCell(int(m.x), int(m.y), b.image, frame);
+    BlastPieces(int(m.x), int(m.y), b.pieces, frame);
     if (b.halts) {
         if constexpr (requires { m.vx; }) {
             m.vx = m.vy = 0.0f;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "kzDraw.h"
+#include "kzDrawInternal.h"
 
 namespace kzDraw {
 
@@ -65,13 +66,27 @@ void SetClip(int left, int top, int right, int bottom)
     ClipRect = pf::Rect{left, top, right, bottom};
 }
 
+namespace detail {
+namespace {
+BlitObserver Observer = nullptr;
+}
+void SetBlitObserver(BlitObserver observer) { Observer = observer; }
+void ReportBlit(BlitKind kind, int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
+                int srcBottom)
+{
+    if (Observer) Observer(BlitCall{kind, x, y, slot, srcLeft, srcTop, srcRight, srcBottom});
+}
+}  // namespace detail
+
 pf::Status BltClip(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, int srcBottom)
 {
+    detail::ReportBlit(detail::BlitKind::Keyed, x, y, slot, srcLeft, srcTop, srcRight, srcBottom);
     return clippedCopy(BackBuffer, x, y, slot, srcLeft, srcTop, srcRight, srcBottom, true);
 }
 
 pf::Status BltClipOpaque(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, int srcBottom)
 {
+    detail::ReportBlit(detail::BlitKind::Opaque, x, y, slot, srcLeft, srcTop, srcRight, srcBottom);
     return clippedCopy(BackBuffer, x, y, slot, srcLeft, srcTop, srcRight, srcBottom, false);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "kzDraw.h"
+#include "kzDrawInternal.h"
 #include "kzDrawLocked.h"
 
 namespace kzDraw {
@@ -108,6 +109,7 @@ bool StretchToWork(int slot, int srcLeft, int srcTop, int srcRight, int srcBotto
 
 int BltHalf(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, int srcBottom)
 {
+    detail::ReportBlit(detail::BlitKind::Half, x, y, slot, srcLeft, srcTop, srcRight, srcBottom);
     const uint16_t half = uint16_t(PixelFormat.halfMask);
     return LockedBlit(x, y, slot, srcLeft, srcTop, srcRight, srcBottom,
                       [=](uint16_t s, uint16_t d) -> uint16_t {
@@ -117,6 +119,7 @@ int BltHalf(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, int s
 
 int BltAdd(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, int srcBottom)
 {
+    detail::ReportBlit(detail::BlitKind::Add, x, y, slot, srcLeft, srcTop, srcRight, srcBottom);
     return AddAtLevel(x, y, 0, slot, srcLeft, srcTop, srcRight, srcBottom);
 }
 
@@ -127,11 +130,13 @@ int BltAddLevel(int x, int y, float level, int slot, int srcLeft, int srcTop, in
     if (!(level >= 0.0f)) level = 0.0f;
     if (level > 1.0f) level = 1.0f;
     const int tableLevel = int(31.0f - 31.0f * level);
+    detail::ReportBlit(detail::BlitKind::Add, x, y, slot, srcLeft, srcTop, srcRight, srcBottom);
     return AddAtLevel(x, y, tableLevel, slot, srcLeft, srcTop, srcRight, srcBottom);
 }
 
 int BltSub(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, int srcBottom)
 {
+    detail::ReportBlit(detail::BlitKind::Sub, x, y, slot, srcLeft, srcTop, srcRight, srcBottom);
     const auto* rgb = PixelRgbTable.data();
     const uint16_t* red = SubTable.data();
     const uint16_t* green = red + 1024;

@@ -7,4 +7,17 @@ void SetReady(bool on);
 // Viewer handles back to 0, page and tile offsets to 0, viewer off.
 void ResetScrollView();
 
+// Tests watch what is drawn: every blit onto the back buffer is reported to the observer
+// before it is made, as asked (before clipping). nullptr stops the reports.
+enum class BlitKind { Keyed, Opaque, Add, Half, Sub };
+struct BlitCall {
+    BlitKind kind;
+    int x, y, slot;
+    int srcLeft, srcTop, srcRight, srcBottom;
+};
+using BlitObserver = void (*)(const BlitCall&);
+void SetBlitObserver(BlitObserver);
+void ReportBlit(BlitKind, int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
+                int srcBottom);
+
 }  // namespace kzDraw::detail

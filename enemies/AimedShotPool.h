@@ -1,0 +1,81 @@
+// The aimed single and stream pools: each launch aims at the ship once and the shot then flies
+// straight along that angle, is retired past its bounds or by a running bomb, and downs the
+// ship inside its contact box. The pools give only their numbers.
+#pragma once
+#include <array>
+#include <cstddef>
+
+#include "app/GameRandom.h"
+#include "enemies/EnemyShared.h"
+#include "kzDraw.h"
+
+namespace AimedShotPool {
+
+enum class RightEdge {
+    Field,  // PlayFieldRight
+    Swoop,  // the swoopers' shots: 800, earlier build 540
+};
+
+struct Pool {
+    int ox, oy;           // launch point: the member's position + (ox, oy)
+    int fromMember;       // a stream's fixed member; -1: slot k leaves member k
+    int speedSpread;      // speed rand()%spread + base; 0: base + step·k (streams)
+    int speedBase, speedStep;
+    int size;             // side of the shot picture: the retire test's margin
+    RightEdge right;
+    EnemyShared::ContactBox contact;
+    const int* image;
+    int cells;            // animation cells; 0: a still picture
+    bool drawsEvery;      // blits parked slots too (they lie outside the clip)
+};
+
+inline constexpr int AimX = 22, AimY = 22;  // aim point on the ship
+
+inline int RightBound(RightEdge e)
+{
+    return e == RightEdge::Field ? Build().fieldRight : Build().swoopShotRight;
+}
+
+// Launches every free slot; the member's own state is not consulted.
+template <std::size_t N, class Member, std::size_t M>
+void Fire(std::array<AimedShot, N>& shots, const std::array<Member, M>& members, const Pool& p)
+{
+    static_assert(N <= M);
+    for (std::size_t k = 0; k < N; ++k) {
+        AimedShot& s = shots[k];
+        if (s.active == 1) continue;
+        const Member& from = members[p.fromMember < 0 ? k : std::size_t(p.fromMember)];
+        s.active = 1;
+        s.x = from.x + float(p.ox);
+        s.y = from.y + float(p.oy);
+        const int speed =
+            p.speedSpread > 0 ? GameRandom::Below(p.speedSpread) + p.speedBase
+                              : p.speedBase + p.speedStep * int(k);
+        EnemyShared::Aim(s, AimX, AimY, float(speed));
+    }
+}
+
+template <std::size_t N>
+void Move(std::array<AimedShot, N>& shots, const Pool& p)
+{
+    const float right = float(RightBound(p.right)), bottom = float(Build().fieldBottom);
+    const float size = float(p.size);
+    for (AimedShot& s : shots) {
+        if (s.active == 1) EnemyShared::MoveAlong(s);
+        const bool beyond = s.x + size < 0.0f || s.x > right || s.y + size < 0.0f || s.y > bottom;
+        EnemyShared::RetireAndTouch(s, beyond, true, p.contact);
+    }
+}
+
+template <std::size_t N>
+void Draw(std::array<AimedShot, N>& shots, const Pool& p)
+{
+    for (AimedShot& s : shots) {
+        if (s.active == 0 && !p.drawsEvery) continue;
+        const int left = p.cells > 0 ? p.size * s.frame : 0;
+        kzDraw::BltClip(int(s.x), int(s.y), *p.image, left, 0, left + p.size, p.size);
+        if (p.cells > 0) s.frame = EnemyShared::NextCell(s.frame, p.cells);
+    }
+}
+
+}  // namespace AimedShotPool

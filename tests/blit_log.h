@@ -1,0 +1,46 @@
+// Records every blit the game makes onto the back buffer, for tests that check what a frame
+// draws and where, without looking at pixels.
+#pragma once
+#include <algorithm>
+#include <vector>
+
+#include "BuildSettings.h"
+#include "library/kzDrawInternal.h"
+
+class BlitLog {
+public:
+    using Call = kzDraw::detail::BlitCall;
+
+    BlitLog()
+    {
+        Calls().clear();
+        kzDraw::detail::SetBlitObserver([](const Call& c) { Calls().push_back(c); });
+    }
+    ~BlitLog() { kzDraw::detail::SetBlitObserver(nullptr); }
+    BlitLog(const BlitLog&) = delete;
+    BlitLog& operator=(const BlitLog&) = delete;
+
+    static std::vector<Call>& Calls()
+    {
+        static std::vector<Call> calls;
+        return calls;
+    }
+    void Clear() { Calls().clear(); }
+
+    // The blits from one picture.
+    std::vector<Call> Of(int slot) const
+    {
+        std::vector<Call> out;
+        for (const Call& c : Calls())
+            if (c.slot == slot) out.push_back(c);
+        return out;
+    }
+
+    // Whether any pixel of the blit lies inside the build's clip rectangle.
+    static bool Visible(const Call& c, const BuildSettings& b)
+    {
+        const long w = long(c.srcRight) - c.srcLeft, h = long(c.srcBottom) - c.srcTop;
+        return c.x < b.clipRight && long(c.x) + w > b.clipLeft && c.y < b.clipBottom &&
+               long(c.y) + h > b.clipTop;
+    }
+};
