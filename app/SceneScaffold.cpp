@@ -12,9 +12,6 @@ void BlankFrame()
 }  // namespace
 
 namespace SceneEnding { void Run() { BlankFrame(); } }
-namespace Stage1 { void Run() { BlankFrame(); } }
-namespace Stage2 { void Run() { BlankFrame(); } }
-namespace Stage3 { void Run() { BlankFrame(); } }
 namespace Stage4 { void Run() { BlankFrame(); } }
 namespace Stage5 { void Run() { BlankFrame(); } }
 namespace Stage6 { void Run() { BlankFrame(); } }

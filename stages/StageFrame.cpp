@@ -1,0 +1,205 @@
+#include "stages/StageFrame.h"
+
+#include "BuildSettings.h"
+#include "app/Background.h"
+#include "app/GameValues.h"
+#include "app/ScorePanel.h"
+#include "app/StarField.h"
+#include "collision/ShotCollision.h"
+#include "kzDraw.h"
+#include "kzGlobals.h"
+#include "kzMidi.h"
+#include "player/Bomb.h"
+#include "player/Player.h"
+#include "player/PlayerShot.h"
+#include "player/PowerItem.h"
+#include "player/Score.h"
+
+namespace Stage {
+namespace {
+
+float Position(Axis axis) { return axis == Axis::Scroll2 ? ScrollPos2 : ScrollPos; }
+
+bool Holds(When when)
+{
+    switch (when) {
+    case When::Always: return true;
+    case When::Mode1: return DifficultyMode == 1;
+    case When::NotMode1: return DifficultyMode != 1;
+    case When::LevelNot1: return DifficultyLevel != 1;
+    }
+    return false;
+}
+
+void CallAll(const std::array<Call, 4>& calls)
+{
+    for (Call c : calls)
+        if (c != nullptr) c();
+}
+
+// The windows of a craft's counter, both bounds included; the first ends per craft.
+bool InCraftWindow(int n, int firstEnd)
+{
+    constexpr std::array<std::array<int, 2>, 7> later{
+        {{100, 110}, {250, 270}, {320, 350}, {500, 550}, {650, 700}, {900, 1000}, {1200, 1400}}};
+    if (n >= 10 && n <= firstEnd) return true;
+    for (const auto& w : later)
+        if (n >= w[0] && n <= w[1]) return true;
+    return false;
+}
+
+void RunCounterBlock(const CraftBlock& b)
+{
+    CraftSlot& craft = *b.craft;
+    if (craft.exploding > 0) {
+        // Stage 1's first part ends once the craft is down and the scroll has reached the gate.
+        if (b.gatesScroll && ScrollPos >= GateScrollPos) ScrollPos = -100.0f;
+        return;
+    }
+    if (!(craft.hitPoints > 20.0f && craft.hitPoints < 250.0f)) return;
+    int& counter = craft.counters[1];
+    ++counter;
+    if (InCraftWindow(counter, b.firstWindowEnd)) b.tick();
+    if (counter > 1400) counter = 9;
+}
+
+void Scroll(const Script& s)
+{
+    if (!s.twoScrolls) {
+        ScrollPos += s.scrollRate * FrameTime;
+        return;
+    }
+    // ScrollPos stops for good once the gate has set it to -100; ScrollPos2 then runs.
+    if (ScrollPos >= 0.0f) ScrollPos += s.scrollRate * FrameTime;
+    if (ScrollPos <= -90.0f) ScrollPos2 += s.scrollRate * FrameTime;
+}
+
+void Backdrop(const Script& s)
+{
+    if (StarFieldOnly == 1) {
+        StarField::Draw(s.starsOnly.range, s.starsOnly.base);
+        return;
+    }
+    StarField::Draw(s.stars.range, s.stars.base);
+    for (Call layer : s.layers) layer();
+}
+
+void RunWindows(std::span<const AttackWindow> windows, int value)
+{
+    for (const AttackWindow& w : windows)
+        if (value >= w.lo && value <= w.hi) CallAll(w.calls);
+}
+
+void PowerItemStep(const Script& s)
+{
+    if (s.itemMovesFirst) {
+        PowerItem::Move();
+        PowerItem::Draw();
+    } else {
+        PowerItem::Draw();
+        PowerItem::Move();
+    }
+    for (const ItemWindow& w : s.itemWindows)
+        if (ScrollPos >= w.lo && ScrollPos <= w.hi) PowerItem::Spawn();
+}
+
+// The paused frame: only 'Y' on the continue prompt does anything; nothing is drawn, so the
+// last picture (the prompt, or the frame 'S' paused on) stays on the screen.
+void PausedFrame() { ContinueScreen::Answer(LastKey); }
+
+}  // namespace
+
+bool InWindow(const Step& step)
+{
+    const float p = Position(step.axis);
+    return p > step.lo && p < step.hi;
+}
+
+void RunSteps(std::span<const Step> steps)
+{
+    for (const Step& step : steps) {
+        if (!Holds(step.when)) continue;
+        switch (step.kind) {
+        case Step::Calls: CallAll(step.calls); break;
+        case Step::Window:
+            if (InWindow(step)) CallAll(step.calls);
+            break;
+        case Step::Block: RunCounterBlock(*step.block); break;
+        }
+    }
+}
+
+void RunBossPhase(const BossPhase& b)
+{
+    const float p = Position(b.axis);
+    if (!(p > b.windowLo && p < b.windowHi)) return;
+    const auto gateHolds = [&] { return *b.hitPoints > 0.0f && *b.hitPoints < b.gate; };
+    if (gateHolds()) RunWindows(b.beforeMove, *b.attackCycle);
+    b.move();
+    b.draw();
+    if (gateHolds()) {
+        int& cycle = *b.attackCycle;
+        ++cycle;
+        RunWindows(b.attacks, cycle);
+        if (cycle >= b.wrapFrom) cycle = b.wrapTo;
+    }
+    // The time-out: a second Defeat in the frame, after the one the boss's Draw made.
+    if (p >= b.timeOutLo && p <= b.timeOutHi) {
+        *b.hitPoints = 0.0f;
+        b.defeat();
+    }
+}
+
+void Run(const Script& s)
+{
+    // 1. Entry.
+    if (SceneChanged == 1 && s.entryClearsFlags) {
+        Paused = 0;
+        ContinuePrompt = 0;
+        TimeLimitOn = 0;
+    }
+    // 2. Pause test.
+    if (Paused != 0) {
+        PausedFrame();
+        return;
+    }
+    // 3. Frame count and music.
+    ++StageFrame;
+    if (StageFrame == 1) kzMidi::Play(AssetName(s.music), 1);
+    if (StageFrame >= StageFrameWrap) StageFrame = 0;
+    // 4. Clear.
+    kzDraw::Clear();
+    // 5. Scroll.
+    Scroll(s);
+    // 6. Backdrop.
+    Backdrop(s);
+    // 7. Bomb fragments.
+    Bomb::Draw(0);
+    // 8. Boss phase.
+    if (s.boss != nullptr) RunBossPhase(*s.boss);
+    // 9. Player shots.
+    PlayerShot::Draw();
+    // 10. Object kinds and the scroll timeline.
+    RunSteps(s.objects);
+    // 11. Power item.
+    PowerItemStep(s);
+    // 12. Lock-on lasers and ship.
+    if (s.drawsLockLasers)
+        for (const LockPool& p : s.lockLasers) p.draw();
+    Player::Draw();
+    // 13. Shots and attack pools.
+    RunSteps(s.shots);
+    // 14. Panel and present.
+    ScorePanel::Draw();
+    ContinueScreen::Show();
+    kzDraw::SetVSync(Build().kind == BuildKind::Classic ? 0 : 1);
+    kzDraw::Flip();
+    // 15. Input and hits, after the present.
+    Player::Move();
+    if (BombRunning == 1 && (!s.bombWaitsForMainShot || MainShotReady == 0)) Bomb::Tick(0);
+    Bomb::Move(0);
+    ShotCollision::Run();
+    for (const LockPool& p : s.lockLasers) p.move();
+}
+
+}  // namespace Stage

@@ -1,0 +1,321 @@
+// The stage frame as a stage runs it, in-process and headless: the order of its steps (input
+// and hits after the present), stage 1's two scroll positions and the CraftL5 gate, the boss
+// phase's window, gate, attack counter and time-out, and the paused frame's continue.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BuildSettings.h"
+#include "app/CommonObjects.h"
+#include "app/GameReset.h"
+#include "app/GameValues.h"
+#include "app/Scenes.h"
+#include "app/Shell.h"
+#include "app/StageObjects.h"
+#include "enemies/EnemyPools.h"
+#include "library/kzDraw.h"
+#include "library/kzGlobals.h"
+#include "library/kzSystemInternal.h"
+#include "platform/pfInternal.h"
+#include "platform/pfWindow.h"
+#include "platform/pfTypes.h"
+#include "player/Player.h"
+#include "stages/StageFrame.h"
+#include "headless_layer.h"
+
+namespace {
+
+class StageRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UseHeadlessLayer(7);
+        SelectBuild(WindowedSettings);
+        Shell::ResetAppState();
+        kzSystem::detail::ResetForTest();
+        ASSERT_EQ(kzDraw::Screen(800, 480, 2), 1);
+        CommonObjects::Reset();
+        StageObjects::Reset();
+        Game::Reset();
+        CourseEndStage1 = CourseEndStage2 = 0;
+        CourseEndStage3 = 1;
+        DifficultyLevel = 1;
+        DifficultyMode = 0;
+        KeyboardMode = 1;
+        MouseMode = 0;
+        PlayerKeys.fill(0);
+        TransitionLevel = TransitionStep = 0;
+        // 20 units a second advance exactly 0.3125 a frame.
+        FrameTime = 1.0f / 64.0f;
+        SceneId = Scene::Stage1;
+        SceneChanged = 1;
+        Log().clear();
+    }
+    void TearDown() override { kzDraw::ReleaseAll(); }
+
+    // A key through the platform and the window procedure, as the message loop passes it on.
+    static void Key(int key, bool down)
+    {
+        pf::Event e;
+        e.kind = down ? pf::EventKind::KeyDown : pf::EventKind::KeyUp;
+        e.key = key;
+        pf::pushEvent(e);
+        while (pf::pollEvent(e)) Shell::WndProc(e);
+    }
+    static void Frame(void (*run)())
+    {
+        run();
+        SceneChanged = 0;
+    }
+
+public:
+    static std::vector<std::string>& Log()
+    {
+        static std::vector<std::string> log;
+        return log;
+    }
+};
+
+template <const char* Name>
+void Record()
+{
+    StageRun::Log().push_back(Name);
+}
+
+// -- Stage 1's scroll positions and the CraftL5 gate ------------------------------------
+
+struct GateCase {
+    const char* name;
+    float startScroll;
+    bool destroyed;
+    int frames;
+    float scrollAfter;   // ScrollPos after the frames
+    float scroll2After;  // ScrollPos2 after the frames
+};
+
+// 0.3125 a frame: 1839.6875 reaches 1840.0 exactly on the first frame.
+const GateCase GateCases[] = {
+    {"flying_craft_lets_the_scroll_run_on", 1839.6875f, false, 4, 1839.6875f + 4 * 0.3125f, 0.0f},
+    {"destroyed_before_1840_sets_back_on_the_first_frame_at_1840", 1839.6875f, true, 1, -100.0f, 0.0f},
+    {"then_scroll2_runs_and_scroll_stays", 1839.6875f, true, 5, -100.0f, 4 * 0.3125f},
+    {"destroyed_later_sets_back_on_the_next_frame", 1900.0f, true, 1, -100.0f, 0.0f},
+    {"destroyed_below_1840_waits_for_it", 1000.0f, true, 3, 1000.0f + 3 * 0.3125f, 0.0f},
+};
+
+void PrintTo(const GateCase& c, std::ostream* out) { *out << c.name; }
+
+class Stage1Gate : public StageRun, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(Stage1Gate, SecondPartBeginsOnlyWithCraftL5Destroyed)
+{
+    const GateCase& c = GetParam();
+    ScrollPos = c.startScroll;
+    ScrollPos2 = 0.0f;
+    CraftL5::Record.exploding = c.destroyed ? 1 : 0;
+    for (int i = 0; i < c.frames; ++i) Frame(Stage1::Run);
+    EXPECT_FLOAT_EQ(ScrollPos, c.scrollAfter);
+    EXPECT_FLOAT_EQ(ScrollPos2, c.scroll2After);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Stage1Gate, ::testing::ValuesIn(GateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StageRun, StagesTwoAndThreeScrollAtTheirOwnRates)
+{
+    for (auto [run, rate] : {std::pair{&Stage2::Run, 20.0f}, std::pair{&Stage3::Run, 18.0f}}) {
+        ScrollPos = 0.0f;
+        ScrollPos2 = 7.0f;
+        SceneChanged = 1;
+        for (int i = 0; i < 64; ++i) Frame(run);
+        EXPECT_FLOAT_EQ(ScrollPos, rate);
+        EXPECT_FLOAT_EQ(ScrollPos2, 7.0f) << "only stage 1 moves the second scroll position";
+    }
+}
+
+// -- Order of the frame ------------------------------------------------------------------
+
+constexpr char kBossMove[] = "boss move", kBossDraw[] = "boss draw", kDefeat[] = "defeat",
+               kBefore[] = "before move", kAttack[] = "attack", kObjects[] = "objects",
+               kLockDraw[] = "lock draw", kShots[] = "shots", kLockMove[] = "lock move";
+
+float shipXAtDraw = 0.0f, shipXAtLockMove = 0.0f;
+void ShipXAtDraw() { shipXAtDraw = PlayerX; }
+void ShipXAtLockMove() { shipXAtLockMove = PlayerX; }
+
+int testCycle = 0;
+float testHitPoints = 0.0f;
+
+using namespace Stage;
+
+constexpr std::array<AttackWindow, 1> Before{{{1180, 1350, {&Record<kBefore>}}}};
+constexpr std::array<AttackWindow, 2> Attacks{{{1, 2, {&Record<kAttack>}}, {2, 3, {&Record<kAttack>}}}};
+const BossPhase TestBoss{Axis::Scroll, 100.0f, 200.0f, 610.0f, &testCycle, &testHitPoints,
+                         &Record<kBossMove>, &Record<kBossDraw>, &Record<kDefeat>, Before, Attacks,
+                         3001, 10, 190.0f, 200.0f};
+constexpr std::array Objects{Do(&Record<kObjects>)};
+constexpr std::array Shots{Do(&Record<kShots>)};
+constexpr std::array<LockPool, 2> LockLasers{{{&Record<kLockDraw>, &Record<kLockMove>},
+                                              {&ShipXAtDraw, &ShipXAtLockMove}}};
+
+const Script TestScript{
+    .music = "MIDI/XF1.MID", .scrollRate = 20.0f, .twoScrolls = false, .entryClearsFlags = false,
+    .stars = {80, 80}, .starsOnly = {80, 80}, .layers = {}, .boss = &TestBoss, .objects = Objects,
+    .itemMovesFirst = false, .itemWindows = {}, .lockLasers = LockLasers, .drawsLockLasers = true,
+    .shots = Shots, .bombWaitsForMainShot = false};
+
+void RunTestStage() { Stage::Run(TestScript); }
+
+TEST_F(StageRun, StepsRunInOrderAndInputComesAfterThePresent)
+{
+    ScrollPos = 150.0f;
+    testHitPoints = 500.0f;
+    testCycle = 0;
+    PlayerX = 100.0f;
+    // Right held: the ship moves only in step 15, after the picture has gone out.
+    PlayerKeys[KeyRight] = 1;
+    Key(pf::key::Right, true);
+    Frame(RunTestStage);
+    EXPECT_EQ(Log(), (std::vector<std::string>{kBossMove, kBossDraw, kAttack, kObjects, kLockDraw,
+                                               kShots, kLockMove}));
+    EXPECT_FLOAT_EQ(shipXAtDraw, 100.0f);
+    EXPECT_GT(shipXAtLockMove, 100.0f);
+    EXPECT_FLOAT_EQ(PlayerX, shipXAtLockMove);
+}
+
+// -- The boss phase ------------------------------------------------------------------------
+
+struct BossCase {
+    const char* name;
+    float scroll;
+    float hitPoints;
+    int cycleBefore;
+    std::vector<std::string> calls;
+    int cycleAfter;
+    float hitPointsAfter;
+};
+
+const BossCase BossCases[] = {
+    {"outside_the_window_nothing", 100.0f, 500.0f, 0, {}, 0, 500.0f},
+    {"full_hit_points_move_and_draw_but_no_attack", 150.0f, 610.0f, 0, {kBossMove, kBossDraw}, 0, 610.0f},
+    {"zero_hit_points_close_the_gate", 150.0f, 0.0f, 0, {kBossMove, kBossDraw}, 0, 0.0f},
+    {"gate_open_counter_runs", 150.0f, 609.0f, 0, {kBossMove, kBossDraw, kAttack}, 1, 609.0f},
+    {"windows_that_meet_both_run", 150.0f, 300.0f, 1, {kBossMove, kBossDraw, kAttack, kAttack}, 2, 300.0f},
+    {"before_move_on_the_old_value", 150.0f, 300.0f, 1350, {kBefore, kBossMove, kBossDraw}, 1351, 300.0f},
+    {"past_the_wrap_goes_to_ten", 150.0f, 300.0f, 3000, {kBossMove, kBossDraw}, 10, 300.0f},
+    {"time_out_defeats_a_second_time", 195.0f, 300.0f, 0,
+     {kBossMove, kBossDraw, kAttack, kDefeat}, 1, 0.0f},
+};
+
+void PrintTo(const BossCase& c, std::ostream* out) { *out << c.name; }
+
+class BossPhaseTable : public StageRun, public ::testing::WithParamInterface<BossCase> {};
+
+TEST_P(BossPhaseTable, WindowGateCounterAndTimeOut)
+{
+    const BossCase& c = GetParam();
+    ScrollPos = c.scroll;
+    testHitPoints = c.hitPoints;
+    testCycle = c.cycleBefore;
+    Stage::RunBossPhase(TestBoss);
+    EXPECT_EQ(Log(), c.calls);
+    EXPECT_EQ(testCycle, c.cycleAfter);
+    EXPECT_FLOAT_EQ(testHitPoints, c.hitPointsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BossPhaseTable, ::testing::ValuesIn(BossCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// -- Pause and continue ----------------------------------------------------------------------
+
+struct PauseCase {
+    const char* name;
+    int prompt;   // ContinuePrompt before the frame
+    int key;      // pressed before the frame
+    bool resumes;
+};
+
+const PauseCase PauseCases[] = {
+    {"prompt_Y_continues", 1, 'Y', true},
+    {"prompt_N_is_ignored", 1, 'N', false},
+    {"prompt_S_does_not_unpause", 1, 'S', false},
+    {"S_pause_Y_does_nothing", 0, 'Y', false},
+};
+
+void PrintTo(const PauseCase& c, std::ostream* out) { *out << c.name; }
+
+class PausedFrame : public StageRun, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(PausedFrame, OnlyYAnswersThePrompt)
+{
+    const PauseCase& c = GetParam();
+    for (void (*run)() : {&Stage1::Run, &Stage2::Run, &Stage3::Run}) {
+        SceneChanged = 0;
+        Paused = 1;
+        ContinuePrompt = c.prompt;
+        Energy = c.prompt ? 0 : 500;
+        Score = 12345;
+        BombStock = 2;
+        PlayerAlive = 0;
+        StageFrame = 40;
+        ScrollPos = 60.0f;
+        Key(c.key, true);
+        Frame(run);
+        Key(c.key, false);
+        if (c.resumes) {
+            EXPECT_EQ(Paused, 0);
+            EXPECT_EQ(ContinuePrompt, 0);
+            EXPECT_EQ(Energy, 111);
+            EXPECT_EQ(BombStock, 5);
+            EXPECT_EQ(Score, 0);
+            EXPECT_EQ(RespawnGrace, 1);
+            EXPECT_EQ(PlayerAlive, 1);
+        } else {
+            EXPECT_EQ(Paused, 1);
+            EXPECT_EQ(ContinuePrompt, c.prompt);
+            EXPECT_EQ(Score, 12345);
+        }
+        // The paused frame itself draws, scrolls and counts nothing.
+        EXPECT_EQ(StageFrame, 40);
+        EXPECT_FLOAT_EQ(ScrollPos, 60.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PausedFrame, ::testing::ValuesIn(PauseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StageRun, UsedUpEnergyRaisesThePromptAndPausesTheNextFrame)
+{
+    Frame(Stage1::Run);
+    Energy = 0;
+    Frame(Stage1::Run);
+    EXPECT_EQ(ContinuePrompt, 1);
+    EXPECT_EQ(Paused, 1);
+    const int frames = StageFrame;
+    Frame(Stage1::Run);
+    EXPECT_EQ(StageFrame, frames);
+}
+
+TEST_F(StageRun, StageOneEntryClearsThePauseTheOthersDoNot)
+{
+    for (auto [run, clears] : {std::pair{&Stage1::Run, true}, std::pair{&Stage2::Run, false}}) {
+        SceneChanged = 1;
+        Paused = ContinuePrompt = TimeLimitOn = 1;
+        StageFrame = 0;
+        Frame(run);
+        EXPECT_EQ(StageFrame, clears ? 1 : 0);
+        EXPECT_EQ(Paused, clears ? 0 : 1);
+        EXPECT_EQ(TimeLimitOn, clears ? 0 : 1);
+    }
+}
+
+TEST_F(StageRun, FrameCountWrapsSoTheMusicStartsAfresh)
+{
+    StageFrame = Stage::StageFrameWrap - 1;
+    Frame(Stage1::Run);
+    EXPECT_EQ(StageFrame, 0);
+    Frame(Stage1::Run);
+    EXPECT_EQ(StageFrame, 1);
+}
+
+}  // namespace
