@@ -101,6 +101,24 @@ inline Five FiveBits()
     return Five{PixelFormat.red5Shift, PixelFormat.green5Shift, PixelFormat.blue5Shift};
 }
 
+// Full-precision components of a pixel (0..31, or 0..63 for a 6-bit channel) by the
+// display's channel shifts and sizes; channel 0 red, 1 green, 2 blue.
+struct Full {
+    int shift[3];
+    uint32_t max[3];
+    uint32_t Get(uint32_t p, int c) const { return (p >> shift[c]) & max[c]; }
+    // Component tables below hold 64 entries per channel.
+    bool Fits() const { return max[0] < 64 && max[1] < 64 && max[2] < 64; }
+};
+inline Full FullBits()
+{
+    const PixelFormatRecord& f = PixelFormat;
+    return Full{{f.redShift, f.greenShift, f.blueShift}, {f.redMax, f.greenMax, f.blueMax}};
+}
+
+// A level kept to the 32 levels of the colour tables.
+inline int Level31(int level) { return std::clamp(level, 0, 31); }
+
 // A float result truncated toward zero, kept inside the int range (nan gives 0), so a wild
 // factor can never make the conversion undefined.
 inline int TruncClamped(double v)
