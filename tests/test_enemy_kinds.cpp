@@ -11,6 +11,7 @@
 #include "blit_log.h"
 #include "collision/ShotCollision.h"
 #include "enemies/EnemyFighters.h"
+#include "enemies/EnemyShared.h"
 #include "enemies/EnemyRisers.h"
 #include "enemies/EnemySwoopers.h"
 #include "player/Bomb.h"
@@ -317,5 +318,389 @@ TEST_F(EnemyKinds, BoundsAndParkingPerBuild)
                 }
             }
         }
+    }
+}
+
+// --- The aimed-shot contract ---------------------------------------------------------------
+
+namespace {
+
+struct ShotPool {
+    const char* name;
+    void (*fire)(int);
+    void (*move)(int);
+    void (*draw)(int);
+    AimedShot& (*slot)(int k);
+    int slots;
+    Member (*launcher)(int k);  // the member slot k leaves from
+    int ox, oy;
+    int speedMin, speedMax, speedStep;  // step: a stream's slot k flies speedMin + step·k
+    EnemyShared::ContactBox contact;
+    int size;
+    int (*right)(const BuildSettings&);
+    int image;
+};
+
+template <auto& Slots>
+AimedShot& SlotOf(int k)
+{
+    return Slots[std::size_t(k)];
+}
+template <auto& Pool, int Fixed>
+Member LaunchMember(int k)
+{
+    return At<Pool>(Fixed < 0 ? k : Fixed);
+}
+int FieldRight(const BuildSettings& b) { return b.fieldRight; }
+int SwoopRight(const BuildSettings& b) { return b.kind == BuildKind::Classic ? 540 : 800; }
+
+std::vector<ShotPool> ShotPools()
+{
+    constexpr EnemyShared::ContactBox K{14, 30, 24, 30}, M{10, 30, 20, 30};
+    // clang-format off
+    return {
+        {"EnemyK04Shot1", EnemyK04Shot1::Fire, EnemyK04Shot1::Move, EnemyK04Shot1::Draw, SlotOf<EnemyK04Shot1::Slots>, 5, LaunchMember<EnemyK04::Members, -1>, 32, 22, 100, 199, 0, K, 16, FieldRight, ImgVAL1624},
+        {"EnemyK05Shot1", EnemyK05Shot1::Fire, EnemyK05Shot1::Move, EnemyK05Shot1::Draw, SlotOf<EnemyK05Shot1::Slots>, 5, LaunchMember<EnemyK05::Members, -1>, 32, 22, 100, 199, 0, K, 16, FieldRight, ImgVAL1624},
+        {"EnemyK06Shot1", EnemyK06Shot1::Fire, EnemyK06Shot1::Move, EnemyK06Shot1::Draw, SlotOf<EnemyK06Shot1::Slots>, 3, LaunchMember<EnemyK06::Members, -1>, 20, 17, 100, 199, 0, K, 16, FieldRight, ImgVAL1624},
+        {"EnemyK07Shot1", EnemyK07Shot1::Fire, EnemyK07Shot1::Move, EnemyK07Shot1::Draw, SlotOf<EnemyK07Shot1::Slots>, 3, LaunchMember<EnemyK07::Members, -1>, 20, 17, 100, 199, 0, K, 16, FieldRight, ImgVAL1624},
+        {"EnemyK08Shot1", EnemyK08Shot1::Fire, EnemyK08Shot1::Move, EnemyK08Shot1::Draw, SlotOf<EnemyK08Shot1::Slots>, 3, LaunchMember<EnemyK08::Members, -1>, 20, 17, 100, 199, 0, K, 16, FieldRight, ImgVAL1624},
+        {"EnemyS1Shot1", EnemyS1Shot1::Fire, EnemyS1Shot1::Move, EnemyS1Shot1::Draw, SlotOf<EnemyS1Shot1::Slots>, 5, LaunchMember<EnemyS1::Members, -1>, 42, 50, 210, 309, 0, K, 16, SwoopRight, ImgVAL11},
+        {"EnemyS2Shot1", EnemyS2Shot1::Fire, EnemyS2Shot1::Move, EnemyS2Shot1::Draw, SlotOf<EnemyS2Shot1::Slots>, 5, LaunchMember<EnemyS2::Members, -1>, 42, 50, 210, 309, 0, K, 16, SwoopRight, ImgVAL11},
+        {"EnemyS3Shot1", EnemyS3Shot1::Fire, EnemyS3Shot1::Move, EnemyS3Shot1::Draw, SlotOf<EnemyS3Shot1::Slots>, 5, LaunchMember<EnemyS3::Members, -1>, 42, 50, 210, 309, 0, K, 16, SwoopRight, ImgVAL11},
+        {"EnemyS4Shot1", EnemyS4Shot1::Fire, EnemyS4Shot1::Move, EnemyS4Shot1::Draw, SlotOf<EnemyS4Shot1::Slots>, 5, LaunchMember<EnemyS4::Members, -1>, 42, 50, 210, 309, 0, K, 16, SwoopRight, ImgVAL11},
+        {"EnemyM1Shot1", EnemyM1Shot1::Fire, EnemyM1Shot1::Move, EnemyM1Shot1::Draw, SlotOf<EnemyM1Shot1::Slots>, 4, LaunchMember<EnemyM1::Members, 0>, 50, 50, 260, 320, 20, M, 20, SwoopRight, ImgVAL2024},
+        {"EnemyM1Shot2", EnemyM1Shot2::Fire, EnemyM1Shot2::Move, EnemyM1Shot2::Draw, SlotOf<EnemyM1Shot2::Slots>, 5, LaunchMember<EnemyM1::Members, 1>, 50, 50, 260, 340, 20, M, 20, SwoopRight, ImgVAL2024},
+        {"EnemyM2Shot1", EnemyM2Shot1::Fire, EnemyM2Shot1::Move, EnemyM2Shot1::Draw, SlotOf<EnemyM2Shot1::Slots>, 4, LaunchMember<EnemyM2::Members, 0>, 50, 50, 260, 320, 20, M, 20, SwoopRight, ImgVAL2024},
+        {"EnemyM2Shot2", EnemyM2Shot2::Fire, EnemyM2Shot2::Move, EnemyM2Shot2::Draw, SlotOf<EnemyM2Shot2::Slots>, 5, LaunchMember<EnemyM2::Members, 1>, 50, 50, 260, 340, 20, M, 20, SwoopRight, ImgVAL2024},
+    };
+    // clang-format on
+}
+
+// Places every launching member of a pool, member k at (100 + 30k, 300 - 20k).
+void PlaceLaunchers(const ShotPool& p)
+{
+    for (int k = 0; k < p.slots; ++k) {
+        const Member m = p.launcher(k);
+        *m.x = 100.0f + 30.0f * float(k);
+        *m.y = 300.0f - 20.0f * float(k);
+        *m.active = 1;
+    }
+}
+
+}  // namespace
+
+// Launch from the member's place + offset, aimed at the ship + (22, 22), at the pool's speed.
+TEST_F(EnemyKinds, AimedShotsLeaveTheirMemberAimedAtTheShip)
+{
+    for (const ShotPool& p : ShotPools()) {
+        for (int round = 0; round < 30; ++round) {
+            Reset(WindowedSettings);
+            PlaceLaunchers(p);
+            p.fire(0);
+            for (int k = 0; k < p.slots; ++k) {
+                const AimedShot& s = p.slot(k);
+                const Member m = p.launcher(k);
+                ASSERT_EQ(s.active, 1) << p.name;
+                EXPECT_EQ(s.x, *m.x + float(p.ox)) << p.name << " slot " << k;
+                EXPECT_EQ(s.y, *m.y + float(p.oy)) << p.name << " slot " << k;
+                EXPECT_EQ(s.x0, s.x);
+                EXPECT_EQ(s.y0, s.y);
+                const double dx = PlayerX + 22.0 - s.x, dy = PlayerY + 22.0 - s.y;
+                EXPECT_FLOAT_EQ(s.dx, float(dx)) << p.name;
+                EXPECT_FLOAT_EQ(s.dy, float(dy)) << p.name;
+                // Along the aim: the shot's heading points at the aim point.
+                EXPECT_NEAR(std::cos(s.angle) * std::hypot(dx, dy), dx, 1e-3) << p.name;
+                EXPECT_NEAR(std::sin(s.angle) * std::hypot(dx, dy), dy, 1e-3) << p.name;
+                if (p.speedStep > 0) {
+                    EXPECT_EQ(s.speed, float(p.speedMin + p.speedStep * k)) << p.name;
+                } else {
+                    EXPECT_GE(s.speed, float(p.speedMin)) << p.name;
+                    EXPECT_LE(s.speed, float(p.speedMax)) << p.name;
+                    EXPECT_EQ(s.speed, std::floor(s.speed));
+                }
+            }
+            // A busy slot is not launched again.
+            const float x = p.slot(0).x;
+            *p.launcher(0).x += 50.0f;
+            p.fire(0);
+            EXPECT_EQ(p.slot(0).x, x) << p.name;
+        }
+    }
+}
+
+// dx exactly 0: straight down when the ship lies below, straight up when above or level.
+TEST_F(EnemyKinds, AimStraightDownOrUpWhenTheShipIsInLine)
+{
+    constexpr double pi = std::numbers::pi;
+    for (const ShotPool& p : ShotPools()) {
+        for (float shipY : {500.0f, 0.0f, 300.0f - 22.0f + float(p.oy)}) {
+            Reset(WindowedSettings);
+            const Member m = p.launcher(0);
+            *m.x = 200.0f;
+            *m.y = 300.0f;
+            PlayerX = 200.0f + float(p.ox) - 22.0f;
+            PlayerY = shipY;
+            p.fire(0);
+            const AimedShot& s = p.slot(0);
+            EXPECT_EQ(s.dx, 0.0f) << p.name;
+            EXPECT_FLOAT_EQ(s.angle, float(s.dy > 0.0f ? pi / 2 : 3 * pi / 2)) << p.name;
+            // It flies straight: x unchanged after a move.
+            FrameTime = 1.0f / 64.0f;
+            p.move(0);
+            if (s.active == 1) {
+                EXPECT_NEAR(s.x, 200.0f + float(p.ox), 1e-3) << p.name;
+            }
+        }
+    }
+}
+
+// The contact box, all four bounds inclusive on the float difference; a hair outside is safe;
+// nothing is tested while the ship is down, and a touch does not retire the shot.
+TEST_F(EnemyKinds, ShotsDownTheShipInsideTheirContactBoxOnly)
+{
+    FrameTime = 0.0f;  // the shot stays where it is put
+    for (const ShotPool& p : ShotPools()) {
+        const EnemyShared::ContactBox b = p.contact;
+        struct Probe {
+            float dx, dy;
+            bool kills;
+        };
+        const Probe probes[] = {
+            {b.left, b.top, true},       {b.right, b.bottom, true},  {b.left, b.bottom, true},
+            {b.left - 0.1f, b.top, false}, {b.right + 0.1f, b.top, false},
+            {b.left, b.top - 0.1f, false}, {b.left, b.bottom + 0.1f, false},
+        };
+        for (const Probe& pr : probes) {
+            for (int alive : {1, 0}) {
+                Reset(WindowedSettings);
+                PlayerAlive = alive;
+                AimedShot& s = p.slot(p.slots - 1);
+                s.active = 1;
+                s.x = PlayerX + pr.dx;
+                s.y = PlayerY + pr.dy;
+                s.speed = 150.0f;
+                p.move(0);
+                EXPECT_EQ(PlayerAlive, alive && !pr.kills ? 1 : 0)
+                    << p.name << " at " << pr.dx << "," << pr.dy << " alive " << alive;
+                EXPECT_EQ(s.active, 1) << p.name;
+            }
+        }
+    }
+}
+
+// Retire bounds per build (strict), and the bomb rule: while a bomb runs every pool parks each
+// shot at its next Move, so a shot launched then is never drawn.
+TEST_F(EnemyKinds, ShotsRetireAtTheirBoundsAndUnderABomb)
+{
+    FrameTime = 0.0f;
+    PlayerX = 100.0f;
+    PlayerY = 100.0f;
+    for (const BuildSettings* b : AllBuilds) {
+        for (const ShotPool& p : ShotPools()) {
+            struct Case {
+                float x, y;
+                bool retired;
+            };
+            const float right = float(p.right(*b)), bottom = float(b->fieldBottom);
+            const float size = float(p.size);
+            const Case cases[] = {
+                {-size, 300, false}, {-size - 0.5f, 300, true}, {right, 300, false},
+                {right + 0.5f, 300, true}, {300, -size, false}, {300, -size - 0.5f, true},
+                {300, bottom, false}, {300, bottom + 0.5f, true},
+            };
+            for (const Case& c : cases) {
+                Reset(*b);
+                AimedShot& s = p.slot(0);
+                s = AimedShot{.x = c.x, .y = c.y, .speed = 100.0f, .active = 1};
+                p.move(0);
+                EXPECT_EQ(s.active, c.retired ? 0 : 1)
+                    << p.name << " at " << c.x << "," << c.y << " right " << right;
+                if (c.retired) {
+                    EXPECT_EQ(s.y, b->parkY) << p.name;
+                }
+            }
+            // The bomb.
+            Reset(*b);
+            PlaceLaunchers(p);
+            BombRunning = 1;
+            p.fire(0);
+            p.move(0);
+            BlitLog log;
+            p.draw(0);
+            for (int k = 0; k < p.slots; ++k) EXPECT_EQ(p.slot(k).active, 0) << p.name;
+            for (const auto& call : log.Of(p.image))
+                EXPECT_FALSE(BlitLog::Visible(call, *b)) << p.name;
+            BombRunning = 0;
+        }
+    }
+}
+
+// EnemyK08 keeps its entry x beyond the right edge, so its shots start past their bound and
+// the first Move parks them before they are drawn.
+TEST_F(EnemyKinds, GunnerShotsStartPastTheEdgeAndAreParkedAtOnce)
+{
+    FrameTime = 1.0f / 60.0f;
+    for (const BuildSettings* b : AllBuilds) {
+        Reset(*b);
+        EnemyK08::Spawn(0);
+        EnemyK08Shot1::Fire(0);
+        EXPECT_EQ(EnemyK08Shot1::Slots[0].x, float(b->fieldRight + 20));
+        EnemyK08Shot1::Move(0);
+        for (const AimedShot& s : EnemyK08Shot1::Slots) EXPECT_EQ(s.active, 0);
+        for (const EnemySlot& m : EnemyK08::Members) EXPECT_EQ(m.x, float(b->fieldRight));
+    }
+}
+
+// --- The swoopers' spawn timers and phase windows ------------------------------------------
+
+namespace {
+
+struct Swooper {
+    const char* name;
+    void (*tick)(int);
+    void (*move)(int);
+    void (*hit)(int);
+    std::array<TimedEnemySlot, 5>* pool;
+    int period;
+    int firstKey;    // member k's first start: firstKey·(k + 1)
+    bool restarts;   // Spawn restarts the member's timer
+    std::array<std::array<float, 2>, 5> windows;  // (vx, vy) of windows 1..5
+    float rate;
+    int (*fired1)();  // shots launched by window 1, window 2
+    int (*fired2)();
+    bool needsDifficulty;
+};
+
+template <auto& Slots>
+int Launched()
+{
+    int n = 0;
+    for (const AimedShot& s : Slots) n += s.active;
+    return n;
+}
+int None() { return 0; }
+
+// clang-format off
+const Swooper Swoopers[] = {
+    {"EnemyS1", EnemyS1::Tick, EnemyS1::Move, EnemyS1::Hit, &EnemyS1::Members, 160, 30, false, {{{220, 0}, {220, 110}, {220, 210}, {220, 310}, {0, 410}}}, 30, None, Launched<EnemyS1Shot1::Slots>, false},
+    {"EnemyS2", EnemyS2::Tick, EnemyS2::Move, EnemyS2::Hit, &EnemyS2::Members, 160, 30, false, {{{-220, 0}, {-220, 110}, {-220, 210}, {-220, 310}, {0, 410}}}, 25, None, Launched<EnemyS2Shot1::Slots>, false},
+    {"EnemyS3", EnemyS3::Tick, EnemyS3::Move, EnemyS3::Hit, &EnemyS3::Members, 160, 30, false, {{{220, 0}, {220, -110}, {220, -210}, {220, -310}, {0, -410}}}, 30, None, Launched<EnemyS3Shot1::Slots>, true},
+    {"EnemyS4", EnemyS4::Tick, EnemyS4::Move, EnemyS4::Hit, &EnemyS4::Members, 160, 30, false, {{{-220, 0}, {-220, -110}, {-220, -210}, {-220, -310}, {0, -410}}}, 30, None, Launched<EnemyS4Shot1::Slots>, true},
+    {"EnemyM1", EnemyM1::Tick, EnemyM1::Move, EnemyM1::Hit, &EnemyM1::Members, 190, 30, true, {{{0, 220}, {110, 220}, {210, 220}, {310, 220}, {180, 0}}}, 40, Launched<EnemyM1Shot1::Slots>, Launched<EnemyM1Shot2::Slots>, false},
+    {"EnemyM2", EnemyM2::Tick, EnemyM2::Move, EnemyM2::Hit, &EnemyM2::Members, 190, 30, true, {{{0, 220}, {-110, 220}, {-210, 220}, {-310, 220}, {-180, 0}}}, 25, Launched<EnemyM2Shot1::Slots>, Launched<EnemyM2Shot2::Slots>, false},
+    {"EnemyM3", EnemyM3::Tick, EnemyM3::Move, EnemyM3::Hit, &EnemyM3::Members, 190, 30, false, {{{0, -400}, {110, -220}, {210, -220}, {310, -220}, {180, 0}}}, 25, None, None, false},
+    {"EnemyM4", EnemyM4::Tick, EnemyM4::Move, EnemyM4::Hit, &EnemyM4::Members, 120, 20, false, {{{0, -400}, {-110, -220}, {-210, -220}, {-310, -220}, {-180, 0}}}, 25, None, None, false},
+};
+// clang-format on
+
+}  // namespace
+
+// Member k is first offered a start on tick key·(k + 1); an offer to a busy member is lost.
+// A member freed after its start is offered again a period later, or, where Spawn restarts
+// its timer, after as many ticks as its key.
+TEST_F(EnemyKinds, SwooperSpawnTimers)
+{
+    for (const Swooper& k : Swoopers) {
+        Reset(WindowedSettings);
+        auto& pool = *k.pool;
+        std::array<int, 5> first{};
+        int again = 0;
+        for (int tick = 1; tick <= 400; ++tick) {
+            const bool wasFree = pool[0].active == 0;
+            k.tick(0);
+            for (int i = 0; i < 5; ++i)
+                if (first[std::size_t(i)] == 0 && pool[std::size_t(i)].active == 1)
+                    first[std::size_t(i)] = tick;
+            if (again == 0 && tick > first[0] && first[0] > 0 && wasFree && pool[0].active == 1)
+                again = tick;
+            // Member 0 is freed right after its first start.
+            if (tick == first[0]) pool[0].active = 0;
+        }
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(first[std::size_t(i)], k.firstKey * (i + 1)) << k.name;
+        EXPECT_EQ(again, k.firstKey + (k.restarts ? k.firstKey : k.period)) << k.name;
+        // Ticking a busy member neither restarts nor moves it.
+        for (int i = 1; i < 5; ++i) {
+            EXPECT_EQ(pool[std::size_t(i)].x, pool[1].x) << k.name;
+        }
+    }
+}
+
+// The phase clock: each closed window sets its velocity (used from the next frame on), the
+// first two may fire, a phase between two windows changes nothing, 101 starts it again.
+TEST_F(EnemyKinds, SwooperPhaseWindows)
+{
+    struct Step {
+        float phase;
+        int window;  // 1..5, 0: between windows, -1: the clock starts again
+    };
+    const Step steps[] = {{0, 1},     {10, 1},   {10.5f, 0}, {11, 2},   {20, 2},   {20.5f, 0},
+                          {21, 3},    {30, 3},   {31, 4},    {40, 4},   {40.5f, 0}, {41, 5},
+                          {100, 5},   {100.5f, 0}, {101, -1}, {130, -1}};
+    for (const Swooper& k : Swoopers) {
+        for (int hard : {0, 1}) {
+            for (const Step& st : steps) {
+                Reset(WindowedSettings);
+                DifficultyMode = hard;
+                auto& m = (*k.pool)[2];
+                m = TimedEnemySlot{.phase = st.phase, .x = 300, .y = 200, .vx = 7, .vy = 7,
+                                   .active = 1};
+                FrameTime = 0.0f;  // the phase stays where it is put
+                k.move(0);
+                const std::string what = std::string(k.name) + " phase " +
+                                         std::to_string(st.phase) + " hard " + std::to_string(hard);
+                if (st.window > 0) {
+                    EXPECT_EQ(m.vx, k.windows[std::size_t(st.window - 1)][0]) << what;
+                    EXPECT_EQ(m.vy, k.windows[std::size_t(st.window - 1)][1]) << what;
+                } else {
+                    EXPECT_EQ(m.vx, 7.0f) << what;
+                    EXPECT_EQ(m.vy, 7.0f) << what;
+                }
+                EXPECT_EQ(m.phase, st.window == -1 ? 0.0f : st.phase) << what;
+                const bool mayFire = !k.needsDifficulty || hard == 1;
+                EXPECT_EQ(k.fired1() > 0, st.window == 1 && k.fired1 != None) << what;
+                EXPECT_EQ(k.fired2() > 0, st.window == 2 && k.fired2 != None && mayFire) << what;
+            }
+        }
+    }
+}
+
+// Over a whole flight with the frame time of a paced frame: a swooper flies its course and
+// leaves the field through its exit side; an exploding one flies on and is parked after 32
+// drawn frames wherever it is.
+TEST_F(EnemyKinds, SwoopersFlyOutAndBurstOnTheWing)
+{
+    FrameTime = 1.0f / 64.0f;
+    for (const Swooper& k : Swoopers) {
+        Reset(WindowedSettings);
+        auto& pool = *k.pool;
+        for (int t = 0; t < k.firstKey; ++t) k.tick(0);
+        ASSERT_EQ(pool[0].active, 1) << k.name;
+        const KindRoutines& r = KindNamed(k.name);
+        int frames = 0;
+        while (pool[0].active == 1 && frames < 2000) {
+            r.move(0);
+            r.draw(0);
+            ++frames;
+        }
+        EXPECT_LT(frames, 2000) << k.name << " never left the field";
+        EXPECT_EQ(pool[0].y, 2550.0f) << k.name;
+
+        Reset(WindowedSettings);
+        for (int t = 0; t < k.firstKey; ++t) k.tick(0);
+        for (int f = 0; f < 20; ++f) r.move(0);
+        r.draw(0);
+        const float x0 = pool[0].x;
+        EnemyS1::Hit(-1);  // out of range: nothing
+        k.hit(0);
+        int drawn = 0;
+        while (pool[0].exploding == 1 && pool[0].active == 1 && drawn < 100) {
+            r.move(0);
+            r.draw(0);
+            ++drawn;
+        }
+        EXPECT_EQ(drawn, 32) << k.name;
+        EXPECT_NE(x0, -500.0f);
+        EXPECT_EQ(pool[0].active, 0) << k.name;
+        EXPECT_EQ(pool[0].y, 2550.0f) << k.name;
     }
 }
