@@ -2,7 +2,10 @@
 // sets ScrollPos back to -100 and starts the second part and the boss on ScrollPos2.
 #include "app/Background.h"
 #include "app/Scenes.h"
+#include "enemies/EnemyFighters.h"
 #include "enemies/EnemyPools.h"
+#include "enemies/EnemyRisers.h"
+#include "enemies/EnemySwoopers.h"
 #include "enemies/LaterKinds.h"
 #include "stages/StageFrame.h"
 
@@ -16,18 +19,49 @@ const CraftBlock CraftL5Gate{&CraftL5::Record, 20, +[] {}, true};
 
 // Each kind moved, then drawn, with the spawn windows and the CraftL5 gate at their places.
 constexpr std::array Objects{
-    // pending: EnemyK02, EnemyK03, EnemyK01 (moved twice)
+    Kind<&EnemyK02::Move, &EnemyK02::Draw>(),
+    Kind<&EnemyK03::Move, &EnemyK03::Draw>(),
+    Kind<&EnemyK01::Move, &EnemyK01::Draw>(2),
     Kind<&EnemyK20::Move, &EnemyK20::Draw>(),
     Kind<&EnemyW2::Move, &EnemyW2::Draw>(),
-    // pending: EnemyM1..M4, K04, K05, S1..S4, K07, K08, CraftL5ZigzagBolt1, CraftL5ZigzagBolt2, CraftL5
+    Kind<&EnemyM1::Move, &EnemyM1::Draw>(),
+    Kind<&EnemyM2::Move, &EnemyM2::Draw>(),
+    Kind<&EnemyM3::Move, &EnemyM3::Draw>(),
+    Kind<&EnemyM4::Move, &EnemyM4::Draw>(),
+    Kind<&EnemyK04::Move, &EnemyK04::Draw>(),
+    Kind<&EnemyK05::Move, &EnemyK05::Draw>(),
+    Kind<&EnemyS1::Move, &EnemyS1::Draw>(),
+    Kind<&EnemyS2::Move, &EnemyS2::Draw>(),
+    Kind<&EnemyS3::Move, &EnemyS3::Draw>(),
+    Kind<&EnemyS4::Move, &EnemyS4::Draw>(),
+    Kind<&EnemyK07::Move, &EnemyK07::Draw>(),
+    Kind<&EnemyK08::Move, &EnemyK08::Draw>(),
+    // pending: CraftL5ZigzagBolt1, CraftL5ZigzagBolt2, CraftL5
     Kind<&EnemyK21::Move, &EnemyK21::Draw>(),
     Kind<&EnemyW3::Move, &EnemyW3::Draw>(),
     // pending: CraftL1, CraftL2
-    // pending: spawn windows on ScrollPos (100..1840)
+    // The first part's spawn windows on ScrollPos.
+    Open(100, 150, C<&EnemyK01::Spawn>),
+    Open(150, 300, C<&EnemyK06::Spawn>, C<&EnemyK06Shot1::Fire>),
+    Open(300, 700, C<&EnemyK07::Spawn>, C<&EnemyK07Shot1::Fire>),
+    Open(400, 800, C<&EnemyK08::Move>, C<&EnemyK08::Spawn>, C<&EnemyK08Shot1::Fire>),
+    Open(600, 800, C<&EnemyK06::Spawn>, C<&EnemyK06Shot1::Fire>),
+    Open(800, 900, C<&EnemyK01::Spawn>),
+    Open(900, 950, C<&EnemyM1::Tick>),
+    Open(950, 1000, C<&EnemyK06::Spawn>, C<&EnemyK06Shot1::Fire>),
+    Open(1000, 1050, C<&EnemyM2::Tick>),
+    Open(1050, 1100, C<&EnemyM1::Tick>, C<&EnemyM3::Tick>),
+    // pending: 1100-1300 CraftL1, 1180-1350 CraftL2, 1350-1620 CraftL3, 1350-1650 CraftL4
+    Open(1460, 1620, C<&EnemyK06::Spawn>, C<&EnemyK06Shot1::Fire>),
+    // pending: 1720-1840 CraftL5::Spawn
     Counter(CraftL5Gate),
-    // pending: spawn windows on ScrollPos2 (20..300)
-    // pending: CraftL3Laser1, CraftL3, CraftL4Laser1, CraftL4 (moved twice), EnemyK06,
-    // CraftL6Laser1/2, CraftL7Laser1/2, CraftL8Laser1/2, CraftL6, CraftL7, CraftL8
+    // The second part's spawn windows on ScrollPos2.
+    Open2(20, 120, C<&EnemyM2::Tick>, C<&EnemyM4::Tick>),
+    // pending: 115-210 CraftL6::Spawn, 210-300 CraftL7::Spawn and CraftL8::Spawn
+    // pending: CraftL3Laser1, CraftL3, CraftL4Laser1, CraftL4 (moved twice)
+    Kind<&EnemyK06::Move, &EnemyK06::Draw>(),
+    // pending: CraftL6Laser1, CraftL6Laser2, CraftL7Laser1, CraftL7Laser2, CraftL8Laser1,
+    // CraftL8Laser2, CraftL6, CraftL7, CraftL8
 };
 
 constexpr std::array<ItemWindow, 6> ItemWindows{
@@ -36,8 +70,20 @@ constexpr std::array<ItemWindow, 6> ItemWindows{
 
 // Every pool moved, then drawn, with the difficulty extras.
 constexpr std::array Shots{
-    // pending: CraftL5ZigzagBolt1 (its second move and draw), the Boss1 attack pools
-    // pending: CraftL5TriBolt1, EnemyK04Shot1..K08Shot1, EnemyS1Shot1..S4Shot1, EnemyM1Shot1/2, EnemyM2Shot1/2
+    // pending: CraftL5ZigzagBolt1 (its second move and draw), the Boss1 attack pools, CraftL5TriBolt1
+    Kind<&EnemyK04Shot1::Move, &EnemyK04Shot1::Draw>(),
+    Kind<&EnemyK05Shot1::Move, &EnemyK05Shot1::Draw>(),
+    Kind<&EnemyK06Shot1::Move, &EnemyK06Shot1::Draw>(),
+    Kind<&EnemyK07Shot1::Move, &EnemyK07Shot1::Draw>(),
+    Kind<&EnemyK08Shot1::Move, &EnemyK08Shot1::Draw>(),
+    Kind<&EnemyS1Shot1::Move, &EnemyS1Shot1::Draw>(),
+    Kind<&EnemyS2Shot1::Move, &EnemyS2Shot1::Draw>(),
+    Kind<&EnemyS3Shot1::Move, &EnemyS3Shot1::Draw>(),
+    Kind<&EnemyS4Shot1::Move, &EnemyS4Shot1::Draw>(),
+    Kind<&EnemyM1Shot1::Move, &EnemyM1Shot1::Draw>(),
+    Kind<&EnemyM1Shot2::Move, &EnemyM1Shot2::Draw>(),
+    Kind<&EnemyM2Shot1::Move, &EnemyM2Shot1::Draw>(),
+    Kind<&EnemyM2Shot2::Move, &EnemyM2Shot2::Draw>(),
     Kind<&EnemyK21Shot1::Move, &EnemyK21Shot1::Draw>(),
     Kind<&EnemyK21Shot2::Move, &EnemyK21Shot2::Draw>(),
     Kind<&EnemyK21Shot3::Move, &EnemyK21Shot3::Draw>(),
@@ -47,7 +93,8 @@ constexpr std::array Shots{
     Kind<&EnemyW3Shot3::Move, &EnemyW3Shot3::Draw>(),
     Kind<&EnemyW3Shot4::Move, &EnemyW3Shot4::Draw>(),
     // pending: CraftL3AimedVolley1, CraftL4Shot1, CraftL5Shot1, CraftL1AimedVolley1, CraftL2AimedVolley1
-    // and the difficulty extras
+    // and their DifficultyMode extras
+    DoWhen(When::LevelNot1, C<&EnemyK04Shot1::Move>, C<&EnemyK05Shot1::Move>, C<&EnemyK06Shot1::Move>),
 };
 
 constexpr std::array<LockPool, 14> LockLasers{{

@@ -1,7 +1,10 @@
 // Stage 2: one scroll position, three mid-boss craft with their counter blocks, and Boss2.
 #include "app/Background.h"
 #include "app/Scenes.h"
+#include "enemies/EnemyFighters.h"
 #include "enemies/EnemyPools.h"
+#include "enemies/EnemyRisers.h"
+#include "enemies/EnemySwoopers.h"
 #include "enemies/LaterKinds.h"
 #include "stages/StageFrame.h"
 
@@ -16,27 +19,79 @@ const CraftBlock CraftB2Block{&CraftB2::Record, 90, +[] {}, false};
 const CraftBlock CraftB3Block{&CraftB3::Record, 90, +[] {}, false};
 
 constexpr std::array Objects{
-    // pending: CraftB1, CraftB2, CraftB3, EnemyK04, EnemyK05 and the windows 80..360
+    // pending: CraftB1, CraftB2, CraftB3
+    Kind<&EnemyK04::Move, &EnemyK04::Draw>(),
+    Kind<&EnemyK05::Move, &EnemyK05::Draw>(),
+    Open(80, 150, C<&EnemyK04::Spawn>, C<&EnemyK04Shot1::Fire>),
+    Open(150, 200, C<&EnemyK05::Spawn>, C<&EnemyK05Shot1::Fire>),
+    // pending: 300-360 CraftB1::Spawn
     Counter(CraftB1Block),
-    // pending: EnemyK07 (moved twice) .. EnemyS4 and their windows
+    Kind<&EnemyK07::Move, &EnemyK07::Draw>(2),
+    Open(200, 500, C<&EnemyK07::Spawn>, C<&EnemyK07Shot1::Fire>),
+    Kind<&EnemyK08::Move, &EnemyK08::Draw>(2),
+    Open(300, 500, C<&EnemyK08::Move>, C<&EnemyK08::Spawn>, C<&EnemyK08Shot1::Fire>),
+    Open(500, 700, C<&EnemyK04::Spawn>, C<&EnemyK04Shot1::Fire>, C<&EnemyK05::Spawn>, C<&EnemyK05Shot1::Fire>),
+    Kind<&EnemyM2::Move, &EnemyM2::Draw>(),
+    Open(700, 800, C<&EnemyM2::Tick>),
+    Open(1220, 1380, C<&EnemyM2::Tick>),
+    Kind<&EnemyM4::Move, &EnemyM4::Draw>(),
+    Open(700, 800, C<&EnemyM4::Tick>),
+    Open(1220, 1380, C<&EnemyM4::Tick>),
+    Kind<&EnemyK01::Move, &EnemyK01::Draw>(2),
+    Open(800, 850, C<&EnemyK01::Spawn>),
+    // M1 is started here but never moved or drawn in this stage: its members wait unseen
+    // above the field until the stage ends.
+    Open(850, 1000, C<&EnemyM1::Tick>),
+    Open(900, 1100, C<&EnemyK01::Spawn>),
+    Open(1000, 1200, C<&EnemyK04::Spawn>, C<&EnemyK04Shot1::Fire>, C<&EnemyK05::Spawn>, C<&EnemyK05Shot1::Fire>),
+    // pending: 840-900 CraftB2::Spawn
     Counter(CraftB2Block),
+    // pending: 852-900 CraftB3::Spawn
     Counter(CraftB3Block),
+    Kind<&EnemyS1::Move, &EnemyS1::Draw>(),
+    Open(550, 600, C<&EnemyS1::Tick>),
+    Open(1000, 1100, C<&EnemyS1::Tick>),
+    Open(1190, 1250, C<&EnemyS1::Tick>),
+    Kind<&EnemyS2::Move, &EnemyS2::Draw>(),
+    Open(550, 600, C<&EnemyS2::Tick>),
+    Open(1000, 1100, C<&EnemyS2::Tick>),
+    Open(1120, 1190, C<&EnemyS2::Tick>),
+    Open(1230, 1260, C<&EnemyS2::Tick>),
+    Kind<&EnemyS3::Move, &EnemyS3::Draw>(),
+    Open(600, 650, C<&EnemyS3::Tick>),
+    Open(750, 800, C<&EnemyS3::Tick>),
+    Open(1180, 1230, C<&EnemyS3::Tick>),
+    Kind<&EnemyS4::Move, &EnemyS4::Draw>(),
+    Open(600, 650, C<&EnemyS4::Tick>),
+    Open(750, 800, C<&EnemyS4::Tick>),
+    Open(1180, 1230, C<&EnemyS4::Tick>),
 };
 
 constexpr std::array<ItemWindow, 5> ItemWindows{{{20, 50}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}}};
 
 
 constexpr std::array Shots{
-    // pending: the Boss2 attack pools, CraftB1TriBolt1..B3TriBolt1
+    // pending: the Boss2 attack pools, CraftB1TriBolt1, CraftB2TriBolt1, CraftB3TriBolt1
     Kind<&EnemyK09Shot1::Move, &EnemyK09Shot1::Draw>(),
     Kind<&EnemyK09Shot2::Move, &EnemyK09Shot2::Draw>(),
     Kind<&EnemyK09Shot3::Move, &EnemyK09Shot3::Draw>(),
-    // pending: EnemyK04Shot1 .. EnemyK08Shot1
+    Kind<&EnemyK04Shot1::Move, &EnemyK04Shot1::Draw>(),
+    Kind<&EnemyK05Shot1::Move, &EnemyK05Shot1::Draw>(),
+    Kind<&EnemyK06Shot1::Move, &EnemyK06Shot1::Draw>(),
+    Kind<&EnemyK07Shot1::Move, &EnemyK07Shot1::Draw>(),
+    Kind<&EnemyK08Shot1::Move, &EnemyK08Shot1::Draw>(),
     Kind<&EnemyZ3Shot1::Move, &EnemyZ3Shot1::Draw>(),
     Kind<&EnemyZ3Shot2::Move, &EnemyZ3Shot2::Draw>(),
     Kind<&EnemyZ4Shot1::Move, &EnemyZ4Shot1::Draw>(),
     Kind<&EnemyZ4Shot2::Move, &EnemyZ4Shot2::Draw>(),
-    // pending: EnemyM1Shot1/2, EnemyM2Shot1/2, EnemyS1Shot1..S4Shot1
+    Kind<&EnemyM1Shot1::Move, &EnemyM1Shot1::Draw>(),
+    Kind<&EnemyM1Shot2::Move, &EnemyM1Shot2::Draw>(),
+    Kind<&EnemyM2Shot1::Move, &EnemyM2Shot1::Draw>(),
+    Kind<&EnemyM2Shot2::Move, &EnemyM2Shot2::Draw>(),
+    Kind<&EnemyS1Shot1::Move, &EnemyS1Shot1::Draw>(),
+    Kind<&EnemyS2Shot1::Move, &EnemyS2Shot1::Draw>(),
+    Kind<&EnemyS3Shot1::Move, &EnemyS3Shot1::Draw>(),
+    Kind<&EnemyS4Shot1::Move, &EnemyS4Shot1::Draw>(),
     Kind<&EnemyK21Shot1::Move, &EnemyK21Shot1::Draw>(),
     Kind<&EnemyK21Shot2::Move, &EnemyK21Shot2::Draw>(),
     Kind<&EnemyK21Shot3::Move, &EnemyK21Shot3::Draw>(),
@@ -45,7 +100,8 @@ constexpr std::array Shots{
     Kind<&EnemyW3Shot2::Move, &EnemyW3Shot2::Draw>(),
     Kind<&EnemyW3Shot3::Move, &EnemyW3Shot3::Draw>(),
     Kind<&EnemyW3Shot4::Move, &EnemyW3Shot4::Draw>(),
-    // pending: Boss2TriBolt1, Boss2RadialRing1/2, the CraftL2 and CraftL3 pools
+    // pending: Boss2TriBolt1, Boss2RadialRing1, Boss2RadialRing2, the CraftL2 pools by DifficultyMode,
+    // CraftL3TwinDrop1, CraftL3TwinDrop2
 };
 
 constexpr std::array<LockPool, 12> LockLasers{{

@@ -1,7 +1,10 @@
 // Stage 3: a slower scroll over the second background layer, one mid-boss craft, and Boss3.
 #include "app/Background.h"
 #include "app/Scenes.h"
+#include "enemies/EnemyFighters.h"
 #include "enemies/EnemyPools.h"
+#include "enemies/EnemyRisers.h"
+#include "enemies/EnemySwoopers.h"
 #include "enemies/LaterKinds.h"
 #include "stages/StageFrame.h"
 
@@ -14,15 +17,44 @@ using namespace Stage;
 const CraftBlock CraftB1Block{&CraftB1::Record, 20, +[] {}, false};
 
 constexpr std::array Objects{
-    // pending: the kinds and craft of the list and the spawn windows 80..1300
+    Kind<&EnemyK01::Move, &EnemyK01::Draw>(2),
+    Kind<&EnemyM1::Move, &EnemyM1::Draw>(),
+    Kind<&EnemyM2::Move, &EnemyM2::Draw>(),
+    Kind<&EnemyM3::Move, &EnemyM3::Draw>(),
+    Kind<&EnemyM4::Move, &EnemyM4::Draw>(),
+    Kind<&EnemyS1::Move, &EnemyS1::Draw>(),
+    Kind<&EnemyS2::Move, &EnemyS2::Draw>(),
+    Kind<&EnemyS3::Move, &EnemyS3::Draw>(),
+    Kind<&EnemyS4::Move, &EnemyS4::Draw>(),
+    Kind<&EnemyK06::Move, &EnemyK06::Draw>(),
+    Kind<&EnemyK07::Move, &EnemyK07::Draw>(),
+    Kind<&EnemyK08::Move, &EnemyK08::Draw>(),
+    // pending: CraftL5ZigzagBolt1, CraftL5ZigzagBolt2, CraftL5, CraftL1, CraftL2, CraftL3Laser1,
+    // CraftL3, CraftL4Laser1, CraftL4 (moved twice), CraftL6Laser1, CraftL6Laser2, CraftL7Laser1,
+    // CraftL7Laser2, CraftL8Laser1, CraftL8Laser2, CraftL6, CraftL7, CraftL8, CraftB1, CraftB2, CraftB3
+    Kind<&EnemyK04::Move, &EnemyK04::Draw>(),
+    Kind<&EnemyK05::Move, &EnemyK05::Draw>(),
+    Open(80, 150, C<&EnemyK04::Spawn>, C<&EnemyK04Shot1::Fire>),
+    Open(150, 200, C<&EnemyK05::Spawn>, C<&EnemyK05Shot1::Fire>),
+    Open(160, 200, C<&EnemyS1::Tick>),
+    Open(750, 800, C<&EnemyS1::Tick>),
+    Open(250, 360, C<&EnemyS2::Tick>),
+    Open(650, 800, C<&EnemyS2::Tick>),
+    Open(160, 200, C<&EnemyS3::Tick>),
+    Open(750, 800, C<&EnemyS3::Tick>),
+    Open(250, 360, C<&EnemyS4::Tick>),
+    Open(650, 800, C<&EnemyS4::Tick>),
+    // pending: 360-500 CraftL1, 370-500 CraftL2, 500-700 CraftL3, 500-700 CraftL4
+    Open(950, 1000, C<&EnemyK01::Spawn>),
+    Open(1000, 1200, C<&EnemyK06::Spawn>, C<&EnemyK06Shot1::Fire>),
+    Open(1050, 1200, C<&EnemyK07::Spawn>, C<&EnemyK07Shot1::Fire>),
+    Open(1100, 1250, C<&EnemyK08::Move>, C<&EnemyK08::Spawn>, C<&EnemyK08Shot1::Fire>),
+    Open(1200, 1300, C<&EnemyM2::Tick>, C<&EnemyM4::Tick>),
+    // pending: 800-900 CraftL6::Spawn, 820-950 CraftL7::Spawn and CraftL8::Spawn, 200-260 CraftB1::Spawn
     Counter(CraftB1Block),
 };
 
 constexpr std::array<ItemWindow, 5> ItemWindows{{{20, 50}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}}};
-
-
-// pending: the Boss3 attack pools, EnemyK04Shot1, EnemyK05Shot1, the craft pools
-constexpr std::array<Step, 0> Shots{};
 
 // Stage 3 draws none of these pools but moves them.
 constexpr std::array<LockPool, 12> LockLasers{{
@@ -39,6 +71,16 @@ constexpr std::array<LockPool, 12> LockLasers{{
     {C<&BossLockLaser3A::Draw>, C<&BossLockLaser3A::Move>},
     {C<&BossLockLaser3B::Draw>, C<&BossLockLaser3B::Move>},
 }};
+
+// Stage 3 launches K06 to K08, S and M2 shots but, unlike stages 1 and 2, never moves or
+// draws those pools: the shots stay unseen where they left and never reach the ship.
+constexpr std::array Shots{
+    // pending: the Boss3 attack pools
+    Kind<&EnemyK04Shot1::Move, &EnemyK04Shot1::Draw>(),
+    Kind<&EnemyK05Shot1::Move, &EnemyK05Shot1::Draw>(),
+    // pending: CraftL1AimedVolley1, CraftL2AimedVolley1, CraftL5ZigzagBolt1 (its second move and
+    // draw), CraftB1TriBolt1, CraftB3TriBolt1
+};
 
 constexpr std::array<Call, 2> Layers{&ScrollLayerBack2::Draw, &ScrollLayerBack1U::Draw};
 

@@ -21,6 +21,7 @@
 #include "platform/pfWindow.h"
 #include "platform/pfTypes.h"
 #include "player/Player.h"
+#include "player/PlayerShot.h"
 #include "stages/StageFrame.h"
 #include "headless_layer.h"
 
@@ -181,6 +182,28 @@ TEST_F(StageRun, StepsRunInOrderAndInputComesAfterThePresent)
     EXPECT_FLOAT_EQ(shipXAtDraw, 100.0f);
     EXPECT_GT(shipXAtLockMove, 100.0f);
     EXPECT_FLOAT_EQ(PlayerX, shipXAtLockMove);
+}
+
+TEST_F(StageRun, K01MovesTwiceAndAHitShowsOnTheNextFrame)
+{
+    ScrollPos = 50.0f;  // no spawn window open
+    Frame(Stage1::Run);
+    EnemySlot& m = EnemyK01::Members[0];
+    m = EnemySlot{};
+    m.active = 1;
+    m.x = 400.0f;
+    m.y = 200.0f;
+    m.vx = 80.0f;
+    // A shot of the rightward array that the pass of step 15 carries onto the member.
+    PlayerShot& shot = ShotArrayN(4)[0];
+    shot = PlayerShot{377, 200, 20, 0, 1};
+    Frame(Stage1::Run);
+    EXPECT_FLOAT_EQ(m.x, 400.0f - 2 * 80.0f / 64.0f) << "two Moves a frame";
+    // Hit after the present: this frame drew the member whole.
+    EXPECT_EQ(m.exploding, 1);
+    EXPECT_EQ(m.blastFrame, 0);
+    Frame(Stage1::Run);
+    EXPECT_EQ(m.blastFrame, 1) << "the explosion's first frame is drawn on the next frame";
 }
 
 // -- The boss phase ------------------------------------------------------------------------
