@@ -704,3 +704,141 @@ TEST_F(EnemyKinds, SwoopersFlyOutAndBurstOnTheWing)
         EXPECT_EQ(pool[0].y, 2550.0f) << k.name;
     }
 }
+
+// --- A stage-like frame, watched through its blits -----------------------------------------
+
+namespace {
+
+struct Seen {
+    float x, y;
+    int active, exploding;
+};
+
+// Whether a sprite of w x h at (x, y) has pixels inside the build's clip rectangle.
+bool Overlaps(float x, float y, int w, int h, const BuildSettings& b)
+{
+    const int X = int(x), Y = int(y);
+    return X < b.clipRight && X + w > b.clipLeft && Y < b.clipBottom && Y + h > b.clipTop;
+}
+
+}  // namespace
+
+// Frames in the stage order with every spawn window open and both weapons firing: every
+// member in play is drawn where it is, visible whenever its sprite reaches into the clip
+// rectangle, flying or exploding; parked records are drawn, if at all, outside it.
+TEST_F(EnemyKinds, StageFrameDrawsKindsInsideTheClipAndParkedOnesOutside)
+{
+    FrameTime = 1.0f / 60.0f;
+    for (const BuildSettings* b : AllBuilds) {
+        Reset(*b);
+        DifficultyMode = 1;  // S3 and S4 fire too
+        PlayerX = 40.0f;
+        PlayerY = 200.0f + float(b->fieldTop);
+        Hold({pf::key::Shift, pf::key::letter('V')});  // both weapons (C and V start a bomb)
+        std::vector<int> visibleBodies(std::size(Kinds)), visibleBursts(std::size(Kinds));
+        BlitLog log;
+        for (int frame = 0; frame < 600; ++frame) {
+            // The ship sweeps the field up and down.
+            PlayerY = float(b->fieldTop + 10 + (frame * 4) % 420);
+            for (std::size_t n = 0; n < std::size(Kinds); ++n) {
+                const KindRoutines& k = Kinds[n];
+                k.move(0);
+                if (n == 0 || n == 7) k.move(0);  // K01 and K08 move twice in stages 1 to 3
+                std::vector<Seen> seen;
+                for (int i = 0; i < k.members; ++i) {
+                    const Member m = k.at(i);
+                    seen.push_back({*m.x, *m.y, *m.active, *m.exploding});
+                }
+                log.Clear();
+                k.draw(0);
+                for (const auto& c : log.Calls()) {
+                    if (c.x <= -400) {
+                        EXPECT_FALSE(BlitLog::Visible(c, *b)) << k.name;
+                    }
+                }
+                for (const Seen& s : seen) {
+                    if (s.active != 1) continue;
+                    const BlitLog::Call* at = nullptr;
+                    for (const auto& c : log.Calls())
+                        if (c.x == int(s.x) && c.y == int(s.y)) at = &c;
+                    ASSERT_NE(at, nullptr) << k.name << " member not drawn";
+                    const int w = at->srcRight - at->srcLeft, h = at->srcBottom - at->srcTop;
+                    EXPECT_EQ(BlitLog::Visible(*at, *b), Overlaps(s.x, s.y, w, h, *b)) << k.name;
+                    if (BlitLog::Visible(*at, *b)) ++(s.exploding ? visibleBursts : visibleBodies)[n];
+                }
+                // The spawn windows: the fill form every frame, the timers once a frame.
+                if (n < 8) {
+                    k.spawn();
+                } else {
+                    Swoopers[n - 8].tick(0);
+                }
+            }
+            EnemyK04Shot1::Fire(0);
+            EnemyK05Shot1::Fire(0);
+            EnemyK06Shot1::Fire(0);
+            EnemyK07Shot1::Fire(0);
+            EnemyK08Shot1::Fire(0);
+            PlayerAlive = 1;  // the ship survives, so it keeps firing
+            Player::Draw();
+            PlayerShot::Draw();
+            for (const ShotPool& p : ShotPools()) {
+                p.move(0);
+                log.Clear();
+                p.draw(0);
+                for (const auto& c : log.Calls()) {
+                    if (c.x <= -400) {
+                        EXPECT_FALSE(BlitLog::Visible(c, *b)) << p.name;
+                    }
+                }
+            }
+            Player::Move();
+            ShotCollision::Run();
+        }
+        Release({pf::key::Shift, pf::key::letter('V')});
+        // Every kind that can reach the field was seen flying and bursting.
+        for (std::size_t n = 0; n < std::size(Kinds); ++n) {
+            if (std::string(Kinds[n].name) == "EnemyK08") continue;  // waits right of the field
+            EXPECT_GT(visibleBodies[n], 0) << Kinds[n].name << " field " << b->fieldRight;
+            EXPECT_GT(visibleBursts[n], 0) << Kinds[n].name << " field " << b->fieldRight;
+        }
+    }
+}
+
+// The bomb's fragments hit these kinds through their own Hit: the members burst and are parked
+// in their Draw, the swoopers fly on while they burst, every shot in flight is retired.
+TEST_F(EnemyKinds, BombBurstsTheKindsAndEmptiesTheirShots)
+{
+    FrameTime = 1.0f / 60.0f;
+    PlayerX = 300.0f;
+    PlayerY = 200.0f;
+    // One member of each kind around the ship, each shot pool launched.
+    for (const KindRoutines& k : Kinds) {
+        const Member m = k.at(0);
+        *m.x = 290.0f;
+        *m.y = 190.0f;
+        *m.active = 1;
+    }
+    for (const ShotPool& p : ShotPools()) {
+        PlaceLaunchers(p);
+        p.fire(0);
+    }
+    BombRunning = 1;
+    for (int frame = 0; frame < 48 && BombRunning == 1; ++frame) {
+        for (const KindRoutines& k : Kinds) k.draw(0);
+        for (const ShotPool& p : ShotPools()) p.move(0);
+        Bomb::Tick(0);
+        Bomb::Move(0);
+        for (const ShotPool& p : ShotPools())
+            for (int s = 0; s < p.slots; ++s) EXPECT_EQ(p.slot(s).active, 0) << p.name;
+    }
+    // Every kind was hit, and its explosion ran to its end and parked it.
+    for (int frame = 0; frame < 60; ++frame)
+        for (const KindRoutines& k : Kinds) k.draw(0);
+    for (const KindRoutines& k : Kinds) {
+        const Member m = k.at(0);
+        EXPECT_EQ(*m.active, 0) << k.name;
+        EXPECT_EQ(*m.exploding, 0) << k.name;
+        EXPECT_EQ(*m.x, -500.0f) << k.name;
+    }
+    EXPECT_GT(Score, 0);
+}
