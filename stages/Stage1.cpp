@@ -124,7 +124,7 @@ const Script Script1{
     .stars = {80, 80},
     .starsOnly = {80, 80},
     .layers = Layers,
-    .boss = nullptr,
+    .bossPhase = nullptr,  // pending: the boss phase
     .objects = Objects,
     .itemMovesFirst = false,
     .itemWindows = ItemWindows,

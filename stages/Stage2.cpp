@@ -129,7 +129,7 @@ const Script Script2{
     .stars = {80, 80},
     .starsOnly = {120, 120},
     .layers = Layers,
-    .boss = nullptr,
+    .bossPhase = nullptr,  // pending: the boss phase
     .objects = Objects,
     .itemMovesFirst = true,
     .itemWindows = ItemWindows,

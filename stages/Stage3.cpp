@@ -92,7 +92,7 @@ const Script Script3{
     .stars = {80, 80},
     .starsOnly = {150, 150},
     .layers = Layers,
-    .boss = nullptr,
+    .bossPhase = nullptr,  // pending: the boss phase
     .objects = Objects,
     .itemMovesFirst = false,
     .itemWindows = ItemWindows,

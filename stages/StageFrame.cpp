@@ -84,12 +84,6 @@ void Backdrop(const Script& s)
     for (Call layer : s.layers) layer();
 }
 
-void RunWindows(std::span<const AttackWindow> windows, int value)
-{
-    for (const AttackWindow& w : windows)
-        if (value >= w.lo && value <= w.hi) CallAll(w.calls);
-}
-
 void PowerItemStep(const Script& s)
 {
     if (s.itemMovesFirst) {
@@ -129,27 +123,6 @@ void RunSteps(std::span<const Step> steps)
     }
 }
 
-void RunBossPhase(const BossPhase& b)
-{
-    const float p = Position(b.axis);
-    if (!(p > b.windowLo && p < b.windowHi)) return;
-    const auto gateHolds = [&] { return *b.hitPoints > 0.0f && *b.hitPoints < b.gate; };
-    if (gateHolds()) RunWindows(b.beforeMove, *b.attackCycle);
-    b.move();
-    b.draw();
-    if (gateHolds()) {
-        int& cycle = *b.attackCycle;
-        ++cycle;
-        RunWindows(b.attacks, cycle);
-        if (cycle >= b.wrapFrom) cycle = b.wrapTo;
-    }
-    // The time-out: a second Defeat in the frame, after the one the boss's Draw made.
-    if (p >= b.timeOutLo && p <= b.timeOutHi) {
-        *b.hitPoints = 0.0f;
-        b.defeat();
-    }
-}
-
 void Run(const Script& s)
 {
     // 1. Entry.
@@ -176,7 +149,7 @@ void Run(const Script& s)
     // 7. Bomb fragments.
     Bomb::Draw(0);
     // 8. Boss phase.
-    if (s.boss != nullptr) RunBossPhase(*s.boss);
+    if (s.bossPhase != nullptr) s.bossPhase();
     // 9. Player shots.
     PlayerShot::Draw();
     // 10. Object kinds and the scroll timeline.

@@ -105,28 +105,9 @@ constexpr Step Counter(const CraftBlock& block)
     return s;
 }
 
-// A window of the boss's attack counter (both bounds included).
-struct AttackWindow {
-    int lo, hi;
-    std::array<Call, 4> calls{};
-};
-
 // A closed interval of ScrollPos in which the power item is spawned.
 struct ItemWindow {
     float lo, hi;
-};
-
-struct BossPhase {
-    Axis axis;
-    float windowLo, windowHi;     // open: the boss moves and draws inside it
-    float gate;                   // the counter runs while 0 < hit points < gate
-    int* attackCycle;
-    float* hitPoints;
-    Call move, draw, defeat;
-    std::span<const AttackWindow> beforeMove;  // on the previous frame's counter value
-    std::span<const AttackWindow> attacks;     // on the new counter value, in order
-    int wrapFrom, wrapTo;                      // a counter at wrapFrom or more is set to wrapTo
-    float timeOutLo, timeOutHi;                // closed: hit points 0 and a second Defeat
 };
 
 // A lock-laser pool: drawn before the ship (step 12), moved after the hits (step 15).
@@ -145,7 +126,7 @@ struct Script {
     bool entryClearsFlags;         // stage 1 clears Paused, ContinuePrompt, TimeLimitOn
     StarPair stars, starsOnly;     // star speeds with the layers, and alone
     std::span<const Call> layers;  // background layers over the stars
-    const BossPhase* boss;
+    Call bossPhase;                // step 8, whole: window, boss, attack counter, time-out
     std::span<const Step> objects;
     bool itemMovesFirst;           // stage 2 moves the power item before drawing it
     std::span<const ItemWindow> itemWindows;
@@ -161,7 +142,6 @@ void Run(const Script& script);
 // Pieces of the frame, for the tests.
 bool InWindow(const Step& step);
 void RunSteps(std::span<const Step> steps);
-void RunBossPhase(const BossPhase& boss);
 
 inline constexpr int StageFrameWrap = 10009999;
 inline constexpr float GateScrollPos = 1840.0f;  // stage 1's first part ends here

@@ -1,6 +1,6 @@
 // The stage frame as a stage runs it, in-process and headless: the order of its steps (input
-// and hits after the present), stage 1's two scroll positions and the CraftL5 gate, the boss
-// phase's window, gate, attack counter and time-out, and the paused frame's continue.
+// and hits after the present), stage 1's two scroll positions and the CraftL5 gate,
+// and the paused frame's continue.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -136,24 +136,15 @@ TEST_F(StageRun, StagesTwoAndThreeScrollAtTheirOwnRates)
 
 // -- Order of the frame ------------------------------------------------------------------
 
-constexpr char kBossMove[] = "boss move", kBossDraw[] = "boss draw", kDefeat[] = "defeat",
-               kBefore[] = "before move", kAttack[] = "attack", kObjects[] = "objects",
-               kLockDraw[] = "lock draw", kShots[] = "shots", kLockMove[] = "lock move";
+constexpr char kBoss[] = "boss phase", kObjects[] = "objects", kLockDraw[] = "lock draw",
+               kShots[] = "shots", kLockMove[] = "lock move";
 
 float shipXAtDraw = 0.0f, shipXAtLockMove = 0.0f;
 void ShipXAtDraw() { shipXAtDraw = PlayerX; }
 void ShipXAtLockMove() { shipXAtLockMove = PlayerX; }
 
-int testCycle = 0;
-float testHitPoints = 0.0f;
-
 using namespace Stage;
 
-constexpr std::array<AttackWindow, 1> Before{{{1180, 1350, {&Record<kBefore>}}}};
-constexpr std::array<AttackWindow, 2> Attacks{{{1, 2, {&Record<kAttack>}}, {2, 3, {&Record<kAttack>}}}};
-const BossPhase TestBoss{Axis::Scroll, 100.0f, 200.0f, 610.0f, &testCycle, &testHitPoints,
-                         &Record<kBossMove>, &Record<kBossDraw>, &Record<kDefeat>, Before, Attacks,
-                         3001, 10, 190.0f, 200.0f};
 constexpr std::array Objects{Do(&Record<kObjects>)};
 constexpr std::array Shots{Do(&Record<kShots>)};
 constexpr std::array<LockPool, 2> LockLasers{{{&Record<kLockDraw>, &Record<kLockMove>},
@@ -161,7 +152,7 @@ constexpr std::array<LockPool, 2> LockLasers{{{&Record<kLockDraw>, &Record<kLock
 
 const Script TestScript{
     .music = "MIDI/XF1.MID", .scrollRate = 20.0f, .twoScrolls = false, .entryClearsFlags = false,
-    .stars = {80, 80}, .starsOnly = {80, 80}, .layers = {}, .boss = &TestBoss, .objects = Objects,
+    .stars = {80, 80}, .starsOnly = {80, 80}, .layers = {}, .bossPhase = &Record<kBoss>, .objects = Objects,
     .itemMovesFirst = false, .itemWindows = {}, .lockLasers = LockLasers, .drawsLockLasers = true,
     .shots = Shots, .bombWaitsForMainShot = false};
 
@@ -170,15 +161,12 @@ void RunTestStage() { Stage::Run(TestScript); }
 TEST_F(StageRun, StepsRunInOrderAndInputComesAfterThePresent)
 {
     ScrollPos = 150.0f;
-    testHitPoints = 500.0f;
-    testCycle = 0;
     PlayerX = 100.0f;
     // Right held: the ship moves only in step 15, after the picture has gone out.
     PlayerKeys[KeyRight] = 1;
     Key(pf::key::Right, true);
     Frame(RunTestStage);
-    EXPECT_EQ(Log(), (std::vector<std::string>{kBossMove, kBossDraw, kAttack, kObjects, kLockDraw,
-                                               kShots, kLockMove}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{kBoss, kObjects, kLockDraw, kShots, kLockMove}));
     EXPECT_FLOAT_EQ(shipXAtDraw, 100.0f);
     EXPECT_GT(shipXAtLockMove, 100.0f);
     EXPECT_FLOAT_EQ(PlayerX, shipXAtLockMove);
@@ -205,49 +193,6 @@ TEST_F(StageRun, K01MovesTwiceAndAHitShowsOnTheNextFrame)
     Frame(Stage1::Run);
     EXPECT_EQ(m.blastFrame, 1) << "the explosion's first frame is drawn on the next frame";
 }
-
-// -- The boss phase ------------------------------------------------------------------------
-
-struct BossCase {
-    const char* name;
-    float scroll;
-    float hitPoints;
-    int cycleBefore;
-    std::vector<std::string> calls;
-    int cycleAfter;
-    float hitPointsAfter;
-};
-
-const BossCase BossCases[] = {
-    {"outside_the_window_nothing", 100.0f, 500.0f, 0, {}, 0, 500.0f},
-    {"full_hit_points_move_and_draw_but_no_attack", 150.0f, 610.0f, 0, {kBossMove, kBossDraw}, 0, 610.0f},
-    {"zero_hit_points_close_the_gate", 150.0f, 0.0f, 0, {kBossMove, kBossDraw}, 0, 0.0f},
-    {"gate_open_counter_runs", 150.0f, 609.0f, 0, {kBossMove, kBossDraw, kAttack}, 1, 609.0f},
-    {"windows_that_meet_both_run", 150.0f, 300.0f, 1, {kBossMove, kBossDraw, kAttack, kAttack}, 2, 300.0f},
-    {"before_move_on_the_old_value", 150.0f, 300.0f, 1350, {kBefore, kBossMove, kBossDraw}, 1351, 300.0f},
-    {"past_the_wrap_goes_to_ten", 150.0f, 300.0f, 3000, {kBossMove, kBossDraw}, 10, 300.0f},
-    {"time_out_defeats_a_second_time", 195.0f, 300.0f, 0,
-     {kBossMove, kBossDraw, kAttack, kDefeat}, 1, 0.0f},
-};
-
-void PrintTo(const BossCase& c, std::ostream* out) { *out << c.name; }
-
-class BossPhaseTable : public StageRun, public ::testing::WithParamInterface<BossCase> {};
-
-TEST_P(BossPhaseTable, WindowGateCounterAndTimeOut)
-{
-    const BossCase& c = GetParam();
-    ScrollPos = c.scroll;
-    testHitPoints = c.hitPoints;
-    testCycle = c.cycleBefore;
-    Stage::RunBossPhase(TestBoss);
-    EXPECT_EQ(Log(), c.calls);
-    EXPECT_EQ(testCycle, c.cycleAfter);
-    EXPECT_FLOAT_EQ(testHitPoints, c.hitPointsAfter);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, BossPhaseTable, ::testing::ValuesIn(BossCases),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // -- Pause and continue ----------------------------------------------------------------------
 
