@@ -842,3 +842,101 @@ TEST_F(EnemyKinds, BombBurstsTheKindsAndEmptiesTheirShots)
     }
     EXPECT_GT(Score, 0);
 }
+
+// EnemyK06 steers toward the ship's height from the next frame on; level with it, it keeps
+// its vertical speed. EnemyK07 at 55.
+TEST_F(EnemyKinds, SteeringFightersTurnTowardTheShipsHeight)
+{
+    FrameTime = 0.0f;
+    struct Case {
+        const char* kind;
+        float y, steer;
+        float want;
+    };
+    const Case cases[] = {
+        {"EnemyK06", 200.0f, 50, 3.0f},   {"EnemyK06", 199.0f, 50, 50.0f},
+        {"EnemyK06", 201.0f, 50, -50.0f}, {"EnemyK07", 199.0f, 55, 55.0f},
+        {"EnemyK07", 201.0f, 55, -55.0f},
+    };
+    for (const Case& c : cases) {
+        Reset(WindowedSettings);
+        PlayerY = 200.0f;
+        const KindRoutines& k = KindNamed(c.kind);
+        const Member m = k.at(0);
+        *m.x = 400.0f;
+        *m.y = c.y;
+        *m.vy = 3.0f;
+        *m.active = 1;
+        k.move(0);
+        EXPECT_EQ(*m.vy, c.want) << c.kind << " at " << c.y;
+    }
+}
+
+// Lock markers: a locked marker follows its member while the member is drawn in flight; it is
+// released by the member's spawn, by the end of its explosion, and when the member is retired
+// with its marker outside the kind's release box (right bound per build for the M kinds).
+TEST_F(EnemyKinds, LockMarkersFollowTheirMembersAndAreReleased)
+{
+    FrameTime = 0.0f;
+    struct Case {
+        const char* kind;
+        std::array<LockMarker, 5>* markers5;
+        std::array<LockMarker, 3>* markers3;
+        int offX, offY;
+        int releaseRight;  // windowed; the earlier build: 540 + (the M kind's number - 1)
+    };
+    const Case cases[] = {
+        {"EnemyK02", nullptr, &EnemyK02::Markers, 10, 20, 540},
+        {"EnemyK03", nullptr, &EnemyK03::Markers, 20, 30, 540},
+        {"EnemyM1", &EnemyM1::Markers, nullptr, 30, 30, 700},
+        {"EnemyM4", &EnemyM4::Markers, nullptr, 30, 30, 703},
+    };
+    for (const BuildSettings* b : AllBuilds) {
+        for (const Case& c : cases) {
+            const bool marked = c.markers5 != nullptr;
+            LockMarker& marker = marked ? (*c.markers5)[1] : (*c.markers3)[1];
+            const KindRoutines& k = KindNamed(c.kind);
+            const int right = marked && b->kind == BuildKind::Classic ? c.releaseRight - 160 : c.releaseRight;
+            const std::string what = std::string(c.kind) + " right " + std::to_string(b->fieldRight);
+
+            // Following.
+            Reset(*b);
+            const Member m = k.at(1);
+            *m.x = 200.7f;
+            *m.y = 150.2f;
+            *m.active = 1;
+            marker.locked = 1;
+            BlitLog log;
+            k.draw(0);
+            EXPECT_EQ(marker.x, 200 + c.offX) << what;
+            EXPECT_EQ(marker.y, 150 + c.offY) << what;
+            EXPECT_EQ(log.Of(ImgLockMarker).size(), 1u) << what;
+
+            // Retired with the marker inside its box: kept; outside it: released.
+            for (int inside : {1, 0}) {
+                marker = LockMarker{.x = inside ? right : right + 1, .y = 100, .locked = 1};
+                *m.x = -1000.0f;  // beyond every kind's bounds
+                *m.active = 1;
+                k.move(0);
+                EXPECT_EQ(*m.active, 0) << what;
+                EXPECT_EQ(marker.locked, inside) << what << " marker at " << marker.x;
+            }
+
+            // The end of an explosion releases it.
+            marker = LockMarker{.x = 300, .y = 300, .locked = 1};
+            *m.x = 200.0f;
+            *m.y = 150.0f;
+            *m.active = 1;
+            *m.exploding = 1;
+            for (int f = 0; f < 32; ++f) k.draw(0);
+            EXPECT_EQ(*m.active, 0) << what;
+            EXPECT_EQ(marker.locked, 0) << what;
+            EXPECT_EQ(marker.x, -500) << what;
+
+            // A spawn releases it.
+            marker = LockMarker{.x = 300, .y = 300, .locked = 1};
+            k.spawn();
+            EXPECT_EQ(marker.locked, 0) << what;
+        }
+    }
+}
