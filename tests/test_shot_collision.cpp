@@ -1,10 +1,10 @@
 // The player-shot pass: each moved shot against the target table in order, the member test
 // (guard, entry line, truncation toward zero, inclusive box) and the hit table of the pooled
 // kinds of stages 1 to 3, kind by column, at every edge and one pixel beyond it.
+#include <array>
 #include <string>
 #include <vector>
 
-#include "collision/PooledHits.h"
 #include "collision/ShotCollision.h"
 #include "collision/ShotTargets.h"
 #include "player/PlayerShot.h"
@@ -13,22 +13,45 @@
 namespace {
 
 using ShotCollision::Column;
-using ShotCollision::HitBox;
-using ShotCollision::PooledHits;
-namespace HitTable = ShotCollision::HitTable;
 
-// A pooled kind as the tests see it: its hit-table row and its members.
+// The hit table as the game's own table has it, written out here on its own so that a slip
+// in either shows: per kind the members tested and the entry line, per column the box
+// (left, right, top, bottom) and the award (0: the column's arrays pass the kind by).
+struct Cell {
+    int left, right, top, bottom, award;
+};
+constexpr Cell Off{0, 0, 0, 0, 0};
+struct Expected {
+    const char* kind;
+    int members;
+    float entry;
+    std::array<Cell, 5> cells;  // array 1; arrays 2, 3, 7, 8; array 4; arrays 5, 6; 9 to 13
+};
+
+// clang-format off
+constexpr std::array<Cell, 5> K01Cells{{{-120, 70, -60, 50, 150}, {-40, 50, -60, 50, 100}, {-60, 60, -60, 50, 50}, {-60, 60, -40, 30, 100}, {-60, 60, -30, 50, 50}}};
+constexpr std::array<Cell, 5> K02Cells{{{-120, 80, -60, 60, 250}, {-40, 60, -60, 60, 250}, {-40, 60, -60, 60, 250}, {-40, 60, -60, 60, 250}, {-40, 60, -30, 60, 250}}};
+constexpr std::array<Cell, 5> K03Cells{{{-120, 100, -60, 60, 250}, {-40, 80, -60, 60, 250}, {-40, 80, -60, 60, 250}, {-40, 80, -60, 60, 250}, {-40, 80, -30, 60, 250}}};
+constexpr std::array<Cell, 5> K04Cells{{{-120, 60, -60, 50, 150}, {-40, 40, -60, 50, 100}, {-60, 60, -60, 50, 50}, {-40, 40, -60, 50, 100}, {-60, 60, -30, 50, 50}}};
+constexpr std::array<Cell, 5> K06Cells{{{-120, 80, -60, 50, 150}, {-40, 60, -60, 50, 100}, {-60, 80, -60, 50, 50}, {-40, 60, -60, 50, 100}, {-60, 80, -30, 50, 50}}};
+constexpr std::array<Cell, 5> K08Cells{{{-120, 80, -60, 50, 50}, {-40, 60, -60, 50, 100}, {-60, 80, -60, 50, 50}, {-40, 60, -60, 50, 100}, {-60, 80, -30, 50, 50}}};
+constexpr std::array<Cell, 5> S1Cells{{{-60, 40, -60, 50, 250}, {0, 40, -60, 50, 100}, {0, 80, -40, 80, 50}, {0, 80, -40, 80, 100}, {0, 80, -10, 80, 50}}};
+constexpr std::array<Cell, 5> S3Cells{{Off, Off, {0, 80, -40, 80, 50}, {0, 80, -40, 80, 100}, {0, 80, -10, 80, 50}}};
+constexpr std::array<Cell, 5> MCells{{{-120, 120, -60, 50, 250}, {0, 60, -60, 50, 250}, {-60, 90, -60, 70, 250}, {-60, 90, -60, 70, 250}, {-60, 90, -30, 70, 250}}};
+// clang-format on
+
+// A pooled kind as the tests see it: the expected row and its members.
 struct Kind {
-    const PooledHits* row;
+    Expected row;
     void (*place)(int member, float x, float y);  // puts a member there, in play
     int (*exploding)(int member);
     int poolSize;
 };
 
 template <auto& Pool>
-Kind KindOf(const PooledHits& row)
+Kind KindOf(const Expected& row)
 {
-    return {&row,
+    return {row,
             [](int i, float x, float y) {
                 auto& m = Pool[std::size_t(i)];
                 m.x = x;
@@ -41,14 +64,22 @@ Kind KindOf(const PooledHits& row)
 const std::vector<Kind>& Kinds()
 {
     static const std::vector<Kind> kinds{
-        KindOf<EnemyK01::Members>(HitTable::K01), KindOf<EnemyK02::Members>(HitTable::K02),
-        KindOf<EnemyK03::Members>(HitTable::K03), KindOf<EnemyK04::Members>(HitTable::K04),
-        KindOf<EnemyK05::Members>(HitTable::K05), KindOf<EnemyK06::Members>(HitTable::K06),
-        KindOf<EnemyK07::Members>(HitTable::K07), KindOf<EnemyK08::Members>(HitTable::K08),
-        KindOf<EnemyS1::Members>(HitTable::S1),   KindOf<EnemyS2::Members>(HitTable::S2),
-        KindOf<EnemyS3::Members>(HitTable::S3),   KindOf<EnemyS4::Members>(HitTable::S4),
-        KindOf<EnemyM1::Members>(HitTable::M1),   KindOf<EnemyM2::Members>(HitTable::M2),
-        KindOf<EnemyM3::Members>(HitTable::M3),   KindOf<EnemyM4::Members>(HitTable::M4),
+        KindOf<EnemyK01::Members>({"EnemyK01", 3, -45, K01Cells}),
+        KindOf<EnemyK02::Members>({"EnemyK02", 3, -30, K02Cells}),
+        KindOf<EnemyK03::Members>({"EnemyK03", 3, -30, K03Cells}),
+        KindOf<EnemyK04::Members>({"EnemyK04", 5, -50, K04Cells}),
+        KindOf<EnemyK05::Members>({"EnemyK05", 5, -50, K04Cells}),
+        KindOf<EnemyK06::Members>({"EnemyK06", 3, -30, K06Cells}),
+        KindOf<EnemyK07::Members>({"EnemyK07", 3, -30, K06Cells}),
+        KindOf<EnemyK08::Members>({"EnemyK08", 3, -30, K08Cells}),
+        KindOf<EnemyS1::Members>({"EnemyS1", 5, -30, S1Cells}),
+        KindOf<EnemyS2::Members>({"EnemyS2", 5, -30, S1Cells}),
+        KindOf<EnemyS3::Members>({"EnemyS3", 5, -32, S3Cells}),
+        KindOf<EnemyS4::Members>({"EnemyS4", 5, -30, S3Cells}),
+        KindOf<EnemyM1::Members>({"EnemyM1", 5, -30, MCells}),
+        KindOf<EnemyM2::Members>({"EnemyM2", 5, -30, MCells}),
+        KindOf<EnemyM3::Members>({"EnemyM3", 5, -30, MCells}),
+        KindOf<EnemyM4::Members>({"EnemyM4", 5, -30, MCells}),
     };
     return kinds;
 }
@@ -97,8 +128,8 @@ TEST_F(ShotPass, HitTableKindByColumnAtEveryEdge)
     constexpr float ex = 300.0f, ey = 200.0f;
     for (const Kind& kind : Kinds()) {
         for (const ArrayStep& a : Steps) {
-            const ShotCollision::HitCell& cell = kind.row->Cell(a.column);
-            const HitBox b = cell.box;
+            const Cell b = kind.row.cells[std::size_t(a.column)];
+            const bool tested = b.award != 0;
             struct Probe {
                 const char* what;
                 int sx, sy;
@@ -122,45 +153,34 @@ TEST_F(ShotPass, HitTableKindByColumnAtEveryEdge)
                 kind.place(1, ex, ey);
                 ShotLandingOn(a, 4, p.sx, p.sy);
                 ShotCollision::Run();
-                const bool hit = p.hits && cell.tested;
-                const std::string where = std::string(kind.row->kind) + " array " +
+                const bool hit = p.hits && tested;
+                const std::string where = std::string(kind.row.kind) + " array " +
                                           std::to_string(a.array) + " " + p.what;
                 EXPECT_EQ(kind.exploding(1), hit ? 1 : 0) << where;
-                EXPECT_EQ(Score, hit ? cell.award + 5 : 0) << where;
+                EXPECT_EQ(Score, hit ? b.award + 5 : 0) << where;
                 EXPECT_EQ(kind.exploding(0), 0) << where;
             }
         }
     }
 }
 
-TEST_F(ShotPass, PoolSizesAndEntryLinesOfTheTable)
+// Every member of every pool is tested, the last one too; a member on its kind's entry line
+// is tested, one a little above it is not.
+TEST_F(ShotPass, EveryMemberIsTestedBelowItsEntryLine)
 {
-    struct Case {
-        const PooledHits* row;
-        int members;
-        float entry;
-    };
-    const Case cases[] = {
-        {&HitTable::K01, 3, -45}, {&HitTable::K02, 3, -30}, {&HitTable::K03, 3, -30},
-        {&HitTable::K04, 5, -50}, {&HitTable::K05, 5, -50}, {&HitTable::K06, 3, -30},
-        {&HitTable::K07, 3, -30}, {&HitTable::K08, 3, -30}, {&HitTable::S1, 5, -30},
-        {&HitTable::S2, 5, -30},  {&HitTable::S3, 5, -32},  {&HitTable::S4, 5, -30},
-        {&HitTable::M1, 5, -30},  {&HitTable::M2, 5, -30},  {&HitTable::M3, 5, -30},
-        {&HitTable::M4, 5, -30},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.row->members, c.members) << c.row->kind;
-        EXPECT_EQ(c.row->entry, c.entry) << c.row->kind;
-    }
-    // Every member of every pool is tested: the last one too.
     for (const Kind& kind : Kinds()) {
-        ASSERT_EQ(kind.row->members, kind.poolSize) << kind.row->kind;
-        Enemies::ResetPools();
-        Player::ResetPools();
-        kind.place(kind.poolSize - 1, 300.0f, 200.0f);
-        ShotLandingOn(Steps[5], 0, 340, 220);  // array 4, inside every kind's main-shot box
-        ShotCollision::Run();
-        EXPECT_EQ(kind.exploding(kind.poolSize - 1), 1) << kind.row->kind;
+        ASSERT_EQ(kind.row.members, kind.poolSize) << kind.row.kind;
+        for (float dy : {0.0f, -0.5f}) {
+            Enemies::ResetPools();
+            Player::ResetPools();
+            const float y = kind.row.entry + dy;
+            kind.place(kind.poolSize - 1, 300.0f, y);
+            // A main shot 10 pixels inside the member's truncated corner: in every kind's box.
+            ShotLandingOn(Steps[5], 0, 340, int(y) + 10);
+            ShotCollision::Run();
+            EXPECT_EQ(kind.exploding(kind.poolSize - 1), dy == 0.0f ? 1 : 0)
+                << kind.row.kind << " at " << y;
+        }
     }
 }
 
