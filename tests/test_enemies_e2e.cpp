@@ -1,0 +1,70 @@
+// A replay of stage 1 in the two main programs: the ship holds still and fires while the
+// fighters and swoopers of the stage come in. Through the trace: enemies and their shots in
+// play, hits scored with the bomb-stock bonus, and the ship downed by an enemy shot.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "program_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Case {
+    const char* name;
+    const char* exe;
+};
+const Case Cases[] = {{"shooter", SHOOTER_EXE}, {"shooter_full", SHOOTER_FULL_EXE}};
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+class StageOneReplay : public ::testing::TestWithParam<Case> {};
+
+TEST_P(StageOneReplay, FightersComeShootAndBurst)
+{
+    const Case& c = GetParam();
+    if (!fs::exists(fs::path(GAME_DIR) / "IMAGE" / "ZAK1.BMP"))
+        GTEST_SKIP() << "the generated asset set is not built";
+    const fs::path dir =
+        fs::temp_directory_path() / ("shooter-enemies-" + std::to_string(getpid()) + "-" + c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path trace = dir / "trace.tsv";
+    ASSERT_EQ(program_run::RunProgram(c.exe, dir,
+                                      {{"SHOOTER_SEED", "3"},
+                                       {"SHOOTER_INPUT", std::string(TEST_DATA_DIR) +
+                                                             "/replays/stage1_hold_fire.txt"},
+                                       {"SHOOTER_TRACE", trace.string()}}),
+              0)
+        << program_run::ReadAll(dir / "stderr.txt");
+    const program_run::TraceTable t = program_run::ReadTrace(trace);
+    const size_t first = t.FirstInScene(2);
+    ASSERT_LT(first, t.rows.size()) << "stage 1 never started";
+
+    int mostEnemies = 0, mostShots = 0, bonusHits = 0;
+    bool downed = false;
+    double last = t.At(first, "score");
+    for (size_t r = first; r < t.rows.size(); ++r) {
+        ASSERT_EQ(int(t.At(r, "scene")), 2);
+        mostEnemies = std::max(mostEnemies, int(t.At(r, "enemies")));
+        mostShots = std::max(mostShots, int(t.At(r, "enemy_shots")));
+        if (int(t.At(r, "player_alive")) == 0) downed = true;
+        const double score = t.At(r, "score");
+        // A main or sub shot's 50 on a fighter, with five bombs in stock at factor 1.
+        if (score - last == 55.0) ++bonusHits;
+        last = score;
+    }
+    EXPECT_GE(mostEnemies, 3);
+    EXPECT_GE(mostShots, 1);
+    EXPECT_GE(bonusHits, 5);
+    EXPECT_TRUE(downed) << "no enemy shot reached the ship";
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainBuilds, StageOneReplay, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
