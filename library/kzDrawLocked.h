@@ -95,6 +95,13 @@ struct Five {
     {
         return uint16_t((uint32_t(red) << r) | (uint32_t(green) << g) | (uint32_t(blue) << b));
     }
+    // The three components spread 10 bits apart (red at 20, green at 10, blue at 0), so sums
+    // of a few pixels and per-channel steps work on all three at once.
+    uint32_t Spread(uint32_t p) const
+    {
+        return uint32_t(R(p)) << 20 | uint32_t(G(p)) << 10 | uint32_t(B(p));
+    }
+    uint16_t Gather(uint32_t s) const { return Pack(int(s >> 20) & 31, int(s >> 10) & 31, int(s) & 31); }
 };
 inline Five FiveBits()
 {
@@ -118,6 +125,9 @@ inline Full FullBits()
 
 // A level kept to the 32 levels of the colour tables.
 inline int Level31(int level) { return std::clamp(level, 0, 31); }
+
+inline constexpr uint32_t SpreadOnes = 1u << 20 | 1u << 10 | 1u;  // 1 in every channel
+inline constexpr uint32_t SpreadMask = 31u * SpreadOnes;             // 31 in every channel
 
 // A float result truncated toward zero, kept inside the int range (nan gives 0), so a wild
 // factor can never make the conversion undefined.
