@@ -62,6 +62,21 @@ View Describe(std::string_view name, std::span<Rec, N> records, Park park, Role 
                 int(records.size()), sizeof(Rec), at(r.x), at(r.y), flag,
                 std::is_same_v<decltype(Rec::x), int>, park, role};
 }
+// A record of any shape: its position and in-play flag named by member (flag nullptr: a
+// record that only its place shows idle, like a boss or the beam's anchor).
+template <class Rec, class Pos, std::size_t N>
+View DescribeFields(std::string_view name, std::span<Rec, N> records, Pos Rec::*x, Pos Rec::*y,
+                    std::type_identity_t<int Rec::*> flag, Park park, Role role = Role::Other)
+{
+    static_assert(std::is_same_v<Pos, int> || std::is_same_v<Pos, float>);
+    const Rec& r = records[0];
+    auto at = [&](const auto& field) {
+        return std::size_t(reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&r));
+    };
+    return View{name,   static_cast<void*>(records.data()),
+                int(records.size()), sizeof(Rec), at(r.*x), at(r.*y), flag ? at(r.*flag) : NoFlag,
+                std::is_same_v<Pos, int>, park, role};
+}
 template <class Rec>
 View Describe(std::string_view name, Rec& single, Park park, Role role = Role::Other)
 {

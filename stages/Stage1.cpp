@@ -7,6 +7,8 @@
 #include "enemies/EnemyRisers.h"
 #include "enemies/EnemySwoopers.h"
 #include "enemies/LaterKinds.h"
+#include "stages/BossPhase.h"
+#include "stages/attacks/BossAttacks.h"
 #include "stages/StageFrame.h"
 
 namespace Stage1 {
@@ -70,7 +72,30 @@ constexpr std::array<ItemWindow, 6> ItemWindows{
 
 // Every pool moved, then drawn, with the difficulty extras.
 constexpr std::array Shots{
-    // pending: CraftL5ZigzagBolt1 (its second move and draw), the Boss1 attack pools, CraftL5TriBolt1
+    // pending: CraftL5ZigzagBolt1 (its second move and draw)
+    Kind<&Boss1TriBolt1::Move, &Boss1TriBolt1::Draw>(),
+    Kind<&Boss1ZigzagBolt1::Move, &Boss1ZigzagBolt1::Draw>(),
+    Kind<&Boss1ZigzagBolt2::Move, &Boss1ZigzagBolt2::Draw>(),
+    Kind<&Boss1ZigzagBolt3::Move, &Boss1ZigzagBolt3::Draw>(),
+    Kind<&Boss1ZigzagBolt4::Move, &Boss1ZigzagBolt4::Draw>(),
+    Kind<&Boss1AimedBurst1::Move, &Boss1AimedBurst1::Draw>(),
+    Kind<&Boss1ChainShot1::Move, &Boss1ChainShot1::Draw>(),
+    Kind<&Boss1ChainShot2::Move, &Boss1ChainShot2::Draw>(),
+    Kind<&Boss1AimedVolley3::Move, &Boss1AimedVolley3::Draw>(),
+    Kind<&Boss1AimedVolley1::Move, &Boss1AimedVolley1::Draw>(2),
+    Kind<&Boss1AimedVolley2::Move, &Boss1AimedVolley2::Draw>(),
+    Kind<&Boss1TwinDrop3::Move, &Boss1TwinDrop3::Draw>(),
+    Kind<&Boss1TwinDrop4::Move, &Boss1TwinDrop4::Draw>(),
+    Kind<&Boss1TwinDrop1::Move, &Boss1TwinDrop1::Draw>(),
+    Kind<&Boss1TwinDrop2::Move, &Boss1TwinDrop2::Draw>(),
+    Kind<&Boss1ThreeWayFan1::Move, &Boss1ThreeWayFan1::Draw>(),
+    Kind<&Boss1ThreeWayFan2::Move, &Boss1ThreeWayFan2::Draw>(),
+    Kind<&Boss1SevenWayFan1::Move, &Boss1SevenWayFan1::Draw>(),
+    Kind<&Boss1DropCluster1::Move, &Boss1DropCluster1::Draw>(),
+    Kind<&Boss1DropCluster2::Move, &Boss1DropCluster2::Draw>(),
+    Kind<&Boss1DropCluster3::Move, &Boss1DropCluster3::Draw>(),
+    DoWhen(When::Mode1, C<&Boss1ThreeWayFan1::Move>, C<&Boss1ThreeWayFan2::Move>),
+    // pending: CraftL5TriBolt1
     Kind<&EnemyK04Shot1::Move, &EnemyK04Shot1::Draw>(),
     Kind<&EnemyK05Shot1::Move, &EnemyK05Shot1::Draw>(),
     Kind<&EnemyK06Shot1::Move, &EnemyK06Shot1::Draw>(),
@@ -124,7 +149,7 @@ const Script Script1{
     .stars = {80, 80},
     .starsOnly = {80, 80},
     .layers = Layers,
-    .bossPhase = nullptr,  // pending: the boss phase
+    .bossPhase = &Boss1::Phase,
     .objects = Objects,
     .itemMovesFirst = false,
     .itemWindows = ItemWindows,

@@ -6,6 +6,8 @@
 #include "enemies/EnemyRisers.h"
 #include "enemies/EnemySwoopers.h"
 #include "enemies/LaterKinds.h"
+#include "stages/BossPhase.h"
+#include "stages/attacks/BossAttacks.h"
 #include "stages/StageFrame.h"
 
 namespace Stage2 {
@@ -71,7 +73,19 @@ constexpr std::array<ItemWindow, 5> ItemWindows{{{20, 50}, {300, 350}, {500, 550
 
 
 constexpr std::array Shots{
-    // pending: the Boss2 attack pools, CraftB1TriBolt1, CraftB2TriBolt1, CraftB3TriBolt1
+    Kind<&Boss2StraightBolt1::Move, &Boss2StraightBolt1::Draw>(),
+    Kind<&Boss2StraightBolt2::Move, &Boss2StraightBolt2::Draw>(),
+    Kind<&Boss2StraightBolt3::Move, &Boss2StraightBolt3::Draw>(),
+    Kind<&Boss2TriBolt2::Move, &Boss2TriBolt2::Draw>(),
+    Kind<&Boss2ChainShot1::Move, &Boss2ChainShot1::Draw>(),
+    Kind<&Boss2ChainShot2::Move, &Boss2ChainShot2::Draw>(),
+    Kind<&Boss2SevenWayFan1::Move, &Boss2SevenWayFan1::Draw>(),
+    Kind<&Boss2FiveWayFan4::Move, &Boss2FiveWayFan4::Draw>(),
+    Kind<&Boss2FiveWayFan5::Move, &Boss2FiveWayFan5::Draw>(),
+    Kind<&Boss2FiveWayFan2::Move, &Boss2FiveWayFan2::Draw>(),
+    Kind<&Boss2FiveWayFan3::Move, &Boss2FiveWayFan3::Draw>(),
+    Kind<&Boss2FiveWayFan1::Move, &Boss2FiveWayFan1::Draw>(),
+    // pending: CraftB1TriBolt1, CraftB2TriBolt1, CraftB3TriBolt1
     Kind<&EnemyK09Shot1::Move, &EnemyK09Shot1::Draw>(),
     Kind<&EnemyK09Shot2::Move, &EnemyK09Shot2::Draw>(),
     Kind<&EnemyK09Shot3::Move, &EnemyK09Shot3::Draw>(),
@@ -100,7 +114,10 @@ constexpr std::array Shots{
     Kind<&EnemyW3Shot2::Move, &EnemyW3Shot2::Draw>(),
     Kind<&EnemyW3Shot3::Move, &EnemyW3Shot3::Draw>(),
     Kind<&EnemyW3Shot4::Move, &EnemyW3Shot4::Draw>(),
-    // pending: Boss2TriBolt1, Boss2RadialRing1, Boss2RadialRing2, the CraftL2 pools by DifficultyMode,
+    Kind<&Boss2TriBolt1::Move, &Boss2TriBolt1::Draw>(),
+    Kind<&Boss2RadialRing1::Move, &Boss2RadialRing1::Draw>(),
+    Kind<&Boss2RadialRing2::Move, &Boss2RadialRing2::Draw>(),
+    // pending: the CraftL2 pools by DifficultyMode,
     // CraftL3TwinDrop1, CraftL3TwinDrop2
 };
 
@@ -129,7 +146,7 @@ const Script Script2{
     .stars = {80, 80},
     .starsOnly = {120, 120},
     .layers = Layers,
-    .bossPhase = nullptr,  // pending: the boss phase
+    .bossPhase = &Boss2::Phase,
     .objects = Objects,
     .itemMovesFirst = true,
     .itemWindows = ItemWindows,

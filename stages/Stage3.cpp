@@ -6,6 +6,8 @@
 #include "enemies/EnemyRisers.h"
 #include "enemies/EnemySwoopers.h"
 #include "enemies/LaterKinds.h"
+#include "stages/BossPhase.h"
+#include "stages/attacks/BossAttacks.h"
 #include "stages/StageFrame.h"
 
 namespace Stage3 {
@@ -75,7 +77,19 @@ constexpr std::array<LockPool, 12> LockLasers{{
 // Stage 3 launches K06 to K08, S and M2 shots but, unlike stages 1 and 2, never moves or
 // draws those pools: the shots stay unseen where they left and never reach the ship.
 constexpr std::array Shots{
-    // pending: the Boss3 attack pools
+    Kind<&Boss3TriBolt1::Move, &Boss3TriBolt1::Draw>(),
+    Kind<&Boss3TriBolt2::Move, &Boss3TriBolt2::Draw>(),
+    Kind<&Boss3TriBolt3::Move, &Boss3TriBolt3::Draw>(),
+    Kind<&Boss3AimedVolley7::Move, &Boss3AimedVolley7::Draw>(),
+    Kind<&Boss3AimedVolley1::Move, &Boss3AimedVolley1::Draw>(),
+    Kind<&Boss3AimedVolley2::Move, &Boss3AimedVolley2::Draw>(),
+    Kind<&Boss3AimedVolley3::Move, &Boss3AimedVolley3::Draw>(),
+    Kind<&Boss3AimedVolley4::Move, &Boss3AimedVolley4::Draw>(),
+    Kind<&Boss3AimedVolley5::Move, &Boss3AimedVolley5::Draw>(),
+    Kind<&Boss3AimedVolley6::Move, &Boss3AimedVolley6::Draw>(),
+    Kind<&Boss3RadialRing1::Move, &Boss3RadialRing1::Draw>(),
+    Kind<&Boss3RadialRing2::Move, &Boss3RadialRing2::Draw>(),
+    Kind<&Boss3RadialRing3::Move, &Boss3RadialRing3::Draw>(),
     Kind<&EnemyK04Shot1::Move, &EnemyK04Shot1::Draw>(),
     Kind<&EnemyK05Shot1::Move, &EnemyK05Shot1::Draw>(),
     // pending: CraftL1AimedVolley1, CraftL2AimedVolley1, CraftL5ZigzagBolt1 (its second move and
@@ -92,7 +106,7 @@ const Script Script3{
     .stars = {80, 80},
     .starsOnly = {150, 150},
     .layers = Layers,
-    .bossPhase = nullptr,  // pending: the boss phase
+    .bossPhase = &Boss3::Phase,
     .objects = Objects,
     .itemMovesFirst = false,
     .itemWindows = ItemWindows,

@@ -1,0 +1,57 @@
+// The boss phase of a stage frame (stages 1 to 3): while the stage's scroll position lies
+// inside its boss window, the calls placed before the boss, the boss's Move and Draw, the
+// attack counter and its windows while 0 < hitPoints < the gate, and last the time-out.
+// A stage script calls Run once a frame, between the bomb's draw and the player shots.
+#pragma once
+#include <span>
+
+#include "enemies/BossRecords.h"
+
+namespace BossPhase {
+
+// One window of the attack counter (closed interval) and the routine it calls.
+struct AttackWindow {
+    int low, high;
+    void (*call)(int);
+};
+
+struct Stage {
+    int stage;
+    float* scroll;                // ScrollPos2 in stage 1, else ScrollPos
+    float windowLow, windowHigh;  // open interval
+    float gate;                   // attacks while 0 < hitPoints < gate
+    int wrapAbove, wrapTo;        // counter above wrapAbove: set to wrapTo
+    float timeOutLow, timeOutHigh;  // closed interval
+    // Before the boss moves, on the counter as the previous frame left it (stage 1's beam).
+    std::span<const AttackWindow> beforeBoss;
+    std::span<const AttackWindow> attacks;
+    void (*move)();
+    void (*draw)();
+    void (*defeat)();
+};
+
+// The boss phase of stage 1, 2 or 3; nullptr for any other stage.
+const Stage* Of(int stage);
+
+// Step 8 of the stage frame, whole.
+void Run(int stage);
+
+// Its parts, in the order Run calls them.
+bool InWindow(const Stage& s);
+bool GateHolds(const Stage& s);
+void BeforeBoss(const Stage& s);  // while the gate holds
+void Attack(const Stage& s);      // while the gate holds: count and call the windows
+void TimeOut(const Stage& s);     // in the time-out window: hitPoints 0 and a second Defeat
+
+}  // namespace BossPhase
+
+// Step 8 of stages 1, 2 and 3, for the stage scripts' tables.
+namespace Boss1 {
+void Phase();
+}
+namespace Boss2 {
+void Phase();
+}
+namespace Boss3 {
+void Phase();
+}

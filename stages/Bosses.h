@@ -1,0 +1,86 @@
+// The bosses of stages 1 to 3: Move flies the scripted timeline, Draw draws the body, the
+// fire of a damaged boss and calls Defeat, which plays the defeat sequence once the hit
+// points are gone (blasts, energy bonus, music stop, resets and the switch to the next
+// scene). Each boss is one row of constants over one mechanism. Hit lives with the records
+// (enemies/BossRecords.h), since the player's weapons call it.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "enemies/BossRecords.h"
+
+namespace Bosses {
+
+// One window of a movement timeline: every window that holds the new clock acts, in table
+// order. Bounds are inclusive unless `afterLow` (the clock must be above `low`).
+enum class Action {
+    Entry,      // set at the right edge, at the hold height
+    Hold,       // set at the hold point, 400 left of the right edge
+    Velocity,   // x += vx, y += vy (pixels a second)
+    SetClock,   // moveClock = value (the loop)
+};
+struct Leg {
+    float low, high;  // high: above everything for "and above"
+    bool afterLow;
+    Action action;
+    float vx = 0.0f, vy = 0.0f;  // Velocity; SetClock uses vx as the clock value
+};
+inline constexpr float Open = 1.0e9f;
+
+// Fire sprites of a damaged boss: while 0 < hitPoints <= `atOrBelow`, cells at these offsets,
+// moving `step` pixels to the right per animation frame.
+struct FireSprite {
+    int x, y;
+};
+struct FireTier {
+    float atOrBelow;
+    std::array<FireSprite, 2> sprites;
+};
+
+// The defeat: blasts scattered over a W x H area, the bonus per call, the next scene by the
+// course flag (tested in order; 0 means none).
+struct NextScene {
+    int* courseFlag;
+    int scene;
+};
+
+struct Row {
+    int stage;
+    std::span<const Leg> timeline;
+    bool sinksAway;  // Boss1: parked once it has sunk below the field
+    const int* fireImage;
+    std::array<FireTier, 2> fire;
+    int blastWidth, bigBlastHeight, smallBlastHeight;
+    int bonus;  // Score += Energy x bonus on every call while 20 < defeatClock < 60
+    std::array<NextScene, 3> next;
+};
+
+const Row& RowOf(int stage);  // stages 1 to 3
+
+// The mechanism, for any boss with a row.
+void Move(const Row& row);
+void Draw(const Row& row);
+void Defeat(const Row& row);
+
+// The defeat bonus: added in 64 bits, the score stopped at 999,999,999 and the high score
+// raised with it.
+void PayBonus(int64_t bonus);
+
+}  // namespace Bosses
+
+namespace Boss1 {
+void Move();
+void Draw();
+void Defeat();
+}
+namespace Boss2 {
+void Move();
+void Draw();
+void Defeat();
+}
+namespace Boss3 {
+void Move();
+void Draw();
+void Defeat();
+}

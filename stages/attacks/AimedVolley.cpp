@@ -1,0 +1,84 @@
+#include "stages/attacks/AimedVolley.h"
+
+#include <cmath>
+
+#include "BuildSettings.h"
+#include "app/Assets.h"
+#include "app/GameValues.h"
+#include "enemies/EnemyShared.h"
+#include "kzDraw.h"
+#include "kzGlobals.h"
+
+namespace AimedVolley {
+
+template <class Rec>
+void Tick(const Kind& k, std::span<Rec> pool)
+{
+    for (Rec& s : pool)
+        if (++s.timer >= k.cycle) s.timer = 0;
+    const int groups = k.count / k.groupSize;
+    for (int g = 0; g < groups && g < int(k.keys.size()); ++g)
+        for (int i = g * k.groupSize; i < (g + 1) * k.groupSize; ++i)
+            if (pool[std::size_t(i)].timer == k.keys[std::size_t(g)]) Fire(k, pool, i, g * k.groupSize);
+}
+
+template <class Rec>
+void Fire(const Kind& k, std::span<Rec> pool, int slot, int groupFirst)
+{
+    if (slot < 0 || slot >= int(pool.size())) return;
+    Rec& s = pool[std::size_t(slot)];
+    if (s.active) return;
+    const AttackPools::BossPoint boss = AttackPools::BossOf(k.stage);
+    s.active = 1;
+    s.x = boss.x + k.mx;
+    s.y = boss.y + k.my;
+    s.x0 = s.x;
+    s.y0 = s.y;
+    s.speed = k.speed;
+    s.dx = PlayerX + 20.0f - s.x;
+    s.dy = PlayerY + 20.0f - s.y;
+    // A fan lies evenly about the aim, clockwise in slot order; a ring's first shot is on it.
+    const double offset = k.shape == Shape::Fan
+                              ? (slot - groupFirst) * k.step - ((k.groupSize - 1) / 2) * k.step
+                              : slot * k.step;
+    s.angle = float(EnemyShared::AimAngle(s.dx, s.dy) + offset);
+}
+
+template <class Rec>
+void Move(const Kind&, std::span<Rec> pool)
+{
+    const float right = float(Build().fieldRight), bottom = float(Build().fieldBottom);
+    for (Rec& s : pool) {
+        if (s.active == 0) continue;
+        EnemyShared::MoveAlong(s);
+        if (s.x > right || s.x < -20.0f || s.y > bottom || s.y < -20.0f || BombRunning == 1)
+            EnemyShared::Park(s);
+        AttackPools::TouchesShip(s.x, s.y);  // the shot flies on
+    }
+}
+
+template <class Rec>
+void Draw(const Kind& k, std::span<Rec> pool)
+{
+    const int image = k.sheet == Sheet::Val2024 ? ImgVAL2024 : ImgVAL201;
+    const int cells = k.sheet == Sheet::Val2024 ? 24 : 7;
+    for (Rec& s : pool) {
+        // Volley records draw their active shots; aimed records every slot (parked ones lie
+        // outside the clip).
+        if (k.record == Record::Volley && s.active == 0) continue;
+        const int f = s.frame < cells ? s.frame : 0;
+        kzDraw::BltClip(int(s.x), int(s.y), image, 20 * f, 0, 20 * f + 20, 20);
+        s.frame = EnemyShared::NextCell(s.frame, cells);
+    }
+}
+
+template void Tick<VolleyShot>(const Kind&, std::span<VolleyShot>);
+template void Tick<AimedShot>(const Kind&, std::span<AimedShot>);
+template void Fire<VolleyShot>(const Kind&, std::span<VolleyShot>, int, int);
+template void Fire<AimedShot>(const Kind&, std::span<AimedShot>, int, int);
+template void Move<VolleyShot>(const Kind&, std::span<VolleyShot>);
+template void Move<AimedShot>(const Kind&, std::span<AimedShot>);
+template void Draw<VolleyShot>(const Kind&, std::span<VolleyShot>);
+template void Draw<AimedShot>(const Kind&, std::span<AimedShot>);
+
+}  // namespace AimedVolley
