@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "collision/CraftHits.h"
 #include "collision/PooledHits.h"
 #include "enemies/EnemyPools.h"
 
@@ -23,6 +24,7 @@ Column ColumnOf(int array)
 namespace {
 
 using namespace HitTable;
+namespace Craft = CraftHitTable;
 
 // clang-format off
 constexpr std::array TargetTable{
@@ -44,7 +46,19 @@ constexpr std::array TargetTable{
     Pooled<EnemyM2::Members, &EnemyM2::Hit, M2>(),
     Pooled<EnemyM3::Members, &EnemyM3::Hit, M3>(),
     Pooled<EnemyM4::Members, &EnemyM4::Hit, M4>(),
-    // The large craft: CraftL1 to CraftL9, CraftB1, CraftB2, CraftB3.
+    // The large craft.
+    Damaged<CraftL1::Record, &CraftL1::Hit, Craft::L1>(),
+    Damaged<CraftL2::Record, &CraftL2::Hit, Craft::L2>(),
+    Damaged<CraftL3::Record, &CraftL3::Hit, Craft::L3>(),
+    Damaged<CraftL4::Record, &CraftL4::Hit, Craft::L4>(),
+    Damaged<CraftL5::Record, &CraftL5::Hit, Craft::L5>(),
+    Damaged<CraftL6::Record, &CraftL6::Hit, Craft::L6>(),
+    Damaged<CraftL7::Record, &CraftL7::Hit, Craft::L7>(),
+    Damaged<CraftL8::Record, &CraftL8::Hit, Craft::L8>(),
+    Damaged<CraftL9::Record, &CraftL9::Hit, Craft::L9>(),
+    Damaged<CraftB1::Record, &CraftB1::Hit, Craft::B1>(),
+    Damaged<CraftB2::Record, &CraftB2::Hit, Craft::B2>(),
+    Damaged<CraftB3::Record, &CraftB3::Hit, Craft::B3>(),
     // The bosses of stages 1 to 8.
 };
 // clang-format on
