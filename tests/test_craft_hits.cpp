@@ -1,6 +1,8 @@
 // The large craft as rows of the shot pass's target table: reach guards per build, boxes,
 // which hits kill, drain or count, awards, and which shots fly on.
+#include "collision/CraftHits.h"
 #include "collision/ShotCollision.h"
+#include "enemies/BossRecords.h"
 #include "enemies/Craft.h"
 #include "player/PlayerShot.h"
 #include "player_fixture.h"
@@ -175,4 +177,42 @@ TEST_F(CraftHits, ParkedCraftAreNeverInReach)
         }
         EXPECT_EQ(Score, 0) << b->windowTitle;
     }
+}
+
+// A boss row reuses the craft's member test and damage rule: one main shot inside the boxes of
+// CraftL5 and of a boss drains both and earns both awards, although the first hit spent it.
+namespace {
+using namespace ShotCollision;
+constexpr DamageHits Boss1Row{"Boss1",
+    {FromY(0), FromY(0), FromY(0)},
+    {{{20, 300, 10, 200}, {80, 300, 10, 200}, {60, 400, 60, 240}, {60, 400, 60, 240},
+      {60, 400, 60, 240}}},
+    {CraftDamage::Boss(150, 60), CraftDamage::Boss(100, 20), CraftDamage::Boss(50, 50),
+     CraftDamage::Boss(100, 20), CraftDamage::Boss(50, 50)}};
+}  // namespace
+
+TEST_F(CraftHits, OneShotHitsACraftAndABossInTheSamePass)
+{
+    Bosses::Reset(1);
+    Boss1::Record.x = 500.0f;
+    Boss1::Record.y = 0.0f;
+    const float bossHp = Boss1::Record.hitPoints;
+    CraftL5::Record.x = 520.0f;
+    CraftL5::Record.y = 140.0f;
+    PlayerShot& s = ShotOnto(4, 600, 200);
+    ShotCollision::Run();  // the craft's row spends the shot
+    ASSERT_EQ(s.active, 0);
+    const PassShot shot{s, 4, Column::Main, s.x, s.y};
+    TestDamage<Boss1::Record, &Boss1::Hit, Boss1Row>(shot);
+    EXPECT_EQ(CraftL5::Record.hitPoints, 280.0f - 110.0f / 64.0f);
+    EXPECT_EQ(Boss1::Record.hitPoints, bossHp - 50.0f / 64.0f);
+    EXPECT_EQ(Boss1::Record.hitFlag, 1);
+    EXPECT_EQ(Score, 300 + 50);
+    // A boss above the field (y < 0) or with noHit set is passed by.
+    Boss1::Record.y = -0.5f;
+    TestDamage<Boss1::Record, &Boss1::Hit, Boss1Row>(shot);
+    Boss1::Record.y = 0.0f;
+    Boss1::Record.noHit = 1;
+    TestDamage<Boss1::Record, &Boss1::Hit, Boss1Row>(shot);
+    EXPECT_EQ(Score, 350);
 }
