@@ -85,6 +85,24 @@ TEST_F(Craft, CraftL5EntersHoldsAndLoopsInEveryBuild)
     }
 }
 
+// At the hold point the whole body lies inside each build's clip rectangle.
+TEST_F(Craft, HoldPointKeepsTheBodyInsideTheClipOfEveryBuild)
+{
+    for (const BuildSettings* b : AllBuilds) {
+        Reset(*b);
+        CraftL5::Spawn();
+        while (CraftL5::Record.phase < 51.0f) CraftL5::Move();
+        BlitLog log;
+        CraftL5::Draw();
+        ASSERT_EQ(log.Of(ImgZAK52).size(), 1u);
+        const BlitLog::Call c = log.Of(ImgZAK52)[0];
+        EXPECT_GE(c.x, b->clipLeft) << b->windowTitle;
+        EXPECT_GE(c.y, b->clipTop) << b->windowTitle;
+        EXPECT_LE(c.x + c.srcRight, b->clipRight) << b->windowTitle;
+        EXPECT_LE(c.y + c.srcBottom, b->clipBottom) << b->windowTitle;
+    }
+}
+
 TEST_F(Craft, MidBossCraftFlyThePathAndB3MirrorsTheDiamonds)
 {
     for (auto [spawn, move, craft] :
