@@ -6,6 +6,7 @@
 #include "BuildSettings.h"
 #include "app/GameRandom.h"
 #include "app/GameValues.h"
+#include "app/SceneEnding.h"
 #include "enemies/EnemyPools.h"
 #include "player/PlayerReset.h"
 
@@ -85,6 +86,7 @@ const std::array manifest{
     Pools::Group{"game values", &GameValues, &NoPools},
     Pools::Group{"lock markers", &Enemies::ResetMarkers, &Enemies::MarkerViews},
     Pools::Group{"player objects", &Player::ResetPools, &Player::PoolViews},
+    Pools::Group{"ending slides", &EndingSlides::Reset, &EndingSlides::PoolViews},
     Pools::Group{"enemy kinds and large craft", &Enemies::ResetPools, &Enemies::PoolViews},
 };
 

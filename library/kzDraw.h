@@ -176,4 +176,39 @@ bool ScrollViewOn();
 // step, without advancing the level). Out-of-range kinds, levels or step counts draw nothing.
 void DrawTransition(int kind, int level, int steps);
 
+// --- Primitives and screenshot (kzDrawGdi.cpp) ------------------------------------------
+
+// Drawn on the back buffer in 0x00BBGGRR colours, cut to the back buffer's edges and not
+// to ClipRect. A pen of width 1 or less is one pixel wide and leaves out its end point; a
+// wider pen is centred on the path with round ends and joins.
+int GetBackDC();      // 0 when the back buffer is taken for drawing, else 1
+int ReleaseBackDC();  // 0 when it was held, else 1
+void Line(int x1, int y1, int x2, int y2, uint32_t color, int width);
+// A rectangle (right and bottom exclusive) filled with fillColor and outlined by the pen.
+void FillRect(int left, int top, int right, int bottom, uint32_t fillColor, uint32_t penColor,
+              int penWidth);
+// fill 0 outline only; otherwise a diagonal cross-hatch in color, its gaps background
+// (fill 2: gaps left as they are).
+void Polygon(std::span<const pf::Point> points, uint32_t color, uint32_t background, int penWidth,
+             int fill);
+// Cubic Bezier pieces: 1 + 3n points (any other count draws nothing).
+void Bezier(std::span<const pf::Point> points, uint32_t color, int width);
+void InvertRect(int left, int top, int right, int bottom);
+void SetPixel(int x, int y, uint32_t color);
+// 255, 255, 255 outside the back buffer.
+void GetPixel(int x, int y, int* r, int* g, int* b);
+// The back buffer's (0, 0, width, height), cut to its size, as a 24-bit BMP at program
+// folder + fileName. 1 written; 0 when nothing or not all of it could be written (no file
+// is left behind, an older file of that name stays).
+int SaveBitmap(std::string_view fileName, int width, int height);
+
+// --- Text (kzText.cpp) ------------------------------------------------------------------
+
+// One line in the standard small font (the standard gothic, 12 pixels), white on navy.
+void Text(int x, int y, std::string_view text);
+void TextF(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// Counts a frame and shows the frame rate of the last 2-second window at (0, 0).
+void ShowFps();
+const std::string& FpsLine();  // what ShowFps drew last
+
 }  // namespace kzDraw

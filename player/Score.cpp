@@ -69,12 +69,14 @@ bool Answer(int key, int bombs, bool takesNo)
 }  // namespace ContinueScreen
 
 namespace GameOverBanner {
-void Draw()
+void Draw() { DrawBand(GameOverBannerHeight); }
+
+void DrawBand(float& height)
 {
     if (GameOver == 0) return;
-    const int h = int(GameOverBannerHeight);
+    const int h = int(height);
     // The band opens from line 240 in every build.
     kzDraw::BltStretch(170, (480 - h) / 2, ImgMYMY, 81, 70, 136, 80, 300, h);
-    GameOverBannerHeight += 30.0f * FrameTime;
+    height += 30.0f * FrameTime;
 }
 }  // namespace GameOverBanner

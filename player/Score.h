@@ -22,4 +22,7 @@ bool Answer(int key, int bombs = 5, bool takesNo = false);
 extern float GameOverBannerHeight;
 namespace GameOverBanner {
 void Draw();
+// The same band over a height of the caller's (the ending keeps its own); nothing unless
+// GameOver is set.
+void DrawBand(float& height);
 }

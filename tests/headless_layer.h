@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/pfAutomation.h"
+#include "platform/pfDisplay.h"
 
 inline void UseHeadlessLayer(std::optional<uint32_t> seed = {})
 {
@@ -12,4 +13,15 @@ inline void UseHeadlessLayer(std::optional<uint32_t> seed = {})
     config.headless = true;
     config.seed = seed;
     pf::setRunConfig(config);
+}
+
+// A pixel of the picture presented last (0 when nothing was presented).
+inline uint16_t PresentedPixel(int x, int y)
+{
+    auto* s = const_cast<pf::Surface*>(pf::lastPresented());
+    pf::PixelView view;
+    if (!s || pf::lockSurface(s, view) != pf::Status::Ok) return 0;
+    const uint16_t p = view.row(y)[x];
+    pf::unlockSurface(s);
+    return p;
 }

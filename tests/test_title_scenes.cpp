@@ -44,15 +44,7 @@ protected:
         kzDraw::ReleaseAll();
     }
 
-    static uint16_t Presented(int x, int y)
-    {
-        auto* s = const_cast<pf::Surface*>(pf::lastPresented());
-        pf::PixelView view;
-        EXPECT_EQ(pf::lockSurface(s, view), pf::Status::Ok);
-        const uint16_t p = view.row(y)[x];
-        pf::unlockSurface(s);
-        return p;
-    }
+    static uint16_t Presented(int x, int y) { return PresentedPixel(x, y); }
 
     // The level select as the title's Enter leaves it.
     static void EnterLevelSelect()
