@@ -306,8 +306,16 @@ void GetPixel(int x, int y, int* r, int* g, int* b)
     uint32_t color = 0xFFFFFFFF;  // what a read outside the surface gives
     {
         Canvas c;
-        if (c.ok() && x >= 0 && y >= 0 && x < c.width() && y < c.height())
-            color = pf::toRgb(pf::Format565, c.row(y)[x]);
+        if (c.ok() && x >= 0 && y >= 0 && x < c.width() && y < c.height()) {
+            // Each channel's bits at the top of its byte, as a 16-bit display reads back.
+            const uint32_t p = c.row(y)[x];
+            const auto channel = [p](uint16_t shift, uint32_t max) {
+                return ((p >> shift) & max) * (256 / (max + 1));
+            };
+            color = channel(PixelFormat.redShift, PixelFormat.redMax) |
+                    channel(PixelFormat.greenShift, PixelFormat.greenMax) << 8 |
+                    channel(PixelFormat.blueShift, PixelFormat.blueMax) << 16;
+        }
     }
     if (r) *r = int(color & 255);
     if (g) *g = int((color >> 8) & 255);

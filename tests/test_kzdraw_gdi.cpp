@@ -97,7 +97,7 @@ TEST_F(Gdi, PrimitivesIgnoreTheClipButStopAtTheBufferEdges)
     EXPECT_EQ((std::vector{r, g, b}), (std::vector{248, 0, 0}));
     kzDraw::SetPixel(1, 1, 0xFF8040);  // blue 255, green 128, red 64
     kzDraw::GetPixel(1, 1, &r, &g, &b);
-    EXPECT_EQ((std::vector{r, g, b}), (std::vector{64, 128, 248}));
+    EXPECT_EQ((std::vector{r, g, b}), (std::vector{64, 128, 248}));  // green keeps 6 bits
     kzDraw::GetPixel(99, 1, &r, &g, &b);
     EXPECT_EQ((std::vector{r, g, b}), (std::vector{255, 255, 255}));
 }
