@@ -4,6 +4,9 @@
 namespace kzDraw::detail {
 
 void SetReady(bool on);
+// The key the loaders give a new object: -1 (its top-left pixel) in the top-left mode,
+// else the load colour key.
+int RuleColorKey();
 // Viewer handles back to 0, page and tile offsets to 0, viewer off.
 void ResetScrollView();
 

@@ -30,7 +30,7 @@ int firstFreeSlot()
 // The keying rule shared by every loader and CreateObject.
 void keyByRule(ImageObject& object)
 {
-    const int key = topLeftMode ? -1 : loadColorKey;
+    const int key = detail::RuleColorKey();
     SetSurfaceColorKey(object.surface, key);
     object.colorKey = key;
 }
@@ -71,6 +71,8 @@ bool loadInto(ImageObject& object, std::string_view name)
     return true;
 }
 }  // namespace
+
+int detail::RuleColorKey() { return topLeftMode ? -1 : loadColorKey; }
 
 int ImageSlotCount() { return std::clamp(Build().imageSlots, FirstFreeSlot, MaxImageSlots); }
 
@@ -190,8 +192,11 @@ void Restore()
         pf::restoreSurface(object.surface);
         if (object.name == "*") continue;  // created objects come back with undefined contents
         SetLoadColorKey(object.colorKey);
-        const std::string name = object.name;  // SwapObject rewrites the slot's name
-        SwapObject(name, slot, object.reloadKind);
+        const std::string name = object.name;  // the reload rewrites the slot's name
+        if (object.fromPack == 1)
+            SwapPack(name, slot, object.reloadKind);
+        else
+            SwapObject(name, slot, object.reloadKind);
     }
 }
 

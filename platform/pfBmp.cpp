@@ -21,33 +21,29 @@ uint8_t widen(uint32_t value, uint32_t mask, int shift, int loss)
     return uint8_t(detail::widenBits((value & mask) >> shift, 8 - loss));
 }
 
-}  // namespace
-
-Surface* decodeBmp(std::span<const uint8_t> file)
+// Every pixel of a BMP file as 8-bit r, g, b: `begin`(width, height) once (false stops),
+// then `put`(x, y, r, g, b) row by row. false when the file cannot be read.
+template <typename Begin, typename Put>
+bool readBmp(std::span<const uint8_t> file, Begin begin, Put put)
 {
-    if (file.empty() || file.size() > size_t(INT32_MAX)) return nullptr;
+    if (file.empty() || file.size() > size_t(INT32_MAX)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(file.data(), int(file.size()));
-    if (!rw) return nullptr;
+    if (!rw) return false;
     SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
-    if (!loaded) return nullptr;
+    if (!loaded) return false;
     // Sub-byte palettes are widened by SDL first; everything else is read pixel by pixel.
     if (loaded->format->BitsPerPixel < 8) {
         SDL_Surface* wide = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
         SDL_FreeSurface(loaded);
         loaded = wide;
-        if (!loaded) return nullptr;
+        if (!loaded) return false;
     }
-    Surface* out = createSurface(loaded->w, loaded->h);
     const int bytes = loaded->format->BytesPerPixel;
-    if (out && SDL_LockSurface(loaded) != 0) {
-        // Unreadable pixels: no picture rather than a blank one.
-        destroySurface(out);
-        out = nullptr;
-    }
-    if (out) {
+    // Unreadable pixels: no picture rather than a blank one.
+    bool ok = begin(loaded->w, loaded->h) && SDL_LockSurface(loaded) == 0;
+    if (ok) {
         for (int y = 0; y < loaded->h; ++y) {
             const auto* in = static_cast<const uint8_t*>(loaded->pixels) + size_t(y) * size_t(loaded->pitch);
-            uint16_t* o = out->row(y);
             for (int x = 0; x < loaded->w; ++x, in += bytes) {
                 uint32_t value = 0;
                 for (int b = 0; b < bytes; ++b) value |= uint32_t(in[b]) << (8 * b);  // little-endian
@@ -59,13 +55,50 @@ Surface* decodeBmp(std::span<const uint8_t> file)
                     g = widen(value, loaded->format->Gmask, loaded->format->Gshift, loaded->format->Gloss);
                     bl = widen(value, loaded->format->Bmask, loaded->format->Bshift, loaded->format->Bloss);
                 }
-                // Truncate each channel: r >> 3, g >> 2, b >> 3.
-                o[x] = uint16_t(((r >> 3) << 11) | ((g >> 2) << 5) | (bl >> 3));
+                put(x, y, r, g, bl);
             }
         }
         SDL_UnlockSurface(loaded);
     }
     SDL_FreeSurface(loaded);
+    return ok;
+}
+
+}  // namespace
+
+Surface* decodeBmp(std::span<const uint8_t> file)
+{
+    Surface* out = nullptr;
+    const bool ok = readBmp(
+        file,
+        [&](int w, int h) { return (out = createSurface(w, h)) != nullptr; },
+        [&](int x, int y, uint8_t r, uint8_t g, uint8_t b) {
+            // Truncate each channel: r >> 3, g >> 2, b >> 3.
+            out->row(y)[x] = uint16_t(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+        });
+    if (!ok && out) {
+        destroySurface(out);
+        out = nullptr;
+    }
+    return out;
+}
+
+std::optional<BmpColors> decodeBmpColors(std::span<const uint8_t> file)
+{
+    BmpColors out;
+    const bool ok = readBmp(
+        file,
+        [&](int w, int h) {
+            if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+            out.width = w;
+            out.height = h;
+            out.pixels.assign(size_t(w) * size_t(h), 0);
+            return true;
+        },
+        [&](int x, int y, uint8_t r, uint8_t g, uint8_t b) {
+            out.pixels[size_t(y) * size_t(out.width) + size_t(x)] = makeRgb(r, g, b);
+        });
+    if (!ok) return std::nullopt;
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "pfTypes.h"
 
@@ -49,6 +50,12 @@ Status restoreSurface(Surface*);
 
 // BMP file bytes to a 5-6-5 surface (truncating each channel); nullptr on malformed input.
 Surface* decodeBmp(std::span<const uint8_t> file);
+// The same file's colours as stored, 8 bits a channel, rows top to bottom.
+struct BmpColors {
+    int width = 0, height = 0;
+    std::vector<Rgb> pixels;
+};
+std::optional<BmpColors> decodeBmpColors(std::span<const uint8_t> file);
 
 struct DisplayConfig {
     int width = 800, height = 480;
