@@ -29,13 +29,6 @@ void Describe(int height, int angle, int weight, int italic, int underline)
     fontHeight = height;
 }
 
-// The character set an installed face reports, else Japanese.
-int CharsetOf(std::string_view name)
-{
-    for (int i = 0; i < FaceCount; ++i)
-        if (FaceTable[size_t(i)].name == name) return FaceTable[size_t(i)].charset;
-    return 128;
-}
 }  // namespace
 
 namespace detail {
@@ -74,6 +67,14 @@ pf::TextStyle Style()
 }
 
 void SetFontHeight(int height) { fontHeight = height; }
+FontDescription& EditDescription() { return description; }
+
+int CharsetOf(std::string_view name)
+{
+    for (int i = 0; i < FaceCount; ++i)
+        if (FaceTable[size_t(i)].name == name) return FaceTable[size_t(i)].charset;
+    return 128;
+}
 }  // namespace detail
 
 const FontDescription& Description() { return description; }
@@ -120,7 +121,7 @@ void SelectFace(std::string_view name, int height, int angle, int weight, int it
 {
     description.face = name;
     Describe(height, angle, weight, italic, underline);
-    description.charset = CharsetOf(name);
+    description.charset = detail::CharsetOf(name);
     detail::Hold(kzDraw::BackBuffer);
 }
 

@@ -1,9 +1,14 @@
 // Shared by the kzText units: the held selection and the colours.
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "platform/pfDisplay.h"
 #include "platform/pfFont.h"
+
+namespace kzText {
+struct FontDescription;
+}
 
 namespace kzText::detail {
 
@@ -23,5 +28,8 @@ void Hold(pf::Surface* target);
 void Let();  // lets the held font go; the description stays
 pf::TextStyle Style();
 void SetFontHeight(int height);
+FontDescription& EditDescription();
+// The character set of the first face-table entry of that name, else Japanese.
+int CharsetOf(std::string_view name);
 
 }  // namespace kzText::detail
