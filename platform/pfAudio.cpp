@@ -112,6 +112,21 @@ inline void mixFrame(const VoiceSlot& s, const uint8_t* a, const uint8_t* b, int
     out[1] += (right * s.gainRight) >> 16;
 }
 
+// A voice whose cursor has reached its end: a looping one wraps (by whole lengths, as a
+// step may pass the end by several frames), a one-shot stops with the cursor at zero.
+// false when the voice stopped.
+bool wrapOrStop(VoiceSlot& s, uint64_t end)
+{
+    if (s.position < end) return true;
+    if (s.loop) {
+        s.position %= end;
+        return true;
+    }
+    s.playing = false;
+    s.position = 0;
+    return false;
+}
+
 template <int Bits, int Channels>
 void mixVoice(VoiceSlot& s, int32_t* acc, uint32_t frames)
 {
@@ -120,7 +135,9 @@ void mixVoice(VoiceSlot& s, int32_t* acc, uint32_t frames)
     const uint64_t end = uint64_t(s.frames) << 32;
     const uint64_t lastFrame = uint64_t(s.frames - 1) << 32;
     uint32_t i = 0;
-    while (i < frames) {
+    // Every frame read lies inside the voice: the cursor is checked against the end before
+    // each read, since a step above one frame (rates over 44,100 Hz) can jump past it.
+    while (i < frames && wrapOrStop(s, end)) {
         if (s.position < lastFrame) {
             // A run in which every frame has its successor in the data: no checks inside.
             uint64_t run = std::min<uint64_t>((lastFrame - s.position + s.step - 1) / s.step, frames - i);
@@ -135,16 +152,9 @@ void mixVoice(VoiceSlot& s, int32_t* acc, uint32_t frames)
         mixFrame<Bits, Channels>(s, a, s.loop ? data : a, acc + 2 * i);
         ++i;
         s.position += s.step;
-        if (s.position >= end) {
-            if (s.loop) {
-                s.position %= end;
-            } else {
-                s.playing = false;
-                s.position = 0;
-                return;
-            }
-        }
     }
+    // A one-shot that ended on the block's last frame is over now, not a block later.
+    if (s.playing) wrapOrStop(s, end);
 }
 
 void mixVoices(int32_t* acc, uint32_t frames)
@@ -153,16 +163,8 @@ void mixVoices(int32_t* acc, uint32_t frames)
         if (!s.used || !s.playing || s.frames == 0) continue;
         if (s.gainLeft == 0 && s.gainRight == 0) {
             // Silent: only the cursor moves.
-            uint64_t end = uint64_t(s.frames) << 32;
-            uint64_t moved = s.position + s.step * frames;
-            if (moved < end) {
-                s.position = moved;
-            } else if (s.loop) {
-                s.position = moved % end;
-            } else {
-                s.playing = false;
-                s.position = 0;
-            }
+            s.position += s.step * frames;
+            wrapOrStop(s, uint64_t(s.frames) << 32);
             continue;
         }
         if (s.bits == 8)

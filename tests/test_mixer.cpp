@@ -15,6 +15,8 @@
 #include "platform/pfInternal.h"
 #include "platform/pfMixer.h"
 #include "headless_layer.h"
+#include "kzSound.h"
+#include "kzSoundState.h"
 
 namespace {
 
@@ -206,6 +208,55 @@ TEST_F(Mixer, LoopingVoiceWrapsWithoutAGap)
     for (size_t k = 0; k < 250; ++k) ASSERT_EQ(out[2 * k], ramp[k % 100]) << "frame " << k;
     EXPECT_TRUE(pf::voicePlaying(v));
     EXPECT_EQ(pf::voicePosition(v), 100u);
+}
+
+// Rates above the mix rate step more than one frame per output frame: a one-shot must stop
+// at its end and a loop wrap to the exact frame, reading nothing outside the voice. A
+// constant voice shows any stray read as a frame that is not that constant.
+TEST_F(Mixer, FastRatesPlayToTheirEndAndWrapExactly)
+{
+    struct Case {
+        int bits, channels;
+        uint32_t hz;
+        size_t frames;
+    };
+    const Case cases[] = {{16, 1, 88200, 1000}, {16, 1, 100000, 1000}, {8, 2, 88200, 1000},
+                          {16, 2, 100000, 7},   {8, 1, 100000, 1},      {16, 1, 44101, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bits << "-bit " << c.channels << " ch " << c.hz << " Hz");
+        const uint32_t bytes = uint32_t(c.frames * size_t(c.channels * c.bits / 8));
+        std::vector<uint8_t> data(bytes);
+        for (size_t i = 0; i < bytes; ++i) data[i] = c.bits == 8 ? 0x90 : (i % 2 ? 0x08 : 0x00);
+        const int16_t level = c.bits == 8 ? 0x1000 : 0x0800;
+        pf::Voice v = pf::createVoice(pcm(c.bits, c.channels, c.hz), bytes);
+        ASSERT_GE(v, 0);
+        ASSERT_TRUE(pf::writeVoice(v, 0, data.data(), bytes));
+
+        pf::playVoice(v, false);
+        auto once = mix(3000);
+        const uint64_t step = (uint64_t(c.hz) << 32) / 44100;
+        const size_t expected = size_t(((uint64_t(c.frames) << 32) + step - 1) / step);
+        for (size_t k = 0; k < expected; ++k) ASSERT_EQ(once[2 * k], level) << "frame " << k;
+        EXPECT_EQ(soundingFrames(once), expected);
+        EXPECT_FALSE(pf::voicePlaying(v));
+
+        pf::playVoice(v, true);
+        auto looped = mix(3000);
+        for (size_t k = 0; k < 3000; ++k) ASSERT_EQ(looped[2 * k], level) << "frame " << k;
+        pf::destroyVoice(v);
+    }
+
+    // The file that showed the fault, as the loader reads it.
+    std::vector<uint8_t> format, data;
+    ASSERT_EQ(kzSound::ReadWave(std::string(TEST_DATA_DIR) + "/faults/valid-88200hz-mono16.wav", format, data), 0);
+    pf::PcmFormat f;
+    ASSERT_TRUE(kzSound::detail::ToPcm(format, f));
+    EXPECT_EQ(f.rate, 88200u);
+    pf::Voice v = pf::createVoice(f, uint32_t(data.size()));
+    ASSERT_TRUE(pf::writeVoice(v, 0, data.data(), uint32_t(data.size())));
+    pf::playVoice(v, false);
+    mix(1000);
+    EXPECT_FALSE(pf::voicePlaying(v));
 }
 
 TEST_F(Mixer, RingBufferWritesWrapPastTheEnd)
