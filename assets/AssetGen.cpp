@@ -75,7 +75,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s --game DIR --classic DIR [--sheet FILE]\n", argv[0]);
         return 2;
     }
-    if (!Gen::Text::Init()) return 1;
+    if (!Gen::Text::Init()) {
+        Gen::Text::Done();
+        return 1;
+    }
 
     bool ok = true;
     std::vector<std::pair<std::string, Gen::Image>> painted;

@@ -84,6 +84,7 @@ void Done()
     for (auto& f : Faces)
         if (f) FT_Done_Face(f), f = nullptr;
     if (Lib) FT_Done_FreeType(Lib), Lib = nullptr;
+    FcFini();  // fontconfig keeps its configuration until told to let it go
 }
 
 Mask Render(std::string_view utf8, Face which, int size, bool mono, int tracking)

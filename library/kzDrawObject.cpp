@@ -112,7 +112,7 @@ pf::Status CopyBitmap(pf::Surface* surface, const pf::Surface* picture, int x, i
 pf::Surface* LoadBitmapSurface(std::string_view path, uint16_t* width, uint16_t* height, int memoryKind)
 {
     (void)memoryKind;
-    auto bytes = pf::readFile(std::string(path));
+    auto bytes = pf::readFile(std::string(path), pf::MaxBmpFileBytes);
     if (!bytes) return nullptr;
     pf::Surface* surface = pf::decodeBmp(*bytes);
     if (!surface) return nullptr;

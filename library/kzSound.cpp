@@ -150,6 +150,9 @@ using namespace detail;
 namespace {
 
 unsigned lastPosition = 0;
+// A WAV file larger than the longest voice the mixer holds, with room for its other
+// chunks, is no sound to load.
+constexpr uint64_t MaxWaveFileBytes = pf::MaxVoiceBytes + (1u << 20);
 
 void Reload()
 {
@@ -244,7 +247,7 @@ int ReadWave(const std::filesystem::path& path, std::vector<uint8_t>& format,
 {
     format.clear();
     data.clear();
-    auto bytes = pf::readFile(path);
+    auto bytes = pf::readFile(path, MaxWaveFileBytes);
     if (!bytes) return 1;
     return ParseWave(bytes->data(), bytes->size(), format, data);
 }

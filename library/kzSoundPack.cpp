@@ -117,7 +117,7 @@ void ReadFill(std::FILE* f, uint32_t n, uint8_t silence)
 // Opens a stream's own pack file at `offset`; reports and gives nothing when it cannot.
 File OpenStream(std::string_view op, const Stream& s, uint32_t offset)
 {
-    File f(std::fopen(s.packPath.c_str(), "rb"));
+    File f(pf::openRegularFile(s.packPath));
     if (!f) {
         kzSystem::Error(op, "パックファイル名が指定されていません");
     } else if (fseeko(f.get(), off_t(offset), SEEK_SET) != 0) {
@@ -157,7 +157,7 @@ int LoadPack(std::string_view name, int count)
     static constexpr std::string_view op = "kzSound::LoadPack";
     if (!deviceReady) return -1;
     if (!CountFits(op, count) || !TakeObject(op, name, "ファイル名が長すぎます")) return -1;
-    File f(packFile.empty() ? nullptr : std::fopen(packFile.c_str(), "rb"));
+    File f(packFile.empty() ? nullptr : pf::openRegularFile(packFile));
     if (!f) {
         kzSystem::Error(op, "パックファイル名が指定されていません");
         return -1;
@@ -180,7 +180,7 @@ int LoadStream(std::string_view name, int loopStart)
     if (!deviceReady) return -1;
     if (!TakeObject(op, name, "ファイル名が長すぎます")) return -1;
     std::string path = packFile;
-    File f(path.empty() ? nullptr : std::fopen(path.c_str(), "rb"));
+    File f(path.empty() ? nullptr : pf::openRegularFile(path));
     if (!f) {
         kzSystem::Error(op, "パックファイル名が指定されていません");
         return -1;

@@ -25,7 +25,6 @@ namespace {
 constexpr int MaxVoices = 1024;  // the library's 70 objects x 10 buffers fit with room
 constexpr int IndexBits = 10;
 constexpr uint32_t MaxGeneration = 1u << 20;
-constexpr uint32_t MaxVoiceBytes = 0x0FFFFFFF;
 constexpr uint32_t MinRate = 100, MaxRate = 100000;
 constexpr int32_t UnityGain = 1 << 16;
 

@@ -30,6 +30,7 @@ bool audioReady();
 bool setOutputFormat(int channels, int rate, int bits);
 
 using Voice = int;  // -1 = none
+inline constexpr uint32_t MaxVoiceBytes = 0x0FFFFFFF;  // the most samples one voice holds
 Voice createVoice(const PcmFormat&, uint32_t bytes);  // PCM 8/16-bit, 1-2 channels, else -1
 void destroyVoice(Voice);
 bool writeVoice(Voice, uint32_t offset, const void* data, uint32_t bytes);  // wraps past the end

@@ -2,6 +2,7 @@
 // 24-bit files for screenshots.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -21,12 +22,58 @@ uint8_t widen(uint32_t value, uint32_t mask, int shift, int loss)
     return uint8_t(detail::widenBits((value & mask) >> shift, 8 - loss));
 }
 
+uint32_t le16(std::span<const uint8_t> d, size_t at) { return uint32_t(d[at] | d[at + 1] << 8); }
+uint32_t le32(std::span<const uint8_t> d, size_t at) { return le16(d, at) | le16(d, at + 2) << 16; }
+
+// What the header claims, checked before SDL sees the file: SDL sizes its surface from
+// the header alone, so a file of a few bytes could make it commit gigabytes. The picture
+// must fit our surfaces and the file must hold the pixels the header implies.
+bool headerFits(std::span<const uint8_t> file)
+{
+    constexpr size_t FileHeader = 14;
+    if (file.size() < FileHeader + 12 || file[0] != 'B' || file[1] != 'M') return false;
+    const uint32_t infoSize = le32(file, 14);
+    int64_t width, height;
+    uint32_t bits, compression = 0;
+    if (infoSize == 12) {  // the old OS/2 header: 16-bit sizes
+        width = le16(file, 18);
+        height = le16(file, 20);
+        bits = le16(file, 24);
+    } else {
+        if (infoSize < 16 || file.size() < FileHeader + std::min<size_t>(infoSize, 40)) return false;
+        width = int32_t(le32(file, 18));
+        height = int32_t(le32(file, 22));
+        bits = le16(file, 28);
+        if (infoSize >= 20) compression = le32(file, 30);
+    }
+    height = height < 0 ? -height : height;  // negative: rows top-down
+    if (width < 1 || height < 1 || width > MaxSurfaceSide || height > MaxSurfaceSide) return false;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
+
+    const uint32_t offset = le32(file, 10);
+    const uint64_t start = offset ? offset : FileHeader + infoSize;
+    if (start > file.size()) return false;
+    const uint64_t present = file.size() - start;
+    const uint64_t pixels = uint64_t(width) * uint64_t(height);
+    switch (compression) {
+    case 0:  // plain rows, each padded to four bytes
+    case 3:  // the same with channel masks
+    case 6:
+        return (uint64_t(width) * bits + 31) / 32 * 4 * uint64_t(height) <= present;
+    case 1:  // run-length coded: a two-byte run gives at most 255 pixels
+    case 2:
+        return pixels <= present / 2 * 255;
+    default:
+        return false;
+    }
+}
+
 // Every pixel of a BMP file as 8-bit r, g, b: `begin`(width, height) once (false stops),
 // then `put`(x, y, r, g, b) row by row. false when the file cannot be read.
 template <typename Begin, typename Put>
 bool readBmp(std::span<const uint8_t> file, Begin begin, Put put)
 {
-    if (file.empty() || file.size() > size_t(INT32_MAX)) return false;
+    if (file.empty() || file.size() > size_t(INT32_MAX) || !headerFits(file)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(file.data(), int(file.size()));
     if (!rw) return false;
     SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
@@ -89,7 +136,7 @@ std::optional<BmpColors> decodeBmpColors(std::span<const uint8_t> file)
     const bool ok = readBmp(
         file,
         [&](int w, int h) {
-            if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+            if (w < 1 || h < 1 || w > MaxSurfaceSide || h > MaxSurfaceSide) return false;
             out.width = w;
             out.height = h;
             out.pixels.assign(size_t(w) * size_t(h), 0);

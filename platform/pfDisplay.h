@@ -48,7 +48,12 @@ Rgb toRgb(const PixelFormat&, uint16_t);    // top bits repeated (31 -> 255); to
 bool isLost(const Surface*);
 Status restoreSurface(Surface*);
 
-// BMP file bytes to a 5-6-5 surface (truncating each channel); nullptr on malformed input.
+// The largest side of a surface (createSurface refuses more).
+inline constexpr int MaxSurfaceSide = 16384;
+
+// BMP file bytes to a 5-6-5 surface (truncating each channel); nullptr on malformed input,
+// and on a header whose picture would pass the surface limits or whose pixel data the
+// file does not hold (checked before anything is decoded).
 Surface* decodeBmp(std::span<const uint8_t> file);
 // The same file's colours as stored, 8 bits a channel, rows top to bottom.
 struct BmpColors {
@@ -56,6 +61,9 @@ struct BmpColors {
     std::vector<Rgb> pixels;
 };
 std::optional<BmpColors> decodeBmpColors(std::span<const uint8_t> file);
+// The largest BMP file worth reading: a picture of the largest size at 32 bits a pixel.
+inline constexpr uint64_t MaxBmpFileBytes =
+    uint64_t(MaxSurfaceSide) * MaxSurfaceSide * 4 + 14 + 124 + 256 * 4;
 
 struct DisplayConfig {
     int width = 800, height = 480;

@@ -16,6 +16,7 @@
 
 #include "pfAudio.h"
 #include "pfMixer.h"
+#include "pfSystem.h"
 #include "pfWindow.h"
 
 namespace pf {
@@ -129,18 +130,6 @@ void releaseMusic()
     }
     if (synth) delete_fluid_synth(synth);
     if (settings) delete_fluid_settings(settings);
-}
-
-std::optional<std::vector<uint8_t>> readWhole(const std::filesystem::path& path)
-{
-    std::error_code ec;
-    uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size == 0 || size > MaxMidiBytes) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return std::nullopt;
-    return bytes;
 }
 
 // Standard MIDI File reading, only as far as the length needs it.
@@ -351,7 +340,7 @@ bool musicOpen(const std::filesystem::path& file)
         closeLocked();
     }
     if (!audioReady()) return false;
-    auto bytes = readWhole(file);
+    auto bytes = readFile(file, MaxMidiBytes);
     if (!bytes) return false;
     auto length = detail::midiLengthFrames(*bytes, detail::MixRate);
     if (!length) return false;

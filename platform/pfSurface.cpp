@@ -12,7 +12,7 @@
 namespace pf {
 namespace {
 
-constexpr int MaxSide = 16384;
+constexpr int MaxSide = MaxSurfaceSide;
 
 std::vector<Surface*>& liveSurfaces()
 {

@@ -2,11 +2,15 @@
 // command line and the game's random generator.
 #include "pfSystem.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysinfo.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -108,13 +112,57 @@ std::optional<std::span<const uint8_t>> findResource(std::string_view, std::stri
     return std::nullopt;
 }
 
-std::optional<std::vector<uint8_t>> readFile(const fs::path& path)
+namespace {
+
+// Opens for reading only a regular file. O_NONBLOCK keeps the open of a pipe from waiting
+// for a writer; a regular file reads the same either way.
+int openRegular(const fs::path& path, struct stat& info)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return -1;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> readFile(const fs::path& path, uint64_t maxBytes)
+{
+    struct stat info{};
+    int fd = openRegular(path, info);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::vector<uint8_t>> out;
+    const uint64_t size = uint64_t(info.st_size);
+    if (size <= maxBytes && size <= SIZE_MAX / 2) {
+        try {
+            std::vector<uint8_t> bytes(static_cast<size_t>(size));
+            size_t got = 0;
+            while (got < bytes.size()) {  // one read, unless the system hands it out in parts
+                ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;
+                got += size_t(n);
+            }
+            if (got == bytes.size()) out = std::move(bytes);
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    ::close(fd);
+    return out;
+}
+
+std::FILE* openRegularFile(const fs::path& path)
+{
+    struct stat info{};
+    int fd = openRegular(path, info);
+    if (fd < 0) return nullptr;
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
 }
 
 uint64_t freeDiskBytes(const fs::path& path)

@@ -2,6 +2,7 @@
 // file look-up and search, the game's random generator.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -29,7 +30,14 @@ std::optional<std::filesystem::path> resolveFile(const std::filesystem::path& ba
                                                  std::string_view relative);
 std::vector<std::string> findFiles(const std::filesystem::path& dir, std::string_view suffix);
 std::optional<std::span<const uint8_t>> findResource(std::string_view name, std::string_view type);
-std::optional<std::vector<uint8_t>> readFile(const std::filesystem::path&);
+// A whole regular file of at most maxBytes, in one sized read. nullopt for anything else
+// (missing, a folder, a device, a pipe, too large, unreadable); never throws. Callers
+// reading something larger than the default say how large it may be.
+inline constexpr uint64_t DefaultReadLimit = 64u << 20;
+std::optional<std::vector<uint8_t>> readFile(const std::filesystem::path&,
+                                             uint64_t maxBytes = DefaultReadLimit);
+// A regular file opened for reading (nullptr otherwise, without waiting on a pipe).
+std::FILE* openRegularFile(const std::filesystem::path&);
 uint64_t freeDiskBytes(const std::filesystem::path&);
 uint64_t availableMemoryBytes();
 

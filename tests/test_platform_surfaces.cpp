@@ -2,6 +2,11 @@
 // injection, and BMP decoding and writing.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -337,6 +342,86 @@ TEST(Bmp, BadFilesAreRefusedOrHarmless)
             }
         }
     }
+}
+
+// SDL's allocations, counted while a test decodes: the largest single request.
+size_t largestRequest = 0;
+SDL_malloc_func realMalloc;
+SDL_calloc_func realCalloc;
+SDL_realloc_func realRealloc;
+SDL_free_func realFree;
+void* countMalloc(size_t n)
+{
+    largestRequest = std::max(largestRequest, n);
+    return realMalloc(n);
+}
+void* countCalloc(size_t n, size_t size)
+{
+    largestRequest = std::max(largestRequest, n * size);
+    return realCalloc(n, size);
+}
+void* countRealloc(void* p, size_t n)
+{
+    largestRequest = std::max(largestRequest, n);
+    return realRealloc(p, n);
+}
+
+// A 24-bit BMP header (40-byte info block) claiming width x height, with `pixelBytes` of
+// pixel data after it.
+std::vector<uint8_t> bmpClaiming(int32_t width, int32_t height, size_t pixelBytes, uint16_t bits = 24,
+                                 uint32_t compression = 0)
+{
+    std::vector<uint8_t> b(54 + pixelBytes, 0x40);
+    auto put = [&](size_t at, uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) b[at + size_t(i)] = uint8_t(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put(2, uint32_t(b.size()), 4);
+    put(6, 0, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, uint32_t(width), 4);
+    put(22, uint32_t(height), 4);
+    put(26, 1, 2);
+    put(28, bits, 2);
+    put(30, compression, 4);
+    put(34, uint32_t(pixelBytes), 4);
+    std::fill(b.begin() + 38, b.begin() + 54, 0);  // resolution and palette counts
+    return b;
+}
+
+// The header is checked before anything is decoded: sizes beyond our surfaces, and pixel
+// data the file does not hold, are refused without a large allocation.
+TEST(Bmp, HeaderClaimsAreCheckedBeforeDecoding)
+{
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> file;
+        bool decodes;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"the reproducer", fileBytes(std::string(TEST_DATA_DIR) + "/faults/tiny-file-huge-picture.bmp"), false});
+    cases.push_back({"exactly its pixels", bmpClaiming(3, 2, 2 * 12), true});
+    cases.push_back({"top-down, exactly its pixels", bmpClaiming(3, -2, 2 * 12), true});
+    cases.push_back({"a byte short", bmpClaiming(3, 2, 2 * 12 - 1), false});
+    cases.push_back({"wide beyond the limit", bmpClaiming(MaxSurfaceSide + 1, 1, 4 * (MaxSurfaceSide + 1)), false});
+    cases.push_back({"huge both ways", bmpClaiming(100000, 100000, 64), false});
+    cases.push_back({"most negative height", bmpClaiming(4, INT32_MIN, 64), false});
+    cases.push_back({"zero width", bmpClaiming(0, 4, 64), false});
+    cases.push_back({"large run-length claim", bmpClaiming(16000, 16000, 64, 8, 1), false});
+    cases.push_back({"unknown compression", bmpClaiming(2, 2, 64, 24, 4), false});
+
+    SDL_GetMemoryFunctions(&realMalloc, &realCalloc, &realRealloc, &realFree);
+    SDL_SetMemoryFunctions(countMalloc, countCalloc, countRealloc, realFree);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        largestRequest = 0;
+        SurfacePtr s(decodeBmp(c.file));
+        EXPECT_EQ(s != nullptr, c.decodes);
+        EXPECT_LT(largestRequest, size_t(1) << 20);
+    }
+    SDL_SetMemoryFunctions(realMalloc, realCalloc, realRealloc, realFree);
 }
 
 TEST(Bmp, WrittenScreenshotReadsBack)

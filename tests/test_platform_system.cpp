@@ -2,6 +2,7 @@
 // guard between two real processes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,6 +83,30 @@ TEST_F(Files, FindFilesSortedBySuffixIgnoringCase)
     EXPECT_FALSE(readFile(root / "none").has_value());
     EXPECT_GT(freeDiskBytes(root), 0u);
     EXPECT_GT(availableMemoryBytes(), 0u);
+}
+
+// Only a regular file within the limit is read; a folder, a pipe or a device named like an
+// asset is refused at once, without an exception, a wait or a read without end.
+TEST_F(Files, ReadFileTakesOnlyRegularFilesWithinItsLimit)
+{
+    ASSERT_EQ(mkfifo((root / "pipe.wav").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", root / "zero.bmp");
+    fs::create_symlink("/dev/urandom", root / "random.bmp");
+    fs::create_symlink(root / "Sound" / "a.wav", root / "link.wav");
+    for (const char* name : {"Sound/dir.wav", "pipe.wav", "zero.bmp", "random.bmp", "none"}) {
+        EXPECT_FALSE(readFile(root / name).has_value()) << name;
+        std::FILE* f = openRegularFile(root / name);
+        EXPECT_EQ(f, nullptr) << name;
+        if (f) std::fclose(f);
+    }
+    EXPECT_EQ(readFile(root / "link.wav"), std::vector<uint8_t>{'x'});  // a link to a file is that file
+    std::ofstream(root / "big.bin") << std::string(1000, 'b');
+    EXPECT_EQ(readFile(root / "big.bin", 1000).value_or(std::vector<uint8_t>{}).size(), 1000u);
+    EXPECT_FALSE(readFile(root / "big.bin", 999).has_value());
+    std::FILE* f = openRegularFile(root / "big.bin");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(std::fgetc(f), 'b');
+    std::fclose(f);
 }
 
 TEST(System, CommandLineIsKeptWhole)

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/Assets.h"
@@ -212,6 +213,31 @@ TEST_F(Startup, MissingFilesFailOneByOne)
     kzSound::Play(SndSHOT, -1);
     EXPECT_EQ(pf::voicesPlaying(), 1);
     kzSound::Stop(SndSHOT, -1);
+}
+
+// A folder, a pipe or a device in place of an asset fails that load like a missing file:
+// no exception, no wait, no memory taken without end.
+TEST_F(Startup, OddFileSystemObjectsFailLikeMissingFiles)
+{
+    LinkMain();
+    SelectBuild(WindowedSettings);
+    Hide("IMAGE/MYME1.BMP");
+    fs::create_directory(Program / "IMAGE/MYME1.BMP");
+    Hide("IMAGE/BOSS1.BMP");
+    fs::create_symlink("/dev/zero", Program / "IMAGE/BOSS1.BMP");
+    Hide("IMAGE/BOSS2.BMP");
+    fs::create_symlink("/dev/urandom", Program / "IMAGE/BOSS2.BMP");
+    Hide("SOUND/BOM.WAV");
+    ASSERT_EQ(mkfifo((Program / "SOUND/BOM.WAV").c_str(), 0600), 0);
+    InitGame();
+    EXPECT_EQ(kzSystem::GetError(), 1);
+    EXPECT_EQ(ImgMYME1, 0);
+    EXPECT_EQ(ImgBOSS1, 0);
+    EXPECT_EQ(ImgBOSS2, 0);
+    EXPECT_EQ(SndBOM, -1);
+    EXPECT_EQ(SndSHOT, 0);
+    EXPECT_EQ(ImgCONTINU1, 94);
+    ExpectStartValues();
 }
 
 // The programs themselves start with every load done and no error box.
