@@ -1,11 +1,13 @@
 // The trace's columns after "pass", in their fixed order. New columns go at the end.
 #include <cmath>
+#include <cstdio>
 
 #include "app/Trace.h"
 #include "GameValues.h"
 #include "kzGlobals.h"
 #include "platform/pfAudio.h"
 #include "platform/pfMusic.h"
+#include "stages/BossPhase.h"
 
 void Trace::RegisterColumns()
 {
@@ -31,5 +33,13 @@ void Trace::RegisterColumns()
     // Music: the stem of the song playing after the pass, or "-".
     AddColumn("music", []() -> std::string {
         return pf::musicMode() == pf::MusicMode::Playing ? pf::musicStem() : "-";
+    });
+    // The current stage boss's hit points, two decimals, or "-" outside its boss window.
+    AddColumn("boss_hp", []() -> std::string {
+        float hp = 0.0f;
+        if (!BossPhase::BossHitPoints(SceneId, hp)) return "-";
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", double(hp));
+        return text;
     });
 }

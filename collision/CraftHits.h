@@ -41,6 +41,7 @@ struct DamageHits {
     std::array<HitBox, ColumnCount> boxes;                 // by Column
     std::array<CraftDamage::Effect, ColumnCount> effects;  // by Column
     bool array3SpendsShot = false;                         // CraftL5: array 3 uses the shot up
+    float classicMainSideRate = 0.0f;  // if set, the earlier build's drain by arrays 5 and 6
 
     const Guard& GuardFor(int array, Column c) const
     {
@@ -65,6 +66,9 @@ void TestDamage(const PassShot& shot)
     if (!Row.GuardFor(shot.array, shot.column).Passes(target.x, target.y)) return;
     if (!Inside(shot, target.x, target.y, Row.boxes[std::size_t(shot.column)])) return;
     if (shot.array == 3 && Row.array3SpendsShot) effect.usesShot = true;
+    if (shot.column == Column::MainSide && Row.classicMainSideRate > 0.0f &&
+        Build().kind == BuildKind::Classic)
+        effect.rate = Row.classicMainSideRate;
     float* hitPoints = nullptr;
     if constexpr (requires { target.hitPoints; }) hitPoints = &target.hitPoints;
     if (CraftDamage::Apply(effect, hitPoints, Hit)) shot.UseUp();

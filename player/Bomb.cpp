@@ -7,6 +7,7 @@
 #include "app/Assets.h"
 #include "app/GameValues.h"
 #include "collision/ShotTargets.h"
+#include "enemies/BossRecords.h"
 #include "enemies/CraftDamage.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyShared.h"
@@ -59,6 +60,32 @@ void DrainCraft(CraftSlot& c, void (*hit)(), bool tested, int fx, int fy, Box bo
     if (c.hitGuard != 0 || !tested || !Touches(c.x, c.y, fx, fy, box)) return;
     // Fragments are not used up, whatever the rule says of shots.
     CraftDamage::Apply(CraftDamage::Drain(rate), &c.hitPoints, hit);
+}
+
+// A stage boss, from y 0 down while its noHit is 0: Hit, the award, then the drain.
+struct BossRow {
+    int stage;
+    void (*hit)();
+    Box box;
+    int points;
+    float rate;
+};
+// clang-format off
+constexpr BossRow BossRows[]{
+    {1, &Boss1::Hit, {60, 400, 60, 240}, 50, 50}, {2, &Boss2::Hit, {60, 400, 60, 240}, 50, 50},
+    {3, &Boss3::Hit, {60, 400, 60, 240}, 50, 50}, {4, &Boss4::Hit, {80, 300, 10, 200}, 50, 40},
+    {5, &Boss5::Hit, {50, 270, 10, 200}, 50, 40}, {6, &Boss6::Hit, {50, 330, 10, 200}, 50, 35},
+    {7, &Boss7::Hit, {50, 390, 10, 200}, 60, 35}, {8, &Boss8::Hit, {50, 370, 10, 200}, 50, 40},
+};
+// clang-format on
+
+void HitBosses(int fx, int fy)
+{
+    for (const BossRow& r : BossRows) {
+        BossState& b = Bosses::OfStage(r.stage)->state;
+        if (b.noHit != 0 || b.y < 0.0f || !Touches(b.x, b.y, fx, fy, r.box)) continue;
+        CraftDamage::Apply(CraftDamage::Boss(r.points, r.rate), &b.hitPoints, r.hit);
+    }
 }
 
 void HitTargets(int fx, int fy)
@@ -131,6 +158,7 @@ void HitTargets(int fx, int fy)
                {61, 200, -20, 139}, 185);
     DrainCraft(CraftB3::Record, &CraftB3::Hit, CraftB3::Record.x <= r - 240, fx, fy,
                {62, 200, -20, 138}, 185);
+    HitBosses(fx, fy);
 }
 
 }  // namespace

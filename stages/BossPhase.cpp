@@ -124,6 +124,14 @@ void TimeOut(const Stage& s)
     s.defeat();
 }
 
+bool BossHitPoints(int sceneId, float& hitPoints)
+{
+    const Stage* s = Of(sceneId - 1);  // scenes 2 to 4 play stages 1 to 3
+    if (!s || !InWindow(*s)) return false;
+    hitPoints = Record(*s).hitPoints;
+    return true;
+}
+
 void Run(int stage)
 {
     const Stage* s = Of(stage);

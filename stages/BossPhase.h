@@ -33,6 +33,10 @@ struct Stage {
 // The boss phase of stage 1, 2 or 3; nullptr for any other stage.
 const Stage* Of(int stage);
 
+// The hit points of the boss of the stage that scene `sceneId` plays, while its scroll
+// position lies in the boss window; false outside one (for the run trace).
+bool BossHitPoints(int sceneId, float& hitPoints);
+
 // Step 8 of the stage frame, whole.
 void Run(int stage);
 

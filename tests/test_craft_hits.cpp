@@ -200,10 +200,9 @@ TEST_F(CraftHits, OneShotHitsACraftAndABossInTheSamePass)
     CraftL5::Record.x = 520.0f;
     CraftL5::Record.y = 140.0f;
     PlayerShot& s = ShotOnto(4, 600, 200);
-    ShotCollision::Run();  // the craft's row spends the shot
+    ShotCollision::Run();  // the craft's row spends the shot; the boss's row, later, hits too
     ASSERT_EQ(s.active, 0);
     const PassShot shot{s, 4, Column::Main, s.x, s.y};
-    TestDamage<Boss1::Record, &Boss1::Hit, Boss1Row>(shot);
     EXPECT_EQ(CraftL5::Record.hitPoints, 280.0f - 110.0f / 64.0f);
     EXPECT_EQ(Boss1::Record.hitPoints, bossHp - 50.0f / 64.0f);
     EXPECT_EQ(Boss1::Record.hitFlag, 1);

@@ -1,0 +1,527 @@
+// The bosses of stages 1 to 3: the boss phase (window, gate, attack counter, the beam's
+// double call, the time-out), the timelines and fire sprites, the defeat by course length with
+// its bonus stopped at 999,999,999, and the bosses as targets of the shot pass and the bomb.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Assets.h"
+#include "app/Scenes.h"
+#include "collision/ShotCollision.h"
+#include "library/kzMidi.h"
+#include "library/kzSystem.h"
+#include "platform/pfAudio.h"
+#include "player/Bomb.h"
+#include "player/PlayerShot.h"
+#include "player/Score.h"
+#include "stages/BossPhase.h"
+#include "stages/Bosses.h"
+#include "stages/attacks/BossAttacks.h"
+#include "blit_log.h"
+#include "boss_fixture.h"
+#include "smf_writer.h"
+
+namespace {
+
+BossState& BossOf(int stage) { return Bosses::OfStage(stage)->state; }
+
+void SetScroll(int stage, float value)
+{
+    if (stage == 1)
+        ScrollPos2 = value;
+    else
+        ScrollPos = value;
+}
+
+using BossPhaseTest = BossStage;
+
+TEST_F(BossPhaseTest, WindowAndGate)
+{
+    struct Case {
+        int stage;
+        float scroll, hitPoints;
+        bool moves, attacks;
+    };
+    const Case cases[] = {
+        {1, 323.0f, 600.0f, false, false},   {1, 323.25f, 600.0f, true, true},
+        {1, 9999.75f, 600.0f, true, true},   {1, 10100.0f, 600.0f, false, false},
+        {1, 5000.0f, 620.0f, true, false},   {1, 5000.0f, 610.0f, true, false},
+        {1, 5000.0f, 609.5f, true, true},    {1, 5000.0f, 0.0f, true, false},
+        {1, 5000.0f, -3.0f, true, false},    {2, 1450.0f, 700.0f, false, false},
+        {2, 1450.25f, 700.0f, true, true},   {2, 11100.0f, 700.0f, false, false},
+        {2, 5000.0f, 707.0f, true, false},   {2, 5000.0f, 706.75f, true, true},
+        {3, 1313.0f, 1000.0f, false, false}, {3, 1313.25f, 1000.0f, true, true},
+        {3, 5000.0f, 1007.0f, true, false},  {3, 5000.0f, 1006.5f, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << " scroll " << c.scroll
+                                        << " hit points " << c.hitPoints);
+        Restart();
+        SetScroll(c.stage, c.scroll);
+        BossOf(c.stage).hitPoints = c.hitPoints;
+        BossPhase::Run(c.stage);
+        EXPECT_EQ(BossOf(c.stage).moveClock > 0.0f, c.moves);
+        EXPECT_EQ(BossOf(c.stage).attackCycle, c.attacks ? 1 : 0);
+    }
+}
+
+// The counters the attack windows advance, read from each kind.
+struct Counter {
+    const char* name;
+    std::function<int()> read;
+};
+const std::vector<Counter>& Counters()
+{
+    static const std::vector<Counter> all{
+        {"Boss1AimedVolley1", [] { return Boss1AimedVolley1::Slots[0].timer; }},
+        {"Boss1AimedVolley2", [] { return Boss1AimedVolley2::Slots[0].timer; }},
+        {"Boss1AimedVolley3", [] { return Boss1AimedVolley3::Slots[0].timer; }},
+        {"Boss1AimedBurst1", [] { return Boss1AimedBurst1::Slots[0].timer; }},
+        {"Boss1TriBolt1", [] { return Boss1TriBolt1::Clock; }},
+        {"Boss1ZigzagBolt1", [] { return Boss1ZigzagBolt1::Clock; }},
+        {"Boss1ZigzagBolt4", [] { return Boss1ZigzagBolt4::Clock; }},
+        {"Boss1LaserBeam1", [] { return Boss1LaserBeam1::Record.step; }},
+        {"Boss2FiveWayFan1", [] { return Boss2FiveWayFan1::Slots[0].timer; }},
+        {"Boss2FiveWayFan2", [] { return Boss2FiveWayFan2::Slots[0].timer; }},
+        {"Boss2FiveWayFan3", [] { return Boss2FiveWayFan3::Slots[0].timer; }},
+        {"Boss2FiveWayFan4", [] { return Boss2FiveWayFan4::Slots[0].timer; }},
+        {"Boss2StraightBolt1", [] { return Boss2StraightBolt1::Clock; }},
+        {"Boss2StraightBolt2", [] { return Boss2StraightBolt2::Clock; }},
+        {"Boss2StraightBolt3", [] { return Boss2StraightBolt3::Clock; }},
+        {"Boss2TriBolt1", [] { return Boss2TriBolt1::Clock; }},
+        {"Boss2TriBolt2", [] { return Boss2TriBolt2::Clock; }},
+        {"Boss3AimedVolley4", [] { return Boss3AimedVolley4::Slots[0].timer; }},
+        {"Boss3AimedVolley5", [] { return Boss3AimedVolley5::Slots[0].timer; }},
+        {"Boss3AimedVolley6", [] { return Boss3AimedVolley6::Slots[0].timer; }},
+        {"Boss3AimedVolley7", [] { return Boss3AimedVolley7::Slots[0].timer; }},
+        {"Boss3TriBolt1", [] { return Boss3TriBolt1::Clock; }},
+        {"Boss3TriBolt3", [] { return Boss3TriBolt3::Clock; }},
+    };
+    return all;
+}
+
+TEST_F(BossPhaseTest, AttackCounterWindowsAndWrap)
+{
+    struct Advance {
+        const char* kind;
+        int by;
+    };
+    struct Case {
+        int stage;
+        int counterBefore, counterAfter;
+        std::vector<Advance> advanced;  // every other counter stands still
+    };
+    const std::vector<Case> cases = {
+        {1, 0, 1, {}},
+        {1, 99, 100, {{"Boss1AimedVolley1", 1}}},
+        {1, 499, 500, {{"Boss1AimedVolley2", 1}, {"Boss1AimedVolley3", 1}, {"Boss1AimedBurst1", 1}}},
+        {1, 799, 800, {{"Boss1AimedVolley1", 2}, {"Boss1AimedBurst1", 1}}},
+        {1, 900, 901, {{"Boss1AimedVolley2", 1}}},
+        // The beam runs on the counter the previous frame left: twice at 1350.
+        {1, 1349, 1350, {{"Boss1LaserBeam1", 1}}},
+        {1, 1350, 1351, {{"Boss1LaserBeam1", 2}}},
+        {1, 1500, 1501, {{"Boss1LaserBeam1", 1}, {"Boss1TriBolt1", 1}}},
+        {1, 1501, 1502, {{"Boss1TriBolt1", 1}}},
+        {1, 1699, 1700, {{"Boss1ZigzagBolt1", 1}, {"Boss1ZigzagBolt4", 1}}},
+        {1, 2919, 2920, {{"Boss1ZigzagBolt1", 1}, {"Boss1ZigzagBolt4", 1}, {"Boss1AimedVolley2", 1}}},
+        {1, 3000, 10, {}},
+        {2, 299, 300, {{"Boss2FiveWayFan2", 1}, {"Boss2FiveWayFan3", 1}, {"Boss2FiveWayFan1", 1}}},
+        {2, 849, 850, {{"Boss2StraightBolt1", 2}, {"Boss2StraightBolt2", 1}}},
+        {2, 1299, 1300, {{"Boss2StraightBolt1", 1}, {"Boss2StraightBolt2", 1}, {"Boss2StraightBolt3", 1}, {"Boss2TriBolt2", 1}}},
+        {2, 1749, 1750, {{"Boss2TriBolt1", 1}}},
+        {2, 1750, 1751, {}},
+        {2, 1799, 0, {}},
+        {3, 1199, 1200, {{"Boss3AimedVolley4", 1}, {"Boss3TriBolt3", 1}, {"Boss3TriBolt1", 1}}},
+        {3, 1599, 1600, {{"Boss3TriBolt3", 1}, {"Boss3AimedVolley5", 1}, {"Boss3AimedVolley6", 1}}},
+        {3, 2400, 2401, {}},
+        {3, 2449, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << " counter " << c.counterBefore);
+        Restart();
+        SetScroll(c.stage, 5000.0f);
+        BossOf(c.stage).hitPoints = 300.0f;
+        BossOf(c.stage).attackCycle = c.counterBefore;
+        std::vector<int> before;
+        for (const Counter& k : Counters()) before.push_back(k.read());
+        BossPhase::Run(c.stage);
+        EXPECT_EQ(BossOf(c.stage).attackCycle, c.counterAfter);
+        for (std::size_t i = 0; i < Counters().size(); ++i) {
+            int expected = 0;
+            for (const Advance& a : c.advanced)
+                if (std::string(a.kind) == Counters()[i].name) expected = a.by;
+            EXPECT_EQ(Counters()[i].read() - before[i], expected) << Counters()[i].name;
+        }
+    }
+}
+
+// --- Timelines and fire sprites --------------------------------------------------------
+
+TEST_F(BossPhaseTest, TimelinesPerBuild)
+{
+    struct Case {
+        const BuildSettings* build;
+        int stage;
+        float clockBefore;  // one 1/64 s frame adds 0.15625
+        float x, y;         // the boss before the step
+        float wantX, wantY, wantClock;
+    };
+    const Case cases[] = {
+        // Boss1 waits above the field until its clock passes 60.
+        {&WindowedSettings, 1, 59.84375f, -640, -800, -640, -800, 60.0f},
+        {&WindowedSettings, 1, 60.0f, -640, -800, 800, 90, 60.15625f},
+        // At exactly 135 the leftward leg and the hold both apply, in that order.
+        {&WindowedSettings, 1, 134.84375f, 500, 90, 400, 90, 135.0f},
+        // 240.5 lies between two windows: nothing moves.
+        {&WindowedSettings, 1, 240.34375f, 300, 120, 300, 120, 240.5f},
+        {&WindowedSettings, 1, 241.0f, 300, 120, 300, 120, 151.0f},
+        {&FullScreenSettings, 1, 60.0f, -640, -800, 800, 150, 60.15625f},
+        {&ClassicSettings, 1, 140.0f, 0, 0, 240, 90, 140.15625f},
+        {&WindowedSettings, 2, 0.0f, -500, 2550, 800, 90, 0.15625f},
+        {&WindowedSettings, 3, 50.0f, 700, 90, 700 - 86.0f / 64, 90, 50.15625f},
+        {&FullScreenSettings, 3, 150.0f, 0, 0, 400, 150, 150.15625f},
+        {&ClassicSettings, 2, 10.0f, 0, 0, 640, 90, 10.15625f},
+        {&WindowedSettings, 2, 279.84375f, 400, 90, 400, 90 + 40.0f / 64, 280.0f},
+        {&WindowedSettings, 2, 281.0f, 400, 90, 400, 90, 80.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "boss " << c.stage << " clock " << c.clockBefore);
+        SelectBuild(*c.build);
+        Restart();
+        BossState& b = BossOf(c.stage);
+        b.moveClock = c.clockBefore;
+        b.x = c.x;
+        b.y = c.y;
+        Bosses::Move(Bosses::RowOf(c.stage));
+        EXPECT_FLOAT_EQ(b.x, c.wantX);
+        EXPECT_FLOAT_EQ(b.y, c.wantY);
+        EXPECT_FLOAT_EQ(b.moveClock, c.wantClock);
+    }
+}
+
+TEST_F(BossPhaseTest, Boss1SinksAwayOnlyWhenOneFrameJumpsItsLoop)
+{
+    for (const BuildSettings* build : {&WindowedSettings, &FullScreenSettings, &ClassicSettings}) {
+        SelectBuild(*build);
+        Restart();
+        BossState& b = Boss1::Record;
+        b.moveClock = 240.0f;
+        b.x = 400.0f;
+        b.y = 90.0f + float(build->fieldTop);
+        FrameTime = 6.0f;  // one frame carries the clock from 240 to 300
+        Boss1::Move();
+        EXPECT_EQ(b.x, 800.0f);
+        EXPECT_EQ(b.y, build->parkY);
+        EXPECT_EQ(b.moveClock, 5000.0f);
+    }
+}
+
+TEST_F(BossPhaseTest, FireSpritesByHitPoints)
+{
+    struct Case {
+        int stage;
+        float hitPoints;
+        int frame;
+        std::vector<std::pair<int, int>> sprites;  // offsets from the boss
+    };
+    const std::vector<Case> cases = {
+        {1, 91.0f, 0, {}},
+        {1, 75.0f, 0, {{120, 70}, {120, 150}}},
+        {1, 70.0f, 3, {{120 + 84, 70}, {120 + 84, 150}, {200 + 84, 20}, {200 + 84, 200}}},
+        {2, 60.0f, 9, {{120 + 252, 50}, {120 + 252, 170}, {200 + 252, 0}, {280 + 252, 220}}},
+        {3, 0.5f, 1, {{148, 70}, {148, 150}, {228, 20}, {228, 200}}},
+        {3, 0.0f, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "boss " << c.stage << " hit points " << c.hitPoints);
+        Restart();
+        BossState& b = BossOf(c.stage);
+        b.x = 300.0f;
+        b.y = 100.0f;
+        b.hitPoints = c.hitPoints;
+        b.animFrame = c.frame;
+        b.hitFlag = 1;
+        BlitLog log;
+        Bosses::Draw(Bosses::RowOf(c.stage));
+        const int fire = c.stage == 2 ? ImgZBAK4B : ImgZBAK3B;
+        std::vector<std::pair<int, int>> seen;
+        for (const auto& call : log.Calls())
+            if (call.slot == fire && call.srcRight - call.srcLeft == 80) {
+                EXPECT_EQ(call.srcLeft, 80 * c.frame);
+                seen.emplace_back(call.x - 300, call.y - 100);
+            }
+        EXPECT_EQ(seen, c.sprites);
+        const auto body = log.Of(*std::array{&ImgBOSS1, &ImgBOSS2, &ImgBOSS3}[c.stage - 1]);
+        ASSERT_FALSE(body.empty());
+        EXPECT_EQ(body[0].x, 300);
+        EXPECT_EQ(b.hitFlag, 0);
+        EXPECT_EQ(b.wasHit, 1);
+        EXPECT_EQ(b.animFrame, c.frame == 9 ? 0 : c.frame + 1);
+    }
+}
+
+// --- Defeat --------------------------------------------------------------------------
+
+class Defeat : public BossStage {
+protected:
+    std::string dir = "boss_music_" + std::to_string(::getpid());
+    void SetUp() override
+    {
+        BossStage::SetUp();
+        namespace fs = std::filesystem;
+        const fs::path root = fs::path(kzSystem::GetExeDir(0)) / dir;
+        fs::create_directories(root);
+        const auto bytes = smf::OneNote(480, 60);
+        std::ofstream(root / "song.mid", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        ASSERT_TRUE(pf::openAudio());
+        kzMidi::Init();
+    }
+    void TearDown() override
+    {
+        kzMidi::Stop();
+        std::filesystem::remove_all(std::filesystem::path(kzSystem::GetExeDir(0)) / dir);
+        BossStage::TearDown();
+    }
+};
+
+TEST_F(Defeat, BonusMusicAndSwitchByCourseLength)
+{
+    struct Case {
+        int stage;
+        int course;  // the course flag set: 1 (F1), 2 (F2) or 3 (F3)
+        int bonus;
+        int nextScene;
+    };
+    const Case cases[] = {
+        {1, 1, 1000, Scene::Ending}, {1, 2, 1000, Scene::Stage2}, {1, 3, 1000, Scene::Stage2},
+        {2, 2, 2000, Scene::Ending}, {2, 3, 2000, Scene::Stage3}, {3, 3, 3000, Scene::Ending},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "boss " << c.stage << " course " << c.course);
+        Restart();
+        CourseEndStage1 = c.course == 1;
+        CourseEndStage2 = c.course == 2;
+        CourseEndStage3 = c.course == 3;
+        SceneId = c.stage + 1;
+        Score = 12345;
+        HighScore = 500;
+        Energy = 321;
+        BombStock = 3;
+        ASSERT_EQ(kzMidi::Play(dir + "/song.mid", 1), 0);
+        BossState& b = BossOf(c.stage);
+        b.hitPoints = 0.0f;
+        // 1/64 s a call: the clock passes 20 on call 129, 50 on 321, 60 on 384, 70 on 449.
+        int paid = 0, musicStoppedAt = 0, switchedAt = 0;
+        for (int call = 1; call <= 460 && switchedAt == 0; ++call) {
+            const int before = Score;
+            Bosses::Defeat(Bosses::RowOf(c.stage));
+            const int delta = Score - before;
+            if (delta != 0) {
+                EXPECT_EQ(delta, 321 * c.bonus) << "call " << call;
+                EXPECT_TRUE(call >= 129 && call <= 383) << "call " << call;
+                ++paid;
+            }
+            if (musicStoppedAt == 0 && kzMidi::IsOpen() == 0) musicStoppedAt = call;
+            if (SceneId != c.stage + 1) switchedAt = call;
+        }
+        EXPECT_EQ(paid, 255);
+        EXPECT_EQ(musicStoppedAt, 321);
+        EXPECT_EQ(switchedAt, 449);
+        EXPECT_EQ(SceneId, c.nextScene);
+        EXPECT_EQ(TransitionKind, 3);
+        EXPECT_EQ(TransitionSteps, 30);
+        EXPECT_EQ(TransitionLevel, 30);
+        EXPECT_EQ(TransitionStep, -1);
+        // The game carries on with its score, energy and bombs; the boss is whole again.
+        EXPECT_EQ(Score, 12345 + 255 * 321 * c.bonus);
+        EXPECT_EQ(HighScore, Score);
+        EXPECT_EQ(Energy, 321);
+        EXPECT_EQ(BombStock, 3);
+        EXPECT_EQ(b.hitPoints, Bosses::Starts[std::size_t(c.stage - 1)].hitPoints);
+        EXPECT_EQ(b.defeatClock, 0.0f);
+    }
+}
+
+TEST_F(Defeat, BonusStopsAtTheScoreCap)
+{
+    struct Case {
+        int score, energy;
+        int want;  // after one paying call of Boss3 (2,997,000 at 999 energy)
+    };
+    const Case cases[] = {
+        {999000000, 999, 999999999},
+        {996000000, 999, 998997000},
+        {999999999, 999, 999999999},
+        {-5000, 999, 2992000},
+        {5, 0, 5},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        Score = c.score;
+        HighScore = 500;
+        Energy = c.energy;
+        Boss3::Record.hitPoints = 0.0f;
+        Boss3::Record.defeatClock = 30.0f;
+        Boss3::Defeat();
+        EXPECT_EQ(Score, c.want);
+        EXPECT_EQ(HighScore, std::max(500, c.want));
+    }
+}
+
+TEST_F(Defeat, FirstFrameBlastsAtTheirParkingThenScatterAroundTheBoss)
+{
+    BossState& b = Boss2::Record;
+    b.x = 300.0f;
+    b.y = 90.0f;
+    b.hitPoints = -4.0f;
+    BlitLog log;
+    Boss2::Defeat();
+    for (const auto& call : log.Of(ImgBBAK1)) EXPECT_FALSE(BlitLog::Visible(call, Build()));
+    log.Clear();
+    Boss2::Defeat();
+    const auto big = log.Of(ImgBBAK1);
+    const auto small = log.Of(ImgZBAK1B);
+    ASSERT_EQ(big.size(), 8u);
+    ASSERT_EQ(small.size(), 6u);
+    for (const auto& call : big) {
+        EXPECT_GE(call.x, 300 - 100);
+        EXPECT_LT(call.x, 300 + 440 - 100);
+        EXPECT_GE(call.y, 90);
+        EXPECT_LT(call.y, 90 + 280);
+        EXPECT_EQ(call.srcLeft, 160);  // frame 1 on the second call
+    }
+    for (const auto& call : small) {
+        EXPECT_GE(call.x, 300 - 40);
+        EXPECT_LT(call.x, 300 + 440 - 40);
+    }
+}
+
+TEST_F(BossPhaseTest, TimeOutDefeatsTwiceAFrame)
+{
+    struct Case {
+        int stage;
+        float scroll;
+        int nextScene;
+    };
+    const Case cases[] = {{1, 10000.0f, Scene::Ending}, {2, 11000.0f, Scene::Stage3}, {3, 11099.75f, Scene::Ending}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage);
+        Restart();
+        CourseEndStage1 = c.stage == 1;
+        CourseEndStage2 = 0;
+        CourseEndStage3 = c.stage != 1;
+        SceneId = c.stage + 1;
+        Energy = 100;
+        Score = 0;
+        SetScroll(c.stage, c.scroll);
+        BossOf(c.stage).hitPoints = 300.0f;
+        // The first frame's Draw finds the boss whole; from then on two calls a frame, 0.3125
+        // of the defeat clock a frame: past 70 on frame 225, 3.5 s at 64 frames a second.
+        int frames = 0, doublePaid = 0;
+        const int perCall = 100 * 1000 * c.stage;
+        while (SceneId == c.stage + 1 && frames < 400) {
+            const int before = Score;
+            BossPhase::Run(c.stage);
+            ++frames;
+            doublePaid += Score - before == 2 * perCall;
+        }
+        EXPECT_EQ(frames, 225);
+        EXPECT_EQ(SceneId, c.nextScene);
+        EXPECT_GT(doublePaid, 120);
+    }
+}
+
+// --- The bosses as targets ------------------------------------------------------------
+
+TEST_F(BossPhaseTest, ShotPassHitsBossesByArray)
+{
+    struct Case {
+        int stage;
+        int array;
+        int dx, dy;  // where the moved shot lands, from the boss's corner
+        float bossY;
+        int noHit;
+        bool hits;
+        int points;
+        float rate;
+        const BuildSettings* build = &WindowedSettings;
+    };
+    const Case cases[] = {
+        {2, 5, 60, 60, 100.0f, 0, true, 100, 30, &ClassicSettings},
+        {5, 5, 50, 10, 100.0f, 0, true, 100, 20, &ClassicSettings},
+        {1, 4, 60, 60, 100.0f, 0, true, 50, 50},
+        {1, 4, 59, 60, 100.0f, 0, false, 0, 0},
+        {1, 4, 400, 240, 100.0f, 0, true, 50, 50},
+        {1, 4, 401, 240, 100.0f, 0, false, 0, 0},
+        {2, 1, 20, 10, 100.0f, 0, true, 150, 60},
+        {3, 1, 320, 200, 100.0f, 0, true, 250, 60},
+        {3, 1, 320, 201, 100.0f, 0, false, 0, 0},
+        {2, 5, 60, 60, 100.0f, 0, true, 100, 20},
+        {1, 4, 60, 60, -0.5f, 0, false, 0, 0},
+        {1, 4, 60, 60, 0.0f, 0, true, 50, 50},
+        {1, 4, 60, 60, 100.0f, 1, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "boss " << c.stage << " array " << c.array << " at ("
+                                        << c.dx << ", " << c.dy << ") y " << c.bossY);
+        SelectBuild(*c.build);
+        Restart();
+        BombStock = 0;
+        Score = 1000;
+        BossState& b = BossOf(c.stage);
+        b.x = 300.0f;
+        b.y = c.bossY;
+        b.noHit = c.noHit;
+        b.hitPoints = 500.0f;
+        // A shot placed so that this pass's move brings it to the spot.
+        PlayerShot& s = ShotArrayN(c.array)[0];
+        s = PlayerShot{int(b.x) + c.dx, int(b.y) + c.dy, 0, 0, 1};
+        if (c.array == 1) s.y += 2;  // array 1 climbs 2 px a frame beyond its step
+        ShotCollision::Run();
+        EXPECT_EQ(b.hitFlag, c.hits ? 1 : 0);
+        EXPECT_EQ(s.active, c.hits ? 0 : 1);
+        EXPECT_EQ(Score, 1000 + c.points);
+        EXPECT_FLOAT_EQ(b.hitPoints, 500.0f - c.rate / 64.0f);
+    }
+}
+
+TEST_F(BossPhaseTest, BombFragmentsHitBosses)
+{
+    struct Case {
+        int stage;
+        int dx, dy;
+        float bossY;
+        bool hits;
+        int points;
+        float rate;
+    };
+    const Case cases[] = {
+        {1, 60, 60, 100.0f, true, 50, 50}, {1, 59, 60, 100.0f, false, 0, 0},
+        {3, 400, 240, 100.0f, true, 50, 50}, {3, 400, 241, 100.0f, false, 0, 0},
+        {2, 60, 60, -1.0f, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "boss " << c.stage << " at (" << c.dx << ", " << c.dy << ")");
+        Restart();
+        BombStock = 0;
+        Score = 0;
+        BossState& b = BossOf(c.stage);
+        b.x = 300.0f;
+        b.y = c.bossY;
+        b.hitPoints = 500.0f;
+        // A fragment flying right 20 px a frame lands on the spot.
+        BombFragment& f = Bomb::Fragments[0];
+        f = BombFragment{int(b.x) + c.dx - 20, int(b.y) + c.dy, 20, 1, 0.0f, 0.0f, 0.0f};
+        Bomb::Move(0);
+        EXPECT_EQ(b.hitFlag, c.hits ? 1 : 0);
+        EXPECT_EQ(Score, c.points);
+        EXPECT_FLOAT_EQ(b.hitPoints, 500.0f - c.rate / 64.0f);
+    }
+}
+
+}  // namespace
