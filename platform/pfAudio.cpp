@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <numbers>
 #include <string>
 
@@ -42,7 +43,12 @@ struct VoiceSlot {
     uint64_t step = 0;      // source frames per output frame, 32.32
 };
 
+// Two locks: gLock guards the voices and the device state and is held only briefly, by
+// the game's sound calls and by the mixer while it adds up the voices; gMixing makes one
+// mix at a time (the accumulator, the capture, the recording). The music is rendered with
+// gMixing alone, so a slow synthesiser never holds up a sound call. Order: gMixing first.
 std::mutex gLock;
+std::mutex gMixing;
 std::array<VoiceSlot, MaxVoices> gVoices;
 bool gOpen = false;
 SDL_AudioDeviceID gDevice = 0;
@@ -212,27 +218,30 @@ void recordHeadless(const int16_t* out, uint32_t frames)
     }
 }
 
-// Mixes with the lock held.
-void mixLocked(int16_t* out, uint32_t frames)
+// One block of at most MixBlockFrames, with gMixing held.
+void mixBlock(int16_t* out, uint32_t n)
 {
-    while (frames > 0) {
-        uint32_t n = std::min(frames, detail::MixBlockFrames);
-        int32_t* acc = gAccumulator.data();
-        std::fill_n(acc, 2 * n, 0);
+    int32_t* acc = gAccumulator.data();
+    std::fill_n(acc, 2 * n, 0);
+    {
+        std::lock_guard lock(gLock);
         mixVoices(acc, n);
-        detail::renderMusic(acc, n);
-        for (uint32_t i = 0; i < 2 * n; ++i) out[i] = int16_t(std::clamp(acc[i], -32768, 32767));
-        out += 2 * n;
-        frames -= n;
     }
+    detail::renderMusic(acc, n);
+    for (uint32_t i = 0; i < 2 * n; ++i) out[i] = int16_t(std::clamp(acc[i], -32768, 32767));
 }
 
-void mixHeadlessLocked(uint64_t frames)
+// Headless mixing, with gMixing held: nothing unless the layer is open without a device.
+void mixHeadless(uint64_t frames)
 {
+    {
+        std::lock_guard lock(gLock);
+        if (!gOpen || gDevice != 0) return;
+    }
     std::array<int16_t, 2 * detail::MixBlockFrames> block;
     while (frames > 0) {
         uint32_t n = uint32_t(std::min<uint64_t>(frames, detail::MixBlockFrames));
-        mixLocked(block.data(), n);
+        mixBlock(block.data(), n);
         recordHeadless(block.data(), n);
         frames -= n;
     }
@@ -240,9 +249,8 @@ void mixHeadlessLocked(uint64_t frames)
 
 void onClockAdvance(uint64_t from, uint64_t to)
 {
-    std::lock_guard lock(gLock);
-    if (!gOpen || gDevice != 0) return;
-    mixHeadlessLocked(detail::framesBetween(from, to));
+    std::lock_guard mixing(gMixing);
+    mixHeadless(detail::framesBetween(from, to));
 }
 
 void SDLCALL deviceCallback(void*, Uint8* stream, int len)
@@ -254,12 +262,15 @@ void SDLCALL deviceCallback(void*, Uint8* stream, int len)
 
 namespace detail {
 
-std::mutex& mixerLock() { return gLock; }
-
 void mixInto(int16_t* out, uint32_t frames)
 {
-    std::lock_guard lock(gLock);
-    mixLocked(out, frames);
+    std::lock_guard mixing(gMixing);
+    while (frames > 0) {
+        uint32_t n = std::min(frames, detail::MixBlockFrames);
+        mixBlock(out, n);
+        out += 2 * n;
+        frames -= n;
+    }
 }
 
 uint64_t framesBetween(uint64_t from, uint64_t to)
@@ -279,6 +290,7 @@ bool openAudio()
     if (gOpen) return true;
     if (gNoDevice) return false;
     if (headless()) {
+        std::lock_guard mixing(gMixing);
         std::lock_guard lock(gLock);
         gOpen = true;
         if (const char* path = std::getenv("SHOOTER_AUDIO_OUT"); path && *path && !gWav) {
@@ -335,6 +347,7 @@ void closeAudio()
     }
     std::array<std::vector<uint8_t>, MaxVoices> freed;
     {
+        std::lock_guard mixing(gMixing);
         std::lock_guard lock(gLock);
         gDevice = 0;
         gOpen = false;
@@ -531,21 +544,20 @@ void playBeep()
 
 void mixFrames(uint32_t frames)
 {
-    std::lock_guard lock(gLock);
-    if (!gOpen || gDevice != 0) return;
-    mixHeadlessLocked(frames);
+    std::lock_guard mixing(gMixing);
+    mixHeadless(frames);
 }
 
 void captureAudio(bool on)
 {
-    std::lock_guard lock(gLock);
+    std::lock_guard mixing(gMixing);
     gCapture = on;
     gCaptured.clear();
 }
 
 std::vector<int16_t> takeAudio()
 {
-    std::lock_guard lock(gLock);
+    std::lock_guard mixing(gMixing);
     std::vector<int16_t> out;
     out.swap(gCaptured);
     return out;

@@ -3,7 +3,6 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <span>
 
@@ -12,23 +11,25 @@ namespace pf::detail {
 inline constexpr uint32_t MixRate = 44100;
 inline constexpr uint32_t MixBlockFrames = 1024;  // the mixer works in blocks of at most this
 
-// Guards every piece of mixer and music state. The device callback holds it while it
-// mixes; the game thread holds it for each command.
-std::mutex& mixerLock();
-
-// Mixes `frames` stereo frames into `out` (interleaved s16). Takes the lock itself.
+// Mixes `frames` stereo frames into `out` (interleaved s16). Takes the locks itself; the
+// game's sound calls wait only while the voices are added up, never for the music.
 void mixInto(int16_t* out, uint32_t frames);
 
 // Headless driving: the number of frames between two virtual clock readings, so that any
 // split of a span of time mixes round(t * 44100 / 1e9) frames in total.
 uint64_t framesBetween(uint64_t fromNanoseconds, uint64_t toNanoseconds);
 
-// Music side, called by the mixer with the lock held: adds `frames` frames of the synth
-// to the interleaved accumulator and notes a song's end when it falls in this block.
+// Music side, called by the mixer outside the voices' lock (one mix at a time): adds
+// `frames` frames of the synth to the interleaved accumulator and notes a song's end when
+// it falls in this block. Takes the music player's own lock.
 void renderMusic(int32_t* accumulator, uint32_t frames);
+// Tests: called inside renderMusic before the synth runs (a stand-in for a slow render).
+void setMusicRenderProbe(void (*probe)());
 
-// Length of a Standard MIDI File's song, from its first tick to its last event, in frames
+// Length of a Standard MIDI File's song, read whole and strictly (every chunk and event in
+// its place, at most MaxSongEvents events), from its first tick to its last event, in frames
 // at `rate`, following the file's tempo map. nullopt: not a usable file.
+inline constexpr uint32_t MaxSongEvents = 500000;  // the game's songs hold a few thousand
 std::optional<uint64_t> midiLengthFrames(std::span<const uint8_t> smf, uint32_t rate);
 
 // The General MIDI SoundFont: found among the usual system places unless set here (an

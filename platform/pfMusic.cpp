@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
+#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -35,8 +35,11 @@ struct Song {
     fluid_player_t* player = nullptr;
 };
 
+// Guards the song and the synth: held by the mixer while it renders and by each command.
+std::mutex gMusicLock;
 Song gSong;
 uint32_t gGeneration = 0;
+void (*gRenderProbe)() = nullptr;
 
 fluid_settings_t* gSettings = nullptr;
 fluid_synth_t* gSynth = nullptr;
@@ -83,7 +86,7 @@ void closeLocked()
 void ensureSynth()
 {
     {
-        std::lock_guard lock(detail::mixerLock());
+        std::lock_guard lock(gMusicLock);
         if (gSynthTried) return;
         gSynthTried = true;
     }
@@ -110,7 +113,7 @@ void ensureSynth()
         delete_fluid_settings(settings);
         return;
     }
-    std::lock_guard lock(detail::mixerLock());
+    std::lock_guard lock(gMusicLock);
     gSettings = settings;
     gSynth = synth;
 }
@@ -120,7 +123,7 @@ void releaseMusic()
     fluid_synth_t* synth;
     fluid_settings_t* settings;
     {
-        std::lock_guard lock(detail::mixerLock());
+        std::lock_guard lock(gMusicLock);
         closeLocked();
         synth = gSynth;
         settings = gSettings;
@@ -132,7 +135,10 @@ void releaseMusic()
     if (settings) delete_fluid_settings(settings);
 }
 
-// Standard MIDI File reading, only as far as the length needs it.
+// Standard MIDI File reading. Every song is read whole by this bounded reader before the
+// synthesiser sees it: FluidSynth's own loader trusts the file (a chunk other than a track
+// where a track should be makes it spin for ever), so only a file whose every chunk and
+// event lies where the format says is passed on.
 struct Reader {
     std::span<const uint8_t> d;
     size_t p = 0, end = 0;
@@ -174,47 +180,51 @@ struct TempoChange {
     uint32_t microsPerQuarter;
 };
 
-// The tick of a track's last complete event; tempo changes are collected on the way. A track
-// cut short ends at its last whole event.
-uint64_t scanTrack(Reader r, std::vector<TempoChange>& tempos)
+// One track chunk's body, to its end of track or the chunk's end. nullopt when an event is
+// malformed or passes the chunk; otherwise the tick of its last event. Tempo changes are
+// collected on the way; `events` counts across the song.
+std::optional<uint64_t> readTrack(Reader r, std::vector<TempoChange>& tempos, uint32_t& events)
 {
     uint64_t tick = 0, last = 0;
     uint32_t running = 0;
-    while (r.ok && r.p < r.end) {
+    while (r.p < r.end) {
+        if (++events > detail::MaxSongEvents) return std::nullopt;
         tick += r.vlq();
         uint32_t status = r.byte();
-        if (!r.ok) break;
+        if (!r.ok) return std::nullopt;
         if (status == 0xFF) {
             uint32_t type = r.byte();
             uint32_t len = r.vlq();
-            if (!r.ok || len > r.end - r.p) break;
+            if (!r.ok || len > r.end - r.p) return std::nullopt;
             if (type == 0x51 && len >= 3) {
                 uint32_t t = (uint32_t(r.d[r.p]) << 16) | (uint32_t(r.d[r.p + 1]) << 8) | r.d[r.p + 2];
                 if (t > 0) tempos.push_back({tick, t});
             }
             r.skip(len);
             last = tick;
-            if (type == 0x2F) break;  // end of track
+            if (type == 0x2F) break;  // end of track: the rest of the chunk is not read
             continue;
         }
         if (status == 0xF0 || status == 0xF7) {
             r.skip(r.vlq());
+            if (!r.ok) return std::nullopt;
             running = 0;
-            if (r.ok) last = tick;
+            last = tick;
             continue;
         }
         if (status < 0x80) {
-            if (!running) break;
+            if (!running) return std::nullopt;  // data without a status to run on
             --r.p;  // running status: this byte is the first data byte
             status = running;
         } else if (status >= 0xF0) {
-            break;  // not a track event
+            return std::nullopt;  // no such event in a file
         } else {
             running = status;
         }
-        uint32_t kind = status & 0xF0;
-        r.skip(kind == 0xC0 || kind == 0xD0 ? 1 : 2);
-        if (r.ok) last = tick;
+        const uint32_t kind = status & 0xF0;
+        for (int i = kind == 0xC0 || kind == 0xD0 ? 1 : 2; i > 0; --i)
+            if (r.byte() >= 0x80 || !r.ok) return std::nullopt;
+        last = tick;
     }
     return last;
 }
@@ -225,30 +235,30 @@ namespace detail {
 
 std::optional<uint64_t> midiLengthFrames(std::span<const uint8_t> d, uint32_t rate)
 {
-    if (d.size() < 14 || !std::equal(d.begin(), d.begin() + 4, "MThd")) return std::nullopt;
-    uint32_t headerLen = be32(d, 4);
-    if (headerLen < 6 || headerLen > d.size() - 8) return std::nullopt;
-    uint32_t tracks = (uint32_t(d[10]) << 8) | d[11];
-    uint32_t division = (uint32_t(d[12]) << 8) | d[13];
-    if (division == 0) return std::nullopt;
+    // The synthesiser reads a header of exactly six bytes and then its tracks one after
+    // another, so that is the only layout accepted.
+    if (d.size() < 14 || !std::equal(d.begin(), d.begin() + 4, "MThd") || be32(d, 4) != 6)
+        return std::nullopt;
+    const uint32_t format = (uint32_t(d[8]) << 8) | d[9];
+    const uint32_t tracks = (uint32_t(d[10]) << 8) | d[11];
+    const uint32_t division = (uint32_t(d[12]) << 8) | d[13];
+    if (format > 2 || tracks == 0 || division == 0) return std::nullopt;
 
     std::vector<TempoChange> tempos;
     uint64_t lastTick = 0;
-    uint32_t found = 0;
-    size_t p = 8 + size_t(headerLen);
-    while (found < tracks && d.size() >= 8 && p <= d.size() - 8) {
-        uint32_t len = be32(d, p + 4);
-        bool isTrack = std::equal(d.begin() + long(p), d.begin() + long(p) + 4, "MTrk");
-        size_t body = p + 8;
-        size_t end = body + std::min<size_t>(len, d.size() - body);
-        if (isTrack) {
-            lastTick = std::max(lastTick, scanTrack(Reader{d, body, end}, tempos));
-            ++found;
-        }
-        if (len > d.size() - body) break;
+    uint32_t events = 0;
+    size_t p = 14;
+    for (uint32_t t = 0; t < tracks; ++t) {
+        if (d.size() - p < 8 || !std::equal(d.begin() + long(p), d.begin() + long(p) + 4, "MTrk"))
+            return std::nullopt;
+        const uint32_t len = be32(d, p + 4);
+        const size_t body = p + 8;
+        if (len > d.size() - body) return std::nullopt;  // a track cut short
+        auto last = readTrack(Reader{d, body, body + len}, tempos, events);
+        if (!last) return std::nullopt;
+        lastTick = std::max(lastTick, *last);
         p = body + len;
     }
-    if (found == 0) return std::nullopt;
 
     double seconds;
     if (division & 0x8000) {
@@ -279,8 +289,16 @@ std::optional<uint64_t> midiLengthFrames(std::span<const uint8_t> d, uint32_t ra
     return uint64_t(frames);
 }
 
+void setMusicRenderProbe(void (*probe)())
+{
+    std::lock_guard lock(gMusicLock);
+    gRenderProbe = probe;
+}
+
 void renderMusic(int32_t* acc, uint32_t frames)
 {
+    std::lock_guard lock(gMusicLock);
+    if (gRenderProbe) gRenderProbe();
     if (gSong.mode == MusicMode::Playing) {
         uint64_t remaining = gSong.lengthFrames - std::min(gSong.playedFrames, gSong.lengthFrames);
         if (remaining <= frames) {
@@ -335,7 +353,7 @@ bool musicOpen(const std::filesystem::path& file)
 {
     {
         // A new open supersedes the old play whether or not this one succeeds.
-        std::lock_guard lock(detail::mixerLock());
+        std::lock_guard lock(gMusicLock);
         ++gGeneration;
         closeLocked();
     }
@@ -345,7 +363,7 @@ bool musicOpen(const std::filesystem::path& file)
     auto length = detail::midiLengthFrames(*bytes, detail::MixRate);
     if (!length) return false;
     ensureSynth();
-    std::lock_guard lock(detail::mixerLock());
+    std::lock_guard lock(gMusicLock);
     gSong.file = std::move(*bytes);
     gSong.stem = file.stem().string();
     gSong.lengthFrames = *length;
@@ -357,7 +375,7 @@ bool musicOpen(const std::filesystem::path& file)
 
 void musicSeekStart()
 {
-    std::lock_guard lock(detail::mixerLock());
+    std::lock_guard lock(gMusicLock);
     if (gSong.mode == MusicMode::NotOpen) return;
     // Notes still held by the old play are released, not cut: a looped song's restart
     // keeps the tails of its last notes.
@@ -369,7 +387,7 @@ void musicSeekStart()
 
 void musicPlay()
 {
-    std::lock_guard lock(detail::mixerLock());
+    std::lock_guard lock(gMusicLock);
     if (gSong.mode == MusicMode::NotOpen) return;
     if (gSong.mode == MusicMode::Playing) return;
     gSong.mode = MusicMode::Playing;
@@ -378,7 +396,7 @@ void musicPlay()
 
 void musicStop()
 {
-    std::lock_guard lock(detail::mixerLock());
+    std::lock_guard lock(gMusicLock);
     if (gSong.mode == MusicMode::NotOpen) return;
     gSong.mode = MusicMode::Stopped;
     if (gSong.player) fluid_player_stop(gSong.player);
@@ -387,25 +405,25 @@ void musicStop()
 
 void musicClose()
 {
-    std::lock_guard lock(detail::mixerLock());
+    std::lock_guard lock(gMusicLock);
     closeLocked();
 }
 
 MusicMode musicMode()
 {
-    std::lock_guard lock(detail::mixerLock());
+    std::lock_guard lock(gMusicLock);
     return gSong.mode;
 }
 
 uint32_t musicGeneration()
 {
-    std::lock_guard lock(detail::mixerLock());
+    std::lock_guard lock(gMusicLock);
     return gGeneration;
 }
 
 std::string musicStem()
 {
-    std::lock_guard lock(detail::mixerLock());
+    std::lock_guard lock(gMusicLock);
     return gSong.stem;
 }
 

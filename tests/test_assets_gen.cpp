@@ -20,6 +20,7 @@
 #include "assets/AssetCatalog.h"
 #include "library/kzSound.h"
 #include "platform/pfDisplay.h"
+#include "platform/pfMixer.h"
 
 namespace fs = std::filesystem;
 
@@ -448,8 +449,10 @@ TEST_F(GeneratedAssets, EverySongIsALoopingTypeOneMidiFileWithSeveralParts)
     for (auto stem : AssetCatalog::Songs)
         for (fs::path p : {Game / "MIDI" / (std::string(stem) + ".MID"), Classic / (std::string(stem) + ".MID")}) {
             SCOPED_TRACE(p.string());
-            Song s = ReadSmf(ReadAll(p));
+            const auto bytes = ReadAll(p);
+            Song s = ReadSmf(bytes);
             ASSERT_EQ(s.error, "");
+            EXPECT_TRUE(pf::detail::midiLengthFrames(bytes, 44100)) << "the music player's reader takes it";
             EXPECT_EQ(s.format, 1);
             EXPECT_GE(s.tracks, 4);
             EXPECT_GE(s.notesPerChannel.size(), 4u);

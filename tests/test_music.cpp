@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -46,10 +51,11 @@ TEST(MidiLength, FollowsTheTempoMapToTheLastEvent)
          44100},
         {"no end-of-track: the last event", File(0, 480, {Track({{0, NoteOn(60)}, {240, NoteOff(60)}})}), 11025},
         {"end of track later than the last note", File(0, 480, {Track({{0, NoteOn(60)}, {240, NoteOff(60)}, {240, EndOfTrack}})}), 22050},
-        {"track cut short: its last whole event",
+        {"bytes after the end of track and after the last track",
          [] {
-             Bytes f = File(0, 480, {Track({{0, NoteOn(60)}, {480, NoteOff(60)}, {480, NoteOn(62)}})});
-             f.resize(f.size() - 2);
+             Bytes t = Track({{0, NoteOn(60)}, {480, NoteOff(60)}, {0, EndOfTrack}, {0, {0xF4}}});
+             Bytes f = File(0, 480, {t});
+             f.insert(f.end(), {'X', 'Y', 'Z', 'W', 0, 0, 0, 0});
              return f;
          }(),
          22050},
@@ -85,6 +91,59 @@ TEST(MidiLength, RefusesWhatIsNotAMidiFile)
         {"header length past the end", huge},
     };
     for (const Case& c : cases) EXPECT_FALSE(pf::detail::midiLengthFrames(c.file, 44100)) << c.what;
+}
+
+Bytes Reproducer()
+{
+    std::ifstream in(std::string(TEST_DATA_DIR) + "/faults/music-stalls-synth.mid", std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every song is read whole before the synthesiser sees it: any chunk or event out of place
+// refuses the file, since the synthesiser's own loader can spin for ever on one.
+TEST(MidiLength, RefusesEveryMalformedChunkAndEvent)
+{
+    const Bytes note = Track({{0, NoteOn(60)}, {480, NoteOff(60)}, {0, EndOfTrack}});
+    auto withTrackBody = [](Bytes body) {
+        Bytes t = {'M', 'T', 'r', 'k'};
+        Put32(t, uint32_t(body.size()));
+        t.insert(t.end(), body.begin(), body.end());
+        return File(0, 480, {t});
+    };
+    Bytes longHeader = {'M', 'T', 'h', 'd', 0, 0, 0, 7, 0, 0, 0, 1, 1, 0xE0, 0};
+    longHeader.insert(longHeader.end(), note.begin(), note.end());
+    Bytes alienChunk = File(1, 480, {note, note});
+    std::copy_n("Junk", 4, alienChunk.begin() + long(14 + note.size()));
+    Bytes cutShort = File(0, 480, {note});
+    cutShort.pop_back();
+    Bytes missingTrack = File(1, 480, {note, note});
+    missingTrack[11] = 3;
+    Bytes badFormat = File(0, 480, {note});
+    badFormat[9] = 3;
+    std::vector<Ev> flood(pf::detail::MaxSongEvents + 1, Ev{0, {0xB0, 7, 100}});
+    struct Case {
+        const char* what;
+        Bytes file;
+    };
+    const Case cases[] = {
+        {"the file that stalled the synthesiser", Reproducer()},
+        {"header longer than six bytes", longHeader},
+        {"another chunk where a track should be", alienChunk},
+        {"track cut short", cutShort},
+        {"fewer tracks than the header counts", missingTrack},
+        {"format 3", badFormat},
+        {"data without a running status", withTrackBody({0, 60, 100})},
+        {"a status byte that is no event", withTrackBody({0, 0xF4, 0, 0xFF, 0x2F, 0})},
+        {"a data byte with its top bit set", withTrackBody({0, 0x90, 0x80, 100})},
+        {"an event across the end of its track", withTrackBody({0, 0x90, 60})},
+        {"meta length past its track", withTrackBody({0, 0xFF, 0x01, 0x10, 'a'})},
+        {"sysex length past its track", withTrackBody({0, 0xF0, 0x7F, 1, 2})},
+        {"a delta time of five bytes", withTrackBody({0x81, 0x81, 0x81, 0x81, 0x01, 0xFF, 0x2F, 0})},
+        {"too many events", File(0, 480, {Track(flood)})},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(pf::detail::midiLengthFrames(c.file, 44100)) << c.what;
+    flood.pop_back();
+    EXPECT_TRUE(pf::detail::midiLengthFrames(File(0, 480, {Track(flood)}), 44100)) << "events up to the bound";
 }
 
 class Music : public ::testing::Test {
@@ -239,6 +298,7 @@ TEST_F(Music, OpenReportsTheFileAndRefusesWhatItCannotPlay)
 {
     auto good = write("XF1.MID", OneNote(480));
     auto bad = write("BAD.MID", Bytes{'n', 'o', 't', ' ', 'm', 'i', 'd', 'i'});
+    auto stalls = write("STALL.MID", Reproducer());
     EXPECT_EQ(pf::musicMode(), pf::MusicMode::NotOpen);
     EXPECT_EQ(pf::musicStem(), "");
 
@@ -246,7 +306,7 @@ TEST_F(Music, OpenReportsTheFileAndRefusesWhatItCannotPlay)
     EXPECT_EQ(pf::musicStem(), "XF1");
     EXPECT_EQ(pf::musicMode(), pf::MusicMode::Stopped);
 
-    for (const auto& path : {bad, dir / "MISSING.MID"}) {
+    for (const auto& path : {bad, stalls, dir / "MISSING.MID", dir}) {
         uint32_t before = pf::musicGeneration();
         EXPECT_FALSE(pf::musicOpen(path)) << path;
         EXPECT_EQ(pf::musicGeneration(), before + 1);  // the old play is over all the same
@@ -258,6 +318,37 @@ TEST_F(Music, OpenReportsTheFileAndRefusesWhatItCannotPlay)
     pf::musicPlay();
     EXPECT_EQ(pf::musicMode(), pf::MusicMode::NotOpen);
     EXPECT_TRUE(run(60, false).empty());
+}
+
+// The music renders outside the voices' lock: while a render takes its time, the game's
+// sound calls still go through at once.
+std::atomic<bool> renderEntered{false}, renderRelease{false};
+
+TEST_F(Music, ASlowRenderNeverHoldsUpTheSoundCalls)
+{
+    renderEntered = false;
+    renderRelease = false;
+    pf::detail::setMusicRenderProbe([] {
+        renderEntered = true;
+        while (!renderRelease) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    std::thread mixer([] { pf::mixFrames(735); });
+    while (!renderEntered) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    auto calls = std::async(std::launch::async, [] {
+        pf::Voice v = pf::createVoice(pf::pcmFormat(1, 44100, 16), 200);
+        pf::playVoice(v, false);
+        pf::setVoiceVolume(v, -100);
+        const bool playing = pf::voicePlaying(v) && pf::voicesPlaying() == 1;
+        pf::stopVoice(v);
+        pf::destroyVoice(v);
+        return playing;
+    });
+    const bool done = calls.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    renderRelease = true;
+    mixer.join();
+    pf::detail::setMusicRenderProbe(nullptr);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(calls.get());
 }
 
 }  // namespace
