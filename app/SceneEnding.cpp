@@ -125,8 +125,6 @@ void BackToTitle()
 
 }  // namespace
 
-std::span<const char* const> Credits() { return credits; }
-
 void Run()
 {
     const int top = Build().fieldTop;

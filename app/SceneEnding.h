@@ -31,8 +31,3 @@ void Move(int);
 void Reset();
 std::span<const Pools::View> PoolViews();
 }  // namespace EndingSlides
-
-namespace SceneEnding {
-// The ending's six credit lines.
-std::span<const char* const> Credits();
-}

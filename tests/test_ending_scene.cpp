@@ -22,6 +22,7 @@
 #include "library/kzSystemInternal.h"
 #include "platform/pfAutomation.h"
 #include "platform/pfDisplay.h"
+#include "platform/pfWindow.h"
 #include "platform/pfSystem.h"
 #include "platform/pfTypes.h"
 #include "headless_layer.h"
@@ -243,6 +244,21 @@ TEST_F(Ending, SpaceReturnsAtOnceWithANewGameTheEndKeepsTheScore)
     EXPECT_EQ(Energy, 40);
     EXPECT_EQ(BombStock, 2);
     EXPECT_EQ(StageFrame, 0);  // the pools and per-stage values were reset
+}
+
+TEST_F(Ending, TheShipFliesThroughTheCredits)
+{
+    Open(WindowedSettings);
+    while (ScrollPos < 2100.0f) Frame(Step);
+    PlayerX = 100.0f;
+    pf::Event e;
+    e.kind = pf::EventKind::KeyDown;
+    e.key = pf::key::Right;
+    pf::pushEvent(e);
+    while (pf::pollEvent(e)) {
+    }
+    for (int i = 0; i < 4; ++i) Frame(Step);
+    EXPECT_GT(PlayerX, 100.0f + 200.0f * Step);
 }
 
 TEST_F(Ending, TheRealPicturesInBothMainBuilds)
