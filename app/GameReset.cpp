@@ -6,6 +6,7 @@
 #include "app/GameValues.h"
 #include "app/StageObjects.h"
 #include "kzGlobals.h"
+#include "player/LaunchIntro.h"
 #include "player/PowerItem.h"
 #include "player/PlayerReset.h"
 
@@ -34,6 +35,7 @@ void Reset()
     ScrollPos2 = 0.0f;
     // Parked, with the power-up flags and the item count cleared.
     PowerItem::ResetForNewGame();
+    LaunchIntro::Reset();
 }
 
 void StartOver()
