@@ -243,10 +243,12 @@ Instance* makeInstance(const FontSpec& spec)
     if (spec.height > 0) inst->descent = std::max(0, spec.height - inst->ascent);
     FT_Face f = inst->primary.face;
     if (FT_IS_SCALABLE(f)) {
-        inst->underlinePos = std::max(1, int(std::lround(-double(f->underline_position) * sm.y_scale / 65536.0 / 64.0)));
+        inst->underlinePos = std::max(0, int(std::lround(-double(f->underline_position) * sm.y_scale / 65536.0 / 64.0)));
         inst->underlineThickness =
             std::max(1, int(std::lround(double(f->underline_thickness) * sm.y_scale / 65536.0 / 64.0)));
     }
+    // The underline stays inside the text cell, as the cell is all a caller can see.
+    inst->underlinePos = std::clamp(inst->underlinePos, 0, std::max(0, inst->descent - inst->underlineThickness));
     // Slant, then rotate the baseline by the escapement.
     double xx = 1, xy = spec.italic && inst->slantSynth ? 0.2 : 0, yx = 0, yy = 1;
     if (spec.escapementTenths % 3600 != 0) {

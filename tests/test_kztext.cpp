@@ -187,6 +187,30 @@ TEST_F(Text, BoldIsWiderAndAnUpwardAngleRunsUp)
     EXPECT_GE(ink.left, 40);                                       // the cell lies right of it
 }
 
+TEST_F(Text, UnderlineRunsUnderTheWholeText)
+{
+    FillBack(Grey);
+    kzText::SelectFont(1, 16, 0, 0, 0, 1);
+    kzText::SetColor(0xFFFFFF, 0, 1);
+    kzText::Draw(10, 10, "A A");
+    kzText::ReleaseFont();
+    pf::FontSpec spec;
+    spec.face = pf::StandardGothic;
+    spec.height = 16;
+    const pf::Font font = pf::createFont(spec);
+    const int width = pf::measureText(font, "A A").width;
+    const int baseline = 10 + pf::fontMetrics(font).ascent;
+    pf::destroyFont(font);
+    // Some row just under the baseline is white across the whole run, the space included.
+    bool found = false;
+    for (int y = baseline; y < 26 && !found; ++y) {
+        int run = 0;
+        for (int x = 10; x < 10 + width; ++x) run += Back(x, y) == White;
+        found = run == width;
+    }
+    EXPECT_TRUE(found);
+}
+
 TEST_F(Text, TextFFormatsLinesOfAnyLength)
 {
     std::string line(600, 'W');
