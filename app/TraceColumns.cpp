@@ -42,4 +42,7 @@ void Trace::RegisterColumns()
         std::snprintf(text, sizeof text, "%.2f", double(hp));
         return text;
     });
+    // The scroll positions (stage 1's second part runs on the second).
+    AddColumn("scroll_pos", [] { return ScrollPos; });
+    AddColumn("scroll_pos2", [] { return ScrollPos2; });
 }
