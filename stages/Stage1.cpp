@@ -2,6 +2,7 @@
 // sets ScrollPos back to -100 and starts the second part and the boss on ScrollPos2.
 #include "app/Background.h"
 #include "app/Scenes.h"
+#include "enemies/Craft.h"
 #include "enemies/EnemyFighters.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyRisers.h"
@@ -16,8 +17,7 @@ namespace {
 
 using namespace Stage;
 
-// pending: CraftL5TriBolt1::Tick
-const CraftBlock CraftL5Gate{&CraftL5::Record, 20, +[] {}, true};
+const CraftBlock CraftL5Gate{&CraftL5::Record, 20, C<&CraftL5TriBolt1::Tick>, true};
 
 // Each kind moved, then drawn, with the spawn windows and the CraftL5 gate at their places.
 constexpr std::array Objects{
@@ -38,10 +38,13 @@ constexpr std::array Objects{
     Kind<&EnemyS4::Move, &EnemyS4::Draw>(),
     Kind<&EnemyK07::Move, &EnemyK07::Draw>(),
     Kind<&EnemyK08::Move, &EnemyK08::Draw>(),
-    // pending: CraftL5ZigzagBolt1, CraftL5ZigzagBolt2, CraftL5
+    Kind<&CraftL5ZigzagBolt1::Move, &CraftL5ZigzagBolt1::Draw>(),
+    Kind<&CraftL5ZigzagBolt2::Move, &CraftL5ZigzagBolt2::Draw>(),
+    Kind<&CraftL5::Move, &CraftL5::Draw>(),
     Kind<&EnemyK21::Move, &EnemyK21::Draw>(),
     Kind<&EnemyW3::Move, &EnemyW3::Draw>(),
-    // pending: CraftL1, CraftL2
+    Kind<&CraftL1::Move, &CraftL1::Draw>(),
+    Kind<&CraftL2::Move, &CraftL2::Draw>(),
     // The first part's spawn windows on ScrollPos.
     Open(100, 150, C<&EnemyK01::Spawn>),
     Open(150, 300, C<&EnemyK06::Spawn>, C<&EnemyK06Shot1::Fire>),
@@ -53,17 +56,31 @@ constexpr std::array Objects{
     Open(950, 1000, C<&EnemyK06::Spawn>, C<&EnemyK06Shot1::Fire>),
     Open(1000, 1050, C<&EnemyM2::Tick>),
     Open(1050, 1100, C<&EnemyM1::Tick>, C<&EnemyM3::Tick>),
-    // pending: 1100-1300 CraftL1, 1180-1350 CraftL2, 1350-1620 CraftL3, 1350-1650 CraftL4
+    Open(1100, 1300, C<&CraftL1::Spawn>, C<&CraftL1AimedVolley1::Tick>),
+    Open(1180, 1350, C<&CraftL2::Spawn>, C<&CraftL2AimedVolley1::Tick>),
+    Open(1350, 1620, C<&CraftL3::Spawn>, C<&CraftL3Laser1::Fire>),
+    Open(1350, 1650, C<&CraftL4::Spawn>, C<&CraftL4Laser1::Fire>),
     Open(1460, 1620, C<&EnemyK06::Spawn>, C<&EnemyK06Shot1::Fire>),
-    // pending: 1720-1840 CraftL5::Spawn
+    Open(1720, 1840, C<&CraftL5::Spawn>),
     Counter(CraftL5Gate),
     // The second part's spawn windows on ScrollPos2.
     Open2(20, 120, C<&EnemyM2::Tick>, C<&EnemyM4::Tick>),
-    // pending: 115-210 CraftL6::Spawn, 210-300 CraftL7::Spawn and CraftL8::Spawn
-    // pending: CraftL3Laser1, CraftL3, CraftL4Laser1, CraftL4 (moved twice)
+    Open2(115, 210, C<&CraftL6::Spawn>),
+    Open2(210, 300, C<&CraftL7::Spawn>, C<&CraftL8::Spawn>),
+    Kind<&CraftL3Laser1::Move, &CraftL3Laser1::Draw>(),
+    Kind<&CraftL3::Move, &CraftL3::Draw>(),
+    Kind<&CraftL4Laser1::Move, &CraftL4Laser1::Draw>(),
+    Kind<&CraftL4::Move, &CraftL4::Draw>(2),
     Kind<&EnemyK06::Move, &EnemyK06::Draw>(),
-    // pending: CraftL6Laser1, CraftL6Laser2, CraftL7Laser1, CraftL7Laser2, CraftL8Laser1,
-    // CraftL8Laser2, CraftL6, CraftL7, CraftL8
+    Kind<&CraftL6Laser1::Move, &CraftL6Laser1::Draw>(),
+    Kind<&CraftL6Laser2::Move, &CraftL6Laser2::Draw>(),
+    Kind<&CraftL7Laser1::Move, &CraftL7Laser1::Draw>(),
+    Kind<&CraftL7Laser2::Move, &CraftL7Laser2::Draw>(),
+    Kind<&CraftL8Laser1::Move, &CraftL8Laser1::Draw>(),
+    Kind<&CraftL8Laser2::Move, &CraftL8Laser2::Draw>(),
+    Kind<&CraftL6::Move, &CraftL6::Draw>(),
+    Kind<&CraftL7::Move, &CraftL7::Draw>(),
+    Kind<&CraftL8::Move, &CraftL8::Draw>(),
 };
 
 constexpr std::array<ItemWindow, 6> ItemWindows{
@@ -72,7 +89,8 @@ constexpr std::array<ItemWindow, 6> ItemWindows{
 
 // Every pool moved, then drawn, with the difficulty extras.
 constexpr std::array Shots{
-    // pending: CraftL5ZigzagBolt1 (its second move and draw)
+    // CraftL5ZigzagBolt1's second move and draw of the frame.
+    Kind<&CraftL5ZigzagBolt1::Move, &CraftL5ZigzagBolt1::Draw>(),
     Kind<&Boss1TriBolt1::Move, &Boss1TriBolt1::Draw>(),
     Kind<&Boss1ZigzagBolt1::Move, &Boss1ZigzagBolt1::Draw>(),
     Kind<&Boss1ZigzagBolt2::Move, &Boss1ZigzagBolt2::Draw>(),
@@ -95,7 +113,7 @@ constexpr std::array Shots{
     Kind<&Boss1DropCluster2::Move, &Boss1DropCluster2::Draw>(),
     Kind<&Boss1DropCluster3::Move, &Boss1DropCluster3::Draw>(),
     DoWhen(When::Mode1, C<&Boss1ThreeWayFan1::Move>, C<&Boss1ThreeWayFan2::Move>),
-    // pending: CraftL5TriBolt1
+    Kind<&CraftL5TriBolt1::Move, &CraftL5TriBolt1::Draw>(),
     Kind<&EnemyK04Shot1::Move, &EnemyK04Shot1::Draw>(),
     Kind<&EnemyK05Shot1::Move, &EnemyK05Shot1::Draw>(),
     Kind<&EnemyK06Shot1::Move, &EnemyK06Shot1::Draw>(),
@@ -117,8 +135,13 @@ constexpr std::array Shots{
     Kind<&EnemyW3Shot2::Move, &EnemyW3Shot2::Draw>(),
     Kind<&EnemyW3Shot3::Move, &EnemyW3Shot3::Draw>(),
     Kind<&EnemyW3Shot4::Move, &EnemyW3Shot4::Draw>(),
-    // pending: CraftL3AimedVolley1, CraftL4Shot1, CraftL5Shot1, CraftL1AimedVolley1, CraftL2AimedVolley1
-    // and their DifficultyMode extras
+    Kind<&CraftL3AimedVolley1::Move, &CraftL3AimedVolley1::Draw>(),
+    Kind<&CraftL4Shot1::Move, &CraftL4Shot1::Draw>(),
+    Kind<&CraftL5Shot1::Move, &CraftL5Shot1::Draw>(),
+    Kind<&CraftL1AimedVolley1::Move, &CraftL1AimedVolley1::Draw>(),
+    Kind<&CraftL2AimedVolley1::Move, &CraftL2AimedVolley1::Draw>(),
+    DoWhen(When::Mode1, C<&CraftL2AimedVolley1::Move>, C<&CraftL2AimedVolley1::Draw>, C<&CraftL4Shot1::Move>,
+           C<&CraftL5Shot1::Move>),
     DoWhen(When::LevelNot1, C<&EnemyK04Shot1::Move>, C<&EnemyK05Shot1::Move>, C<&EnemyK06Shot1::Move>),
 };
 

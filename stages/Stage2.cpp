@@ -1,6 +1,7 @@
 // Stage 2: one scroll position, three mid-boss craft with their counter blocks, and Boss2.
 #include "app/Background.h"
 #include "app/Scenes.h"
+#include "enemies/Craft.h"
 #include "enemies/EnemyFighters.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyRisers.h"
@@ -15,18 +16,19 @@ namespace {
 
 using namespace Stage;
 
-// pending: CraftB1TriBolt1::Tick .. CraftB3TriBolt1::Tick
-const CraftBlock CraftB1Block{&CraftB1::Record, 20, +[] {}, false};
-const CraftBlock CraftB2Block{&CraftB2::Record, 90, +[] {}, false};
-const CraftBlock CraftB3Block{&CraftB3::Record, 90, +[] {}, false};
+const CraftBlock CraftB1Block{&CraftB1::Record, 20, C<&CraftB1TriBolt1::Tick>, false};
+const CraftBlock CraftB2Block{&CraftB2::Record, 90, C<&CraftB2TriBolt1::Tick>, false};
+const CraftBlock CraftB3Block{&CraftB3::Record, 90, C<&CraftB3TriBolt1::Tick>, false};
 
 constexpr std::array Objects{
-    // pending: CraftB1, CraftB2, CraftB3
+    Kind<&CraftB1::Move, &CraftB1::Draw>(),
+    Kind<&CraftB2::Move, &CraftB2::Draw>(),
+    Kind<&CraftB3::Move, &CraftB3::Draw>(),
     Kind<&EnemyK04::Move, &EnemyK04::Draw>(),
     Kind<&EnemyK05::Move, &EnemyK05::Draw>(),
     Open(80, 150, C<&EnemyK04::Spawn>, C<&EnemyK04Shot1::Fire>),
     Open(150, 200, C<&EnemyK05::Spawn>, C<&EnemyK05Shot1::Fire>),
-    // pending: 300-360 CraftB1::Spawn
+    Open(300, 360, C<&CraftB1::Spawn>),
     Counter(CraftB1Block),
     Kind<&EnemyK07::Move, &EnemyK07::Draw>(2),
     Open(200, 500, C<&EnemyK07::Spawn>, C<&EnemyK07Shot1::Fire>),
@@ -46,9 +48,9 @@ constexpr std::array Objects{
     Open(850, 1000, C<&EnemyM1::Tick>),
     Open(900, 1100, C<&EnemyK01::Spawn>),
     Open(1000, 1200, C<&EnemyK04::Spawn>, C<&EnemyK04Shot1::Fire>, C<&EnemyK05::Spawn>, C<&EnemyK05Shot1::Fire>),
-    // pending: 840-900 CraftB2::Spawn
+    Open(840, 900, C<&CraftB2::Spawn>),
     Counter(CraftB2Block),
-    // pending: 852-900 CraftB3::Spawn
+    Open(852, 900, C<&CraftB3::Spawn>),
     Counter(CraftB3Block),
     Kind<&EnemyS1::Move, &EnemyS1::Draw>(),
     Open(550, 600, C<&EnemyS1::Tick>),
@@ -85,7 +87,9 @@ constexpr std::array Shots{
     Kind<&Boss2FiveWayFan2::Move, &Boss2FiveWayFan2::Draw>(),
     Kind<&Boss2FiveWayFan3::Move, &Boss2FiveWayFan3::Draw>(),
     Kind<&Boss2FiveWayFan1::Move, &Boss2FiveWayFan1::Draw>(),
-    // pending: CraftB1TriBolt1, CraftB2TriBolt1, CraftB3TriBolt1
+    Kind<&CraftB1TriBolt1::Move, &CraftB1TriBolt1::Draw>(),
+    Kind<&CraftB2TriBolt1::Move, &CraftB2TriBolt1::Draw>(),
+    Kind<&CraftB3TriBolt1::Move, &CraftB3TriBolt1::Draw>(),
     Kind<&EnemyK09Shot1::Move, &EnemyK09Shot1::Draw>(),
     Kind<&EnemyK09Shot2::Move, &EnemyK09Shot2::Draw>(),
     Kind<&EnemyK09Shot3::Move, &EnemyK09Shot3::Draw>(),
@@ -117,8 +121,13 @@ constexpr std::array Shots{
     Kind<&Boss2TriBolt1::Move, &Boss2TriBolt1::Draw>(),
     Kind<&Boss2RadialRing1::Move, &Boss2RadialRing1::Draw>(),
     Kind<&Boss2RadialRing2::Move, &Boss2RadialRing2::Draw>(),
-    // pending: the CraftL2 pools by DifficultyMode,
-    // CraftL3TwinDrop1, CraftL3TwinDrop2
+    DoWhen(When::Mode1, C<&CraftL2AimedVolley2::Move>, C<&CraftL2AimedVolley2::Draw>),
+    DoWhen(When::Mode1, C<&CraftL2AimedVolley3::Move>, C<&CraftL2AimedVolley3::Draw>),
+    DoWhen(When::NotMode1, C<&CraftL2AimedVolley1::Move>, C<&CraftL2AimedVolley1::Draw>),
+    DoWhen(When::NotMode1, C<&CraftL2TwinDrop1::Move>, C<&CraftL2TwinDrop1::Draw>),
+    DoWhen(When::NotMode1, C<&CraftL2TwinDrop2::Move>, C<&CraftL2TwinDrop2::Draw>),
+    Kind<&CraftL3TwinDrop1::Move, &CraftL3TwinDrop1::Draw>(),
+    Kind<&CraftL3TwinDrop2::Move, &CraftL3TwinDrop2::Draw>(),
 };
 
 constexpr std::array<LockPool, 12> LockLasers{{

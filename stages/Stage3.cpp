@@ -1,6 +1,7 @@
 // Stage 3: a slower scroll over the second background layer, one mid-boss craft, and Boss3.
 #include "app/Background.h"
 #include "app/Scenes.h"
+#include "enemies/Craft.h"
 #include "enemies/EnemyFighters.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyRisers.h"
@@ -15,8 +16,7 @@ namespace {
 
 using namespace Stage;
 
-// pending: CraftB1TriBolt1::Tick
-const CraftBlock CraftB1Block{&CraftB1::Record, 20, +[] {}, false};
+const CraftBlock CraftB1Block{&CraftB1::Record, 20, C<&CraftB1TriBolt1::Tick>, false};
 
 constexpr std::array Objects{
     Kind<&EnemyK01::Move, &EnemyK01::Draw>(2),
@@ -31,9 +31,27 @@ constexpr std::array Objects{
     Kind<&EnemyK06::Move, &EnemyK06::Draw>(),
     Kind<&EnemyK07::Move, &EnemyK07::Draw>(),
     Kind<&EnemyK08::Move, &EnemyK08::Draw>(),
-    // pending: CraftL5ZigzagBolt1, CraftL5ZigzagBolt2, CraftL5, CraftL1, CraftL2, CraftL3Laser1,
-    // CraftL3, CraftL4Laser1, CraftL4 (moved twice), CraftL6Laser1, CraftL6Laser2, CraftL7Laser1,
-    // CraftL7Laser2, CraftL8Laser1, CraftL8Laser2, CraftL6, CraftL7, CraftL8, CraftB1, CraftB2, CraftB3
+    Kind<&CraftL5ZigzagBolt1::Move, &CraftL5ZigzagBolt1::Draw>(),
+    Kind<&CraftL5ZigzagBolt2::Move, &CraftL5ZigzagBolt2::Draw>(),
+    Kind<&CraftL5::Move, &CraftL5::Draw>(),
+    Kind<&CraftL1::Move, &CraftL1::Draw>(),
+    Kind<&CraftL2::Move, &CraftL2::Draw>(),
+    Kind<&CraftL3Laser1::Move, &CraftL3Laser1::Draw>(),
+    Kind<&CraftL3::Move, &CraftL3::Draw>(),
+    Kind<&CraftL4Laser1::Move, &CraftL4Laser1::Draw>(),
+    Kind<&CraftL4::Move, &CraftL4::Draw>(2),
+    Kind<&CraftL6Laser1::Move, &CraftL6Laser1::Draw>(),
+    Kind<&CraftL6Laser2::Move, &CraftL6Laser2::Draw>(),
+    Kind<&CraftL7Laser1::Move, &CraftL7Laser1::Draw>(),
+    Kind<&CraftL7Laser2::Move, &CraftL7Laser2::Draw>(),
+    Kind<&CraftL8Laser1::Move, &CraftL8Laser1::Draw>(),
+    Kind<&CraftL8Laser2::Move, &CraftL8Laser2::Draw>(),
+    Kind<&CraftL6::Move, &CraftL6::Draw>(),
+    Kind<&CraftL7::Move, &CraftL7::Draw>(),
+    Kind<&CraftL8::Move, &CraftL8::Draw>(),
+    Kind<&CraftB1::Move, &CraftB1::Draw>(),
+    Kind<&CraftB2::Move, &CraftB2::Draw>(),
+    Kind<&CraftB3::Move, &CraftB3::Draw>(),
     Kind<&EnemyK04::Move, &EnemyK04::Draw>(),
     Kind<&EnemyK05::Move, &EnemyK05::Draw>(),
     Open(80, 150, C<&EnemyK04::Spawn>, C<&EnemyK04Shot1::Fire>),
@@ -46,13 +64,18 @@ constexpr std::array Objects{
     Open(750, 800, C<&EnemyS3::Tick>),
     Open(250, 360, C<&EnemyS4::Tick>),
     Open(650, 800, C<&EnemyS4::Tick>),
-    // pending: 360-500 CraftL1, 370-500 CraftL2, 500-700 CraftL3, 500-700 CraftL4
+    Open(360, 500, C<&CraftL1::Spawn>, C<&CraftL1AimedVolley1::Tick>),
+    Open(370, 500, C<&CraftL2::Spawn>, C<&CraftL2AimedVolley1::Tick>),
+    Open(500, 700, C<&CraftL3::Spawn>, C<&CraftL3Laser1::Fire>),
+    Open(500, 700, C<&CraftL4::Spawn>, C<&CraftL4Laser1::Fire>),
     Open(950, 1000, C<&EnemyK01::Spawn>),
     Open(1000, 1200, C<&EnemyK06::Spawn>, C<&EnemyK06Shot1::Fire>),
     Open(1050, 1200, C<&EnemyK07::Spawn>, C<&EnemyK07Shot1::Fire>),
     Open(1100, 1250, C<&EnemyK08::Move>, C<&EnemyK08::Spawn>, C<&EnemyK08Shot1::Fire>),
     Open(1200, 1300, C<&EnemyM2::Tick>, C<&EnemyM4::Tick>),
-    // pending: 800-900 CraftL6::Spawn, 820-950 CraftL7::Spawn and CraftL8::Spawn, 200-260 CraftB1::Spawn
+    Open(800, 900, C<&CraftL6::Spawn>),
+    Open(820, 950, C<&CraftL7::Spawn>, C<&CraftL8::Spawn>),
+    Open(200, 260, C<&CraftB1::Spawn>),
     Counter(CraftB1Block),
 };
 
@@ -92,8 +115,12 @@ constexpr std::array Shots{
     Kind<&Boss3RadialRing3::Move, &Boss3RadialRing3::Draw>(),
     Kind<&EnemyK04Shot1::Move, &EnemyK04Shot1::Draw>(),
     Kind<&EnemyK05Shot1::Move, &EnemyK05Shot1::Draw>(),
-    // pending: CraftL1AimedVolley1, CraftL2AimedVolley1, CraftL5ZigzagBolt1 (its second move and
-    // draw), CraftB1TriBolt1, CraftB3TriBolt1
+    Kind<&CraftL1AimedVolley1::Move, &CraftL1AimedVolley1::Draw>(),
+    Kind<&CraftL2AimedVolley1::Move, &CraftL2AimedVolley1::Draw>(),
+    // CraftL5ZigzagBolt1's second move and draw of the frame.
+    Kind<&CraftL5ZigzagBolt1::Move, &CraftL5ZigzagBolt1::Draw>(),
+    Kind<&CraftB1TriBolt1::Move, &CraftB1TriBolt1::Draw>(),
+    Kind<&CraftB3TriBolt1::Move, &CraftB3TriBolt1::Draw>(),
 };
 
 constexpr std::array<Call, 2> Layers{&ScrollLayerBack2::Draw, &ScrollLayerBack1U::Draw};
