@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "app/GameRandom.h"
 #include "enemies/EnemyShared.h"
@@ -14,6 +15,7 @@ namespace AimedShotPool {
 enum class RightEdge {
     Field,  // PlayFieldRight
     Swoop,  // the swoopers' shots: 800, earlier build 540
+    Narrow, // 540 in every build (the streams of the later kinds)
 };
 
 struct Pool {
@@ -27,30 +29,40 @@ struct Pool {
     const int* image;
     int cells;            // animation cells; 0: a still picture
     bool drawsEvery;      // blits parked slots too (they lie outside the clip)
+    int bottom = 0;       // retired below this y; 0: PlayFieldBottom
+    std::span<const int> speeds = {};  // a stream's speed per slot, where not base + step·k
 };
 
 inline constexpr int AimX = 22, AimY = 22;  // aim point on the ship
 
 inline int RightBound(RightEdge e)
 {
-    return e == RightEdge::Field ? Build().fieldRight : Build().swoopShotRight;
+    switch (e) {
+    case RightEdge::Field: return Build().fieldRight;
+    case RightEdge::Swoop: return Build().swoopShotRight;
+    case RightEdge::Narrow: break;
+    }
+    return 540;
 }
 
 // Launches every free slot; the member's own state is not consulted.
 template <std::size_t N, class Member, std::size_t M>
 void Fire(std::array<AimedShot, N>& shots, const std::array<Member, M>& members, const Pool& p)
 {
-    static_assert(N <= M);
+    // A stream leaves one fixed member; a pool of singles pairs slot k with member k.
+    const std::size_t source = std::size_t(p.fromMember);
+    if (p.fromMember >= 0 && source >= M) return;
     for (std::size_t k = 0; k < N; ++k) {
+        if (p.fromMember < 0 && k >= M) break;
         AimedShot& s = shots[k];
         if (s.active == 1) continue;
-        const Member& from = members[p.fromMember < 0 ? k : std::size_t(p.fromMember)];
+        const Member& from = members[p.fromMember < 0 ? k : source];
         s.active = 1;
         s.x = from.x + float(p.ox);
         s.y = from.y + float(p.oy);
-        const int speed =
-            p.speedSpread > 0 ? GameRandom::Below(p.speedSpread) + p.speedBase
-                              : p.speedBase + p.speedStep * int(k);
+        const int speed = p.speedSpread > 0 ? GameRandom::Below(p.speedSpread) + p.speedBase
+                          : k < p.speeds.size() ? p.speeds[k]
+                                                : p.speedBase + p.speedStep * int(k);
         EnemyShared::Aim(s, AimX, AimY, float(speed));
     }
 }
@@ -58,7 +70,8 @@ void Fire(std::array<AimedShot, N>& shots, const std::array<Member, M>& members,
 template <std::size_t N>
 void Move(std::array<AimedShot, N>& shots, const Pool& p)
 {
-    const float right = float(RightBound(p.right)), bottom = float(Build().fieldBottom);
+    const float right = float(RightBound(p.right));
+    const float bottom = float(p.bottom != 0 ? p.bottom : Build().fieldBottom);
     const float size = float(p.size);
     for (AimedShot& s : shots) {
         if (s.active == 1) EnemyShared::MoveAlong(s);
@@ -79,3 +92,11 @@ void Draw(std::array<AimedShot, N>& shots, const Pool& p)
 }
 
 }  // namespace AimedShotPool
+
+// The three routines of a pool of `Kind`'s members, by the row `Row`.
+#define AIMED_SHOT_POOL(Pool, Kind, Row)                                  \
+    namespace Pool {                                                      \
+    void Fire(int) { AimedShotPool::Fire(Slots, Kind::Members, Row); }    \
+    void Move(int) { AimedShotPool::Move(Slots, Row); }                   \
+    void Draw(int) { AimedShotPool::Draw(Slots, Row); }                   \
+    }

@@ -8,6 +8,7 @@
 #include "enemies/AimedShotPool.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyShared.h"
+#include "enemies/LineShotPool.h"
 #include "kzDraw.h"
 
 namespace {
@@ -40,6 +41,8 @@ struct Fighter {
 float RandomHeight() { return float(GameRandom::Below(410) + 20 + Build().fieldTop); }
 float K04Height() { return float(Build().k04EntryY); }
 float K05Height() { return 370.0f; }
+// The gunship may start up to 100 rows above the field.
+float K09Height() { return float(GameRandom::Below(420) - 100 + Build().fieldTop); }
 
 // clang-format off
 // The straight fighter's cluster: four more cells of its strip around the first.
@@ -60,6 +63,7 @@ constexpr Fighter K05{K05Height,    {20, -10},  {200, 60},  true,  true,  0,    
 constexpr Fighter K06{RandomHeight, {10, 0},    {60, 180},  true,  true,  50,    -60,  None,  &ImgZAK1, 60, 50, &ImgZBAK2B, 7, 2, K06Flames};
 constexpr Fighter K07{RandomHeight, {10, 0},    {80, 200},  true,  true,  55,    -60,  None,  &ImgZAK2, 60, 50, &ImgZBAK2B, 7, 2, K07Flames};
 constexpr Fighter K08{RandomHeight, {10, 0},    {0, 0},     true,  false, 0,     -None, 480, &ImgZAK3, 60, 50, &ImgZBAK2B, 7, 3, {}};
+constexpr Fighter K09{K09Height,    {0, 0},     {60, 50},   false, true,  0,     -90,  None,  &ImgZAK8, 90, 60, &ImgZBAK2B, 7, 3, {}};
 
 // Aimed shots at (PlayerX + 22, PlayerY + 22), rand()%100 + 100 px/s, 16 x 16 frames of
 // VAL1624 in 24 cells, contact box (14, 30, 24, 30).
@@ -67,6 +71,13 @@ constexpr EnemyShared::ContactBox ShotContact{14, 30, 24, 30};
 //                                       ox  oy  from spread base step size right                               contact      image         cells every
 constexpr AimedShotPool::Pool K04Shot{32, 22, -1, 100, 100, 0, 16, AimedShotPool::RightEdge::Field, ShotContact, &ImgVAL1624, 24, false};
 constexpr AimedShotPool::Pool K06Shot{20, 17, -1, 100, 100, 0, 16, AimedShotPool::RightEdge::Field, ShotContact, &ImgVAL1624, 24, false};
+
+// The gunship's three ways: straight left, left and down, left and up, from (22, 30).
+constexpr EnemyShared::ContactBox K09Contact{14, 30, 24, 30};
+//                                      ox  oy  vx          vy       step sx  sy  left  top    field bomb  contact     image      side cells every
+constexpr LineShotPool::Pool K09Shot1{22, 30, {70, 140}, {0, 0},  0,   -1, 0,  true, false, true, true, K09Contact, &ImgVAL13, 16,  0,    false};
+constexpr LineShotPool::Pool K09Shot2{22, 30, {0, 150},  {0, 20}, 0,   -1, 1,  true, false, true, true, K09Contact, &ImgVAL13, 16,  0,    false};
+constexpr LineShotPool::Pool K09Shot3{22, 30, {0, 150},  {0, 20}, 0,   -1, -1, true, false, true, true, K09Contact, &ImgVAL13, 16,  0,    false};
 // clang-format on
 
 float Speed(RandomSpeed r) { return float(GameRandom::Below(r.n) + r.base); }
@@ -148,6 +159,11 @@ void Spawn(int) { ::Spawn(Members, K08); }
 void Move(int) { ::Move(Members, K08); }
 void Draw(int) { ::Draw(Members, K08); }
 }
+namespace EnemyK09 {
+void Spawn(int) { ::Spawn(Members, K09); }
+void Move(int) { ::Move(Members, K09); }
+void Draw(int) { ::Draw(Members, K09); }
+}
 
 namespace EnemyK04Shot1 {
 void Fire(int) { AimedShotPool::Fire(Slots, EnemyK04::Members, K04Shot); }
@@ -174,4 +190,7 @@ void Fire(int) { AimedShotPool::Fire(Slots, EnemyK08::Members, K06Shot); }
 void Move(int) { AimedShotPool::Move(Slots, K06Shot); }
 void Draw(int) { AimedShotPool::Draw(Slots, K06Shot); }
 }
+LINE_SHOT_POOL(EnemyK09Shot1, EnemyK09, K09Shot1)
+LINE_SHOT_POOL(EnemyK09Shot2, EnemyK09, K09Shot2)
+LINE_SHOT_POOL(EnemyK09Shot3, EnemyK09, K09Shot3)
 // clang-format on

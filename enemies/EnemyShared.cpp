@@ -49,6 +49,20 @@ void BlastPieces(int x, int y, std::span<const BlastPiece> pieces, int frame)
     }
 }
 
+void ClusterCells(int x, int y, std::span<const ClusterCell> cells, int frame)
+{
+    const int left = 80 * frame, right = left + 80;
+    for (const ClusterCell& c : cells) {
+        const int px = x + c.ox + c.a * frame, py = y + c.oy + c.b * frame;
+        const BlitWay way = EffectsOn == 1 ? c.way : BlitWay::Clip;
+        switch (way) {
+        case BlitWay::Add: kzDraw::BltAdd(px, py, *c.image, left, 0, right, 80); break;
+        case BlitWay::Half: kzDraw::BltHalf(px, py, *c.image, left, 0, right, 80); break;
+        case BlitWay::Clip: kzDraw::BltClip(px, py, *c.image, left, 0, right, 80); break;
+        }
+    }
+}
+
 void Aim(AimedShot& s, float aimX, float aimY, float speed)
 {
     s.dx = PlayerX + aimX - s.x;

@@ -59,6 +59,16 @@ struct BlastPiece {
     BlitWay way = BlitWay::Add;
 };
 
+// One cell of a drawn-out cluster: frame f of the 80 x 80 strip `*image` at
+// (X + ox + a·f, Y + oy + b·f), blitted the `way` given while the effects are on and as a
+// keyed copy at the same place while they are off.
+struct ClusterCell {
+    const int* image;
+    int ox, oy;
+    int a, b;
+    BlitWay way = BlitWay::Add;
+};
+
 // One kind's explosion: an 80 x 80 strip played (lastFrame + 1) x (cycleLimit + 1) drawn
 // frames long.
 struct Blast {
@@ -68,6 +78,9 @@ struct Blast {
     bool halts = true;        // the member stays where it was hit
     bool clearsGuard = true;  // the end of the explosion clears hitGuard
     std::span<const BlastPiece> pieces = {};
+    // Kinds whose cells are all listed in drawing order, the main cell among them; it takes
+    // the place of the main cell and the pieces.
+    std::span<const ClusterCell> cluster = {};
 };
 
 // Frame `frame` of an explosion strip of `size`-pixel cells at (x, y): additive while the
@@ -75,14 +88,20 @@ struct Blast {
 void BlastCell(int x, int y, int image, int frame, int size = 80);
 // The cluster's further blits of frame `frame` around (x, y).
 void BlastPieces(int x, int y, std::span<const BlastPiece> pieces, int frame);
+// Every cell of a listed cluster, frame `frame`, around (x, y).
+void ClusterCells(int x, int y, std::span<const ClusterCell> cells, int frame);
 
 // One drawn frame of a member's explosion, `frame` being the kind's explosion-frame field.
 // true once the explosion has ended: the member is then cleared and parked.
 template <class Rec>
 bool ExplosionFrame(Rec& m, int& frame, const Blast& b)
 {
-    BlastCell(int(m.x), int(m.y), b.image, frame);
-    BlastPieces(int(m.x), int(m.y), b.pieces, frame);
+    if (b.cluster.empty()) {
+        BlastCell(int(m.x), int(m.y), b.image, frame);
+        BlastPieces(int(m.x), int(m.y), b.pieces, frame);
+    } else {
+        ClusterCells(int(m.x), int(m.y), b.cluster, frame);
+    }
     if (b.halts) {
         if constexpr (requires { m.vx; }) {
             m.vx = m.vy = 0.0f;
@@ -117,6 +136,18 @@ void LaunchFromMembers(std::array<Shot, N>& shots, const std::array<Member, M>& 
         s.y = members[k].y + oy;
         motion(s);
     }
+}
+
+// The spawn clock of the timer-started kinds: every member's timer counts one a call and
+// starts again at 0 once it reaches `period`; then, in member order, member i is offered a
+// start (`spawn(i)`) when its timer equals keys[i].
+template <class Pool, class Keys, class Spawn>
+void SpawnClock(Pool& pool, int period, const Keys& keys, Spawn spawn)
+{
+    for (auto& m : pool)
+        if (++m.spawnTimer >= period) m.spawnTimer = 0;
+    for (int i = 0; i < int(std::size(pool)) && i < int(std::size(keys)); ++i)
+        if (pool[std::size_t(i)].spawnTimer == keys[std::size_t(i)]) spawn(i);
 }
 
 // Aims a shot standing at its launch place at the point (aimX, aimY) of the ship.

@@ -46,17 +46,19 @@ struct Swooper {
     std::array<int, 5> keys;           // member i is offered a start when its timer equals keys[i]
     bool restartsTimer;                // Spawn sets the member's timer back to 0
     std::array<Velocity, 5> windows;   // velocity in windows 1..5
-    void (*fire1)(int);                // fired on every frame in window 1 (or nothing)
-    void (*fire2)(int);                // in window 2
+    std::array<void (*)(int), 5> fires;  // fired on every frame in each window (or nothing)
     bool (*mayFire)();                 // nullptr: always
     Bounds (*bounds)();                // the member's retire bounds
     bool onlyActive;                   // explosion and body drawn only while active
     const int* body;
     int bodyW, bodyH;
     int markerRelease;                 // marked kinds: added to the marker release right bound
+    bool halts = false;                // the explosion stands still
+    bool phaseFrames = false;          // the body sheet holds five frames chosen by the phase
 };
 
 bool HigherDifficulty() { return DifficultyLevel == 2 || DifficultyMode == 1; }
+bool ModeOne() { return DifficultyMode == 1; }
 
 // clang-format off
 Bounds S1Bounds() { return {-None, Right(), -None, Bottom()}; }
@@ -64,36 +66,54 @@ Bounds S2Bounds() { return {-140, None, -None, Bottom()}; }
 Bounds S3Bounds() { return {-None, Right(), -100, None}; }
 Bounds S4Bounds() { return {-140, None, -100, None}; }
 Bounds MBounds() { return {-90, Right(), -70, Bottom()}; }
+Bounds ZRightBounds() { return {-None, 540, -None, 480}; }
+Bounds ZLeftBounds() { return {0, None, -None, 480}; }
 
 // Side-entry swoopers: in from the left or the right at 100 (diving) or 240 (climbing).
 //                         entry x   y    rate period keys                       restarts
 constexpr Swooper S1{-140, 100, 30, 160, {30, 60, 90, 120, 150}, false,
     {{{220, 0}, {220, 110}, {220, 210}, {220, 310}, {0, 410}}},
-    nullptr, &EnemyS1Shot1::Fire, nullptr, S1Bounds, false, &ImgZAK12, 140, 100, 0};
+    {nullptr, &EnemyS1Shot1::Fire}, nullptr, S1Bounds, false, &ImgZAK12, 140, 100, 0};
 constexpr Swooper S2{AtRight, 100, 25, 160, {30, 60, 90, 120, 150}, false,
     {{{-220, 0}, {-220, 110}, {-220, 210}, {-220, 310}, {0, 410}}},
-    nullptr, &EnemyS2Shot1::Fire, nullptr, S2Bounds, false, &ImgZAK12, 140, 100, 0};
+    {nullptr, &EnemyS2Shot1::Fire}, nullptr, S2Bounds, false, &ImgZAK12, 140, 100, 0};
 constexpr Swooper S3{-140, 240, 30, 160, {30, 60, 90, 120, 150}, false,
     {{{220, 0}, {220, -110}, {220, -210}, {220, -310}, {0, -410}}},
-    nullptr, &EnemyS3Shot1::Fire, HigherDifficulty, S3Bounds, false, &ImgZAK12, 140, 100, 0};
+    {nullptr, &EnemyS3Shot1::Fire}, HigherDifficulty, S3Bounds, false, &ImgZAK12, 140, 100, 0};
 constexpr Swooper S4{AtRight, 240, 30, 160, {30, 60, 90, 120, 150}, false,
     {{{-220, 0}, {-220, -110}, {-220, -210}, {-220, -310}, {0, -410}}},
-    nullptr, &EnemyS4Shot1::Fire, HigherDifficulty, S4Bounds, false, &ImgZAK12, 140, 100, 0};
+    {nullptr, &EnemyS4Shot1::Fire}, HigherDifficulty, S4Bounds, false, &ImgZAK12, 140, 100, 0};
 
 // Marked swoopers: M1 and M2 dive from above and fire their streams, M3 and M4 climb from
 // the bottom edge unarmed.
 constexpr Swooper M1{125, -70, 40, 190, {30, 60, 90, 120, 150}, true,
     {{{0, 220}, {110, 220}, {210, 220}, {310, 220}, {180, 0}}},
-    &EnemyM1Shot1::Fire, &EnemyM1Shot2::Fire, nullptr, MBounds, true, &ImgZAK4, 90, 70, 0};
+    {&EnemyM1Shot1::Fire, &EnemyM1Shot2::Fire}, nullptr, MBounds, true, &ImgZAK4, 90, 70, 0};
 constexpr Swooper M2{415, -70, 25, 190, {30, 60, 90, 120, 150}, true,
     {{{0, 220}, {-110, 220}, {-210, 220}, {-310, 220}, {-180, 0}}},
-    &EnemyM2Shot1::Fire, &EnemyM2Shot2::Fire, nullptr, MBounds, true, &ImgZAK4, 90, 70, 1};
+    {&EnemyM2Shot1::Fire, &EnemyM2Shot2::Fire}, nullptr, MBounds, true, &ImgZAK4, 90, 70, 1};
 constexpr Swooper M3{105, 480, 25, 190, {30, 60, 90, 120, 150}, false,
     {{{0, -400}, {110, -220}, {210, -220}, {310, -220}, {180, 0}}},
-    nullptr, nullptr, nullptr, MBounds, true, &ImgZAK4, 90, 70, 2};
+    {}, nullptr, MBounds, true, &ImgZAK4, 90, 70, 2};
 constexpr Swooper M4{435, 480, 25, 120, {20, 40, 60, 80, 100}, false,
     {{{0, -400}, {-110, -220}, {-210, -220}, {-310, -220}, {-180, 0}}},
-    nullptr, nullptr, nullptr, MBounds, true, &ImgZAK4, 90, 70, 3};
+    {}, nullptr, MBounds, true, &ImgZAK4, 90, 70, 3};
+
+// Phase-clock divers: in above the top edge (Z1, Z2) or at the bottom edge (Z3, Z4), veering
+// sideways as the clock runs; stream A in window 2, stream B in window 3; Z3 and Z4 fire only
+// in difficulty mode 1. The explosion stands still, the body frame follows the phase.
+constexpr Swooper Z1{105, -100, 25, 160, {30, 60, 90, 120, 150}, true,
+    {{{0, 220}, {110, 220}, {210, 220}, {310, 220}, {410, 0}}},
+    {nullptr, &EnemyZ1Shot1::Fire, &EnemyZ1Shot2::Fire}, nullptr, ZRightBounds, false, &ImgZAK12, 100, 100, 0, true, true};
+constexpr Swooper Z2{435, -100, 25, 160, {30, 60, 90, 120, 150}, true,
+    {{{0, 220}, {-110, 220}, {-210, 220}, {-310, 220}, {-410, 0}}},
+    {nullptr, &EnemyZ2Shot1::Fire, &EnemyZ2Shot2::Fire}, nullptr, ZLeftBounds, false, &ImgZ2Body, 100, 100, 0, true, true};
+constexpr Swooper Z3{105, 480, 25, 160, {30, 60, 90, 120, 150}, true,
+    {{{0, -220}, {110, -220}, {210, -220}, {310, -220}, {410, 0}}},
+    {nullptr, &EnemyZ3Shot1::Fire, &EnemyZ3Shot2::Fire}, ModeOne, ZRightBounds, false, &ImgZ3Body, 100, 100, 0, true, true};
+constexpr Swooper Z4{435, 480, 25, 160, {30, 60, 90, 120, 150}, true,
+    {{{0, -220}, {-110, -220}, {-210, -220}, {-310, -220}, {-410, 0}}},
+    {nullptr, &EnemyZ4Shot1::Fire, &EnemyZ4Shot2::Fire}, ModeOne, ZLeftBounds, false, &ImgZ4Body, 100, 100, 0, true, true};
 
 // The swoopers' shots: aimed at (PlayerX + 22, PlayerY + 22), retired past 800 (540 in the
 // earlier build). S: one bullet per member at 210 + rand()%100 px/s; M: streams of one course
@@ -104,6 +124,14 @@ constexpr auto Swoop = AimedShotPool::RightEdge::Swoop;
 constexpr AimedShotPool::Pool SShot{42, 50, -1, 100, 210, 0,  16, Swoop, SContact, &ImgVAL11,   0,  false};
 constexpr AimedShotPool::Pool MStream1{50, 50, 0, 0,  260, 20, 20, Swoop, MContact, &ImgVAL2024, 24, true};
 constexpr AimedShotPool::Pool MStream2{50, 50, 1, 0,  260, 20, 20, Swoop, MContact, &ImgVAL2024, 24, true};
+// The phase-clock divers' streams: retired past 540 and 480 in every build.
+constexpr auto Narrow = AimedShotPool::RightEdge::Narrow;
+constexpr int Z1Stream2Speeds[] = {200, 230, 260, 290, 340};
+//                                       ox  oy  from spread base step size right   contact   image       cells every bottom speeds
+constexpr AimedShotPool::Pool Z1StreamA{40, 50, 0, 0,  230, 40, 20, Narrow, MContact, &ImgVAL201, 7,  true, 480};
+constexpr AimedShotPool::Pool Z1StreamB{40, 50, 1, 0,  0,   0,  20, Narrow, MContact, &ImgVAL201, 7,  true, 480, Z1Stream2Speeds};
+constexpr AimedShotPool::Pool Z3StreamA{40, 50, 0, 0,  80,  20, 20, Narrow, MContact, &ImgVAL201, 7,  true, 480};
+constexpr AimedShotPool::Pool Z3StreamB{40, 50, 1, 0,  80,  20, 20, Narrow, MContact, &ImgVAL201, 7,  true, 480};
 // clang-format on
 
 // Marker offset on a marked member, and the box a retired member's marker must stay in.
@@ -135,10 +163,7 @@ void Spawn(Pool& pool, std::span<LockMarker> markers, const Swooper& s, int i)
 
 void Tick(Pool& pool, std::span<LockMarker> markers, const Swooper& s)
 {
-    for (TimedEnemySlot& m : pool)
-        if (++m.spawnTimer >= s.period) m.spawnTimer = 0;
-    for (int i = 0; i < int(pool.size()); ++i)
-        if (pool[std::size_t(i)].spawnTimer == s.keys[std::size_t(i)]) Spawn(pool, markers, s, i);
+    EnemyShared::SpawnClock(pool, s.period, s.keys, [&](int i) { Spawn(pool, markers, s, i); });
 }
 
 // The window holding the phase, or -1 between windows.
@@ -163,7 +188,7 @@ void Move(Pool& pool, std::span<LockMarker> markers, const Swooper& s)
             if (w >= 0) {
                 m.vx = s.windows[std::size_t(w)].vx;
                 m.vy = s.windows[std::size_t(w)].vy;
-                void (*fire)(int) = w == 0 ? s.fire1 : w == 1 ? s.fire2 : nullptr;
+                void (*fire)(int) = s.fires[std::size_t(w)];
                 if (fire && (!s.mayFire || s.mayFire())) fire(i);
             } else if (m.phase >= PhaseRestart) {
                 m.phase = 0.0f;
@@ -176,10 +201,22 @@ void Move(Pool& pool, std::span<LockMarker> markers, const Swooper& s)
     }
 }
 
+// Frame f of the body for every closed phase range [10f, 10f + 10] (the last one 40..100)
+// that holds: on a border both neighbours are blitted, the later on top; none above 100.
+void PhaseBody(const TimedEnemySlot& m, const Swooper& s)
+{
+    for (int f = 0; f < 5; ++f) {
+        const float from = float(10 * f), to = WindowTo[f];
+        if (m.phase < from || m.phase > to) continue;
+        const int left = s.bodyW * f;
+        kzDraw::BltClip(int(m.x), int(m.y), *s.body, left, 0, left + s.bodyW, s.bodyH);
+    }
+}
+
 void Draw(Pool& pool, std::span<LockMarker> markers, const Swooper& s)
 {
-    // A swooper flies on along its course while it bursts.
-    const EnemyShared::Blast blast{ImgZBAK2B, 7, 3, false, false};
+    // A swooper flies on along its course while it bursts; a phase-clock diver stands.
+    const EnemyShared::Blast blast{ImgZBAK2B, 7, 3, s.halts, false};
     for (int i = 0; i < int(pool.size()); ++i) {
         TimedEnemySlot& m = pool[std::size_t(i)];
         if (m.exploding > 0 && (m.active != 0 || !s.onlyActive)) {
@@ -188,7 +225,10 @@ void Draw(Pool& pool, std::span<LockMarker> markers, const Swooper& s)
             continue;
         }
         if (s.onlyActive && m.active == 0) continue;
-        kzDraw::BltClip(int(m.x), int(m.y), *s.body, 0, 0, s.bodyW, s.bodyH);
+        if (s.phaseFrames)
+            PhaseBody(m, s);
+        else
+            kzDraw::BltClip(int(m.x), int(m.y), *s.body, 0, 0, s.bodyW, s.bodyH);
         if (!markers.empty())
             EnemyShared::FollowMarker(markers[std::size_t(i)], m.x, m.y, MarkerOffset, MarkerOffset);
     }
@@ -246,6 +286,31 @@ void Move(int) { ::Move(Members, Markers, M4); }
 void Draw(int) { ::Draw(Members, Markers, M4); }
 }
 
+namespace EnemyZ1 {
+void Spawn(int i) { ::Spawn(Members, {}, Z1, i); }
+void Tick(int) { ::Tick(Members, {}, Z1); }
+void Move(int) { ::Move(Members, {}, Z1); }
+void Draw(int) { ::Draw(Members, {}, Z1); }
+}
+namespace EnemyZ2 {
+void Spawn(int i) { ::Spawn(Members, {}, Z2, i); }
+void Tick(int) { ::Tick(Members, {}, Z2); }
+void Move(int) { ::Move(Members, {}, Z2); }
+void Draw(int) { ::Draw(Members, {}, Z2); }
+}
+namespace EnemyZ3 {
+void Spawn(int i) { ::Spawn(Members, {}, Z3, i); }
+void Tick(int) { ::Tick(Members, {}, Z3); }
+void Move(int) { ::Move(Members, {}, Z3); }
+void Draw(int) { ::Draw(Members, {}, Z3); }
+}
+namespace EnemyZ4 {
+void Spawn(int i) { ::Spawn(Members, {}, Z4, i); }
+void Tick(int) { ::Tick(Members, {}, Z4); }
+void Move(int) { ::Move(Members, {}, Z4); }
+void Draw(int) { ::Draw(Members, {}, Z4); }
+}
+
 namespace EnemyS1Shot1 {
 void Fire(int) { AimedShotPool::Fire(Slots, EnemyS1::Members, SShot); }
 void Move(int) { AimedShotPool::Move(Slots, SShot); }
@@ -286,4 +351,12 @@ void Fire(int) { AimedShotPool::Fire(Slots, EnemyM2::Members, MStream2); }
 void Move(int) { AimedShotPool::Move(Slots, MStream2); }
 void Draw(int) { AimedShotPool::Draw(Slots, MStream2); }
 }
+AIMED_SHOT_POOL(EnemyZ1Shot1, EnemyZ1, Z1StreamA)
+AIMED_SHOT_POOL(EnemyZ1Shot2, EnemyZ1, Z1StreamB)
+AIMED_SHOT_POOL(EnemyZ2Shot1, EnemyZ2, Z1StreamA)
+AIMED_SHOT_POOL(EnemyZ2Shot2, EnemyZ2, Z1StreamB)
+AIMED_SHOT_POOL(EnemyZ3Shot1, EnemyZ3, Z3StreamA)
+AIMED_SHOT_POOL(EnemyZ3Shot2, EnemyZ3, Z3StreamB)
+AIMED_SHOT_POOL(EnemyZ4Shot1, EnemyZ4, Z3StreamA)
+AIMED_SHOT_POOL(EnemyZ4Shot2, EnemyZ4, Z3StreamB)
 // clang-format on

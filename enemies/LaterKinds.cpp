@@ -6,26 +6,6 @@
     void Kind::Move(int) {} \
     void Kind::Draw(int) {}
 
-LATER_KIND(EnemyK20)
-LATER_KIND(EnemyW2)
-LATER_KIND(EnemyK21)
-LATER_KIND(EnemyW3)
-LATER_KIND(EnemyK21Shot1)
-LATER_KIND(EnemyK21Shot2)
-LATER_KIND(EnemyK21Shot3)
-LATER_KIND(EnemyK21Shot4)
-LATER_KIND(EnemyW3Shot1)
-LATER_KIND(EnemyW3Shot2)
-LATER_KIND(EnemyW3Shot3)
-LATER_KIND(EnemyW3Shot4)
-LATER_KIND(EnemyK09Shot1)
-LATER_KIND(EnemyK09Shot2)
-LATER_KIND(EnemyK09Shot3)
-LATER_KIND(EnemyZ3Shot1)
-LATER_KIND(EnemyZ3Shot2)
-LATER_KIND(EnemyZ4Shot1)
-LATER_KIND(EnemyZ4Shot2)
-
 LATER_KIND(LockLaserK02)
 LATER_KIND(LockLaserK03)
 LATER_KIND(LockLaserK10)

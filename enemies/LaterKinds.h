@@ -1,6 +1,6 @@
-// Routines of kinds whose own units come with the later stages: the stages 1 to 3 already
-// move and draw these pools in their places, and nothing launches into them yet. Their
-// bodies (LaterKinds.cpp) are empty; a kind's own unit replaces its lines there.
+// Routines of the later stages' kinds and weapons that the stages 1 to 3 already move and
+// draw in their places. The lock lasers' bodies (LaterKinds.cpp) are empty until their own
+// unit replaces them.
 #pragma once
 
 #define LATER_KIND_MOVE_DRAW(Kind) \
@@ -9,26 +9,10 @@
     void Draw(int);                \
     }
 
-// Enemy kinds of the later stages and their shot pools.
-LATER_KIND_MOVE_DRAW(EnemyK20)
-LATER_KIND_MOVE_DRAW(EnemyW2)
-LATER_KIND_MOVE_DRAW(EnemyK21)
-LATER_KIND_MOVE_DRAW(EnemyW3)
-LATER_KIND_MOVE_DRAW(EnemyK21Shot1)
-LATER_KIND_MOVE_DRAW(EnemyK21Shot2)
-LATER_KIND_MOVE_DRAW(EnemyK21Shot3)
-LATER_KIND_MOVE_DRAW(EnemyK21Shot4)
-LATER_KIND_MOVE_DRAW(EnemyW3Shot1)
-LATER_KIND_MOVE_DRAW(EnemyW3Shot2)
-LATER_KIND_MOVE_DRAW(EnemyW3Shot3)
-LATER_KIND_MOVE_DRAW(EnemyW3Shot4)
-LATER_KIND_MOVE_DRAW(EnemyK09Shot1)
-LATER_KIND_MOVE_DRAW(EnemyK09Shot2)
-LATER_KIND_MOVE_DRAW(EnemyK09Shot3)
-LATER_KIND_MOVE_DRAW(EnemyZ3Shot1)
-LATER_KIND_MOVE_DRAW(EnemyZ3Shot2)
-LATER_KIND_MOVE_DRAW(EnemyZ4Shot1)
-LATER_KIND_MOVE_DRAW(EnemyZ4Shot2)
+// The kinds of the later stages that the stages 1 to 3 already move and draw.
+#include "enemies/EnemyDivers.h"
+#include "enemies/EnemyFighters.h"
+#include "enemies/EnemySwoopers.h"
 
 // The lock-on lasers of the lockable kinds and of the bosses: nothing in the game launches
 // one, so they draw and move nothing yet.

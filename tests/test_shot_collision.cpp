@@ -1,12 +1,15 @@
 // The player-shot pass: each moved shot against the target table in order, the member test
 // (guard, entry line, truncation toward zero, inclusive box) and the hit table of the pooled
-// kinds of stages 1 to 3, kind by column, at every edge and one pixel beyond it.
+// pooled kinds of every stage, kind by column, at every edge and one pixel beyond it, with the
+// later kinds' special rules (direct awards, a spent shot, a lower entry line for some arrays).
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "collision/ShotCollision.h"
 #include "collision/ShotTargets.h"
+#include "enemies/EnemyPools.h"
 #include "player/PlayerShot.h"
 #include "player_fixture.h"
 
@@ -19,6 +22,7 @@ using ShotCollision::Column;
 // (left, right, top, bottom) and the award (0: the column's arrays pass the kind by).
 struct Cell {
     int left, right, top, bottom, award;
+    bool direct = false;  // the award goes onto the score without the bomb-stock bonus
 };
 constexpr Cell Off{0, 0, 0, 0, 0};
 struct Expected {
@@ -38,6 +42,14 @@ constexpr std::array<Cell, 5> K08Cells{{{-120, 80, -60, 50, 50}, {-40, 60, -60, 
 constexpr std::array<Cell, 5> S1Cells{{{-60, 40, -60, 50, 250}, {0, 40, -60, 50, 100}, {0, 80, -40, 80, 50}, {0, 80, -40, 80, 100}, {0, 80, -10, 80, 50}}};
 constexpr std::array<Cell, 5> S3Cells{{Off, Off, {0, 80, -40, 80, 50}, {0, 80, -40, 80, 100}, {0, 80, -10, 80, 50}}};
 constexpr std::array<Cell, 5> MCells{{{-120, 120, -60, 50, 250}, {0, 60, -60, 50, 250}, {-60, 90, -60, 70, 250}, {-60, 90, -60, 70, 250}, {-60, 90, -30, 70, 250}}};
+constexpr std::array<Cell, 5> K09Cells{{{-120, 80, -60, 50, 150}, {-40, 60, -60, 50, 100}, {-60, 80, -60, 50, 50}, {-40, 60, -60, 50, 100}, {-60, 80, -30, 50, 50}}};
+constexpr std::array<Cell, 5> K10Cells{{{-120, 80, -60, 50, 200}, {-40, 60, -60, 50, 150}, {-60, 80, -60, 50, 50}, {-40, 60, -60, 50, 150}, {-60, 80, -30, 50, 50}}};
+constexpr std::array<Cell, 5> K13Cells{{{-120, 80, -60, 50, 200}, {-40, 60, -60, 50, 200}, {-60, 80, -60, 50, 50}, {-40, 60, -60, 50, 200}, {-60, 80, -30, 50, 50}}};
+constexpr std::array<Cell, 5> K15Cells{{{-120, 60, -60, 50, 150}, {-40, 40, -60, 50, 100}, {-60, 60, -60, 50, 50}, {-40, 40, -60, 50, 100}, {-60, 60, -30, 50, 50}}};
+constexpr std::array<Cell, 5> K16Cells{{{-120, 100, -60, 50, 150}, {-40, 80, -60, 50, 100}, {-60, 100, -60, 50, 50}, {-40, 80, -60, 50, 100}, {-60, 100, -30, 50, 50}}};
+constexpr std::array<Cell, 5> K17Cells{{{-60, 140, -60, 50, 150}, {0, 140, -60, 50, 100}, {0, 140, -60, 50, 50}, {0, 140, -60, 50, 100}, {0, 140, -30, 50, 50}}};
+constexpr std::array<Cell, 5> DiverCells{{{-120, 90, -60, 50, 20, true}, {0, 30, -60, 50, 20, true}, {0, 30, -60, 50, 50}, {0, 30, -60, 50, 100}, {0, 30, -30, 50, 50}}};
+constexpr std::array<Cell, 5> ZCells{{{-60, 40, -60, 50, 250}, {0, 40, -60, 50, 100}, {0, 40, -60, 50, 50}, {0, 40, -60, 50, 100}, {0, 40, -30, 50, 50}}};
 // clang-format on
 
 // A pooled kind as the tests see it: the expected row and its members.
@@ -80,6 +92,26 @@ const std::vector<Kind>& Kinds()
         KindOf<EnemyM2::Members>({"EnemyM2", 5, -30, MCells}),
         KindOf<EnemyM3::Members>({"EnemyM3", 5, -30, MCells}),
         KindOf<EnemyM4::Members>({"EnemyM4", 5, -30, MCells}),
+        KindOf<EnemyK09::Members>({"EnemyK09", 3, -30, K09Cells}),
+        KindOf<EnemyK10::Members>({"EnemyK10", 3, -60, K10Cells}),
+        KindOf<EnemyK11::Members>({"EnemyK11", 3, -60, K10Cells}),
+        KindOf<EnemyK12::Members>({"EnemyK12", 3, -30, K09Cells}),
+        KindOf<EnemyK13::Members>({"EnemyK13", 3, -30, K13Cells}),
+        KindOf<EnemyK14::Members>({"EnemyK14", 3, -30, K13Cells}),
+        KindOf<EnemyK15::Members>({"EnemyK15", 3, -30, K15Cells}),
+        KindOf<EnemyK16::Members>({"EnemyK16", 3, -30, K16Cells}),
+        KindOf<EnemyK17::Members>({"EnemyK17", 2, -30, K17Cells}),
+        KindOf<EnemyK18::Members>({"EnemyK18", 2, -30, K17Cells}),
+        KindOf<EnemyK19::Members>({"EnemyK19", 2, -30, DiverCells}),
+        KindOf<EnemyK20::Members>({"EnemyK20", 2, -30, DiverCells}),
+        KindOf<EnemyK21::Members>({"EnemyK21", 5, -30, DiverCells}),
+        KindOf<EnemyW1::Members>({"EnemyW1", 3, -30, DiverCells}),
+        KindOf<EnemyW2::Members>({"EnemyW2", 2, -30, DiverCells}),
+        KindOf<EnemyW3::Members>({"EnemyW3", 5, -30, DiverCells}),
+        KindOf<EnemyZ1::Members>({"EnemyZ1", 5, -30, ZCells}),
+        KindOf<EnemyZ2::Members>({"EnemyZ2", 5, -30, ZCells}),
+        KindOf<EnemyZ3::Members>({"EnemyZ3", 5, -30, ZCells}),
+        KindOf<EnemyZ4::Members>({"EnemyZ4", 5, -30, ZCells}),
     };
     return kinds;
 }
@@ -157,7 +189,7 @@ TEST_F(ShotPass, HitTableKindByColumnAtEveryEdge)
                 const std::string where = std::string(kind.row.kind) + " array " +
                                           std::to_string(a.array) + " " + p.what;
                 EXPECT_EQ(kind.exploding(1), hit ? 1 : 0) << where;
-                EXPECT_EQ(Score, hit ? b.award + 5 : 0) << where;
+                EXPECT_EQ(Score, !hit ? 0 : b.direct ? b.award : b.award + 5) << where;
                 EXPECT_EQ(kind.exploding(0), 0) << where;
             }
         }
@@ -165,22 +197,97 @@ TEST_F(ShotPass, HitTableKindByColumnAtEveryEdge)
 }
 
 // Every member of every pool is tested, the last one too; a member on its kind's entry line
-// is tested, one a little above it is not.
+// is tested, one a little above it is not. K19's third record, which none of its routines
+// use, is never reached.
 TEST_F(ShotPass, EveryMemberIsTestedBelowItsEntryLine)
 {
     for (const Kind& kind : Kinds()) {
-        ASSERT_EQ(kind.row.members, kind.poolSize) << kind.row.kind;
+        const bool k19 = std::string(kind.row.kind) == "EnemyK19";
+        ASSERT_EQ(kind.row.members, kind.poolSize - (k19 ? 1 : 0)) << kind.row.kind;
+        const int last = kind.row.members - 1;
         for (float dy : {0.0f, -0.5f}) {
             Enemies::ResetPools();
             Player::ResetPools();
             const float y = kind.row.entry + dy;
-            kind.place(kind.poolSize - 1, 300.0f, y);
-            // A main shot 10 pixels inside the member's truncated corner: in every kind's box.
-            ShotLandingOn(Steps[5], 0, 340, int(y) + 10);
+            kind.place(last, 300.0f, y);
+            if (k19) kind.place(2, 300.0f, y);
+            // A main shot 20 pixels right of the truncated corner: in every kind's box.
+            ShotLandingOn(Steps[5], 0, 320, int(y) + 10);
             ShotCollision::Run();
-            EXPECT_EQ(kind.exploding(kind.poolSize - 1), dy == 0.0f ? 1 : 0)
-                << kind.row.kind << " at " << y;
+            EXPECT_EQ(kind.exploding(last), dy == 0.0f ? 1 : 0) << kind.row.kind << " at " << y;
+            if (k19) {
+                EXPECT_EQ(kind.exploding(2), 0);
+            }
         }
+    }
+}
+
+// The later kinds' rules across the columns: K15 lies 27 rows lower for arrays 3, 6 and 8; a
+// shot of array 3 or 8 that hits K10 is spent but still meets K11 and the rows after it in
+// that pass; the direct award is capped and raises the high score.
+TEST_F(ShotPass, LaterKindsSpecialRules)
+{
+    struct EntryCase {
+        int array;
+        float y;
+        bool hit;
+    };
+    const EntryCase entries[] = {
+        {1, -10, true}, {2, -10, true}, {3, -10, false}, {4, -10, true}, {5, -10, true},
+        {6, -10, false}, {7, -10, true}, {8, -10, false}, {9, -10, true}, {13, -10, true},
+        {3, -2, true},  {6, -2, true},  {8, -3, true},   {8, -3.5f, false},
+    };
+    for (const EntryCase& c : entries) {
+        Enemies::ResetPools();
+        Player::ResetPools();
+        EnemyK15::Members[0] = {.x = 300, .y = c.y, .active = 1};
+        const ArrayStep& a = *std::find_if(std::begin(Steps), std::end(Steps),
+                                           [&](const ArrayStep& s) { return s.array == c.array; });
+        ShotLandingOn(a, 0, 310, int(c.y) + 10);
+        ShotCollision::Run();
+        EXPECT_EQ(EnemyK15::Members[0].exploding, c.hit ? 1 : 0)
+            << "array " << c.array << " at " << c.y;
+    }
+
+    for (int array : {2, 3, 4, 8}) {
+        Enemies::ResetPools();
+        Player::ResetPools();
+        Score = 0;
+        EnemyK10::Members[0] = {.x = 300, .y = 200, .active = 1};
+        EnemyK11::Members[2] = {.x = 300, .y = 200, .active = 1};
+        EnemyZ4::Members[4] = {.x = 300, .y = 200, .active = 1};
+        const ArrayStep& a = *std::find_if(std::begin(Steps), std::end(Steps),
+                                           [&](const ArrayStep& s) { return s.array == array; });
+        ShotLandingOn(a, 0, 310, 210);
+        ShotCollision::Run();
+        const bool spends = array == 3 || array == 8;
+        EXPECT_EQ(ShotArrayN(array)[0].active, spends ? 0 : 1) << array;
+        EXPECT_EQ(EnemyK10::Members[0].exploding, 1) << array;
+        EXPECT_EQ(EnemyK11::Members[2].exploding, 1) << array;
+        EXPECT_EQ(EnemyZ4::Members[4].exploding, 1) << array;
+    }
+
+    struct AwardCase {
+        int array, score, high, wantScore, wantHigh;
+    };
+    const AwardCase awards[] = {
+        {2, 1000, 5000, 1020, 5000},                  // 20 alone, no bonus for five bombs
+        {1, 4990, 5000, 5010, 5010},                  // raises the high score
+        {2, 999999990, 999999990, 999999999, 999999999},  // capped
+        {4, 1000, 5000, 1055, 5000},                  // array 4: 50 through AddScore
+    };
+    for (const AwardCase& c : awards) {
+        Enemies::ResetPools();
+        Player::ResetPools();
+        Score = c.score;
+        HighScore = c.high;
+        EnemyK19::Members[1] = {.x = 300, .y = 200, .active = 1};
+        const ArrayStep& a = *std::find_if(std::begin(Steps), std::end(Steps),
+                                           [&](const ArrayStep& s) { return s.array == c.array; });
+        ShotLandingOn(a, 0, 310, 210);
+        ShotCollision::Run();
+        EXPECT_EQ(Score, c.wantScore) << c.array << " from " << c.score;
+        EXPECT_EQ(HighScore, c.wantHigh) << c.array << " from " << c.score;
     }
 }
 

@@ -1,0 +1,385 @@
+// The enemy kinds of the later stages and their shots, driven as a stage frame drives them:
+// entry and bounds, streams, drops, spread columns and the fan burst, the explosion clusters,
+// the spawn clocks across resets, the shared markers and the phase-clock divers' frames.
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/Assets.h"
+#include "app/GameRandom.h"
+#include "blit_log.h"
+#include "enemies/EnemyCrossers.h"
+#include "enemies/EnemyDivers.h"
+#include "enemies/EnemyFallers.h"
+#include "enemies/EnemyFighters.h"
+#include "enemies/EnemyShared.h"
+#include "enemies/EnemySwoopers.h"
+#include "player_fixture.h"
+
+namespace {
+
+using Kind = kzDraw::detail::BlitKind;
+
+class LaterKinds : public PlayerStage {
+protected:
+    void SetUp() override
+    {
+        PlayerStage::SetUp();
+        GameRandom::Seed(11);
+        EffectsOn = 0;
+        int n = 200;
+        for (int* h : {&ImgZAK8, &ImgZAK9, &ImgZAK12, &ImgZAK51, &ImgZBAK2B, &ImgZBAK3B,
+                       &ImgK10Body, &ImgK13Body, &ImgK15Body, &ImgK16Body, &ImgK19Body,
+                       &ImgW1Body, &ImgZ2Body, &ImgZ3Body, &ImgZ4Body, &ImgVAL1, &ImgVAL2,
+                       &ImgVAL11, &ImgVAL12, &ImgVAL13, &ImgVAL201, &ImgDropShot, &ImgLockMarker})
+            *h = n++;
+        Enemies::ResetMarkers();
+    }
+    void TearDown() override
+    {
+        EffectsOn = 0;
+        DifficultyMode = 0;
+        PlayerStage::TearDown();
+    }
+};
+
+}  // namespace
+
+// The crossers enter at their side, the divers at a height 0..99 and the level crossers
+// 0..199; both are retired outside 10..540, the divers also below 480.
+TEST_F(LaterKinds, CrossersEntryAndBounds)
+{
+    struct Case {
+        const char* what;
+        void (*spawn)(int);
+        void (*move)(int);
+        float (*x)(int);
+        float (*y)(int);
+        int (*active)(int);
+        float entryX, maxY;
+    };
+    const Case cases[] = {
+        {"K10", EnemyK10::Spawn, EnemyK10::Move, [](int i) { return EnemyK10::Members[i].x; },
+         [](int i) { return EnemyK10::Members[i].y; }, [](int i) { return EnemyK10::Members[i].active; }, 10, 99},
+        {"K11", EnemyK11::Spawn, EnemyK11::Move, [](int i) { return EnemyK11::Members[i].x; },
+         [](int i) { return EnemyK11::Members[i].y; }, [](int i) { return EnemyK11::Members[i].active; }, 540, 99},
+        {"K13", EnemyK13::Spawn, EnemyK13::Move, [](int i) { return EnemyK13::Members[i].x; },
+         [](int i) { return EnemyK13::Members[i].y; }, [](int i) { return EnemyK13::Members[i].active; }, 10, 199},
+        {"K14", EnemyK14::Spawn, EnemyK14::Move, [](int i) { return EnemyK14::Members[i].x; },
+         [](int i) { return EnemyK14::Members[i].y; }, [](int i) { return EnemyK14::Members[i].active; }, 540, 199},
+    };
+    for (const Case& c : cases) {
+        Enemies::ResetPools();
+        c.spawn(0);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(c.x(i), c.entryX) << c.what;
+            EXPECT_GE(c.y(i), 0.0f) << c.what;
+            EXPECT_LE(c.y(i), c.maxY) << c.what;
+        }
+        // On the entry line it is not retired; it flies until it leaves 10..540 (or 480).
+        c.move(0);
+        EXPECT_EQ(c.active(0), 1) << c.what;
+        int frames = 0;
+        while (c.active(0) == 1 && frames < 5000) {
+            c.move(0);
+            ++frames;
+        }
+        EXPECT_EQ(c.active(0), 0) << c.what;
+        EXPECT_EQ(c.x(0), -500.0f) << c.what;
+        EXPECT_EQ(c.y(0), Build().parkY) << c.what;
+    }
+    // Parked members release their markers unless the marker lies in 30..540.
+    Enemies::ResetPools();
+    EnemyK13::Markers[0] = {100, 50, 1, 0};
+    EnemyK13::Markers[1] = {20, 50, 1, 0};
+    EnemyK13::Move(0);
+    EXPECT_EQ(EnemyK13::Markers[0].locked, 1);
+    EXPECT_EQ(EnemyK13::Markers[1].locked, 0);
+}
+
+// Streams: every free slot leaves one member together, slot j at 120 + 40j px/s, on one line
+// toward the ship; retired past x 540 in every build. Drops fall from member k.
+TEST_F(LaterKinds, StreamsAndDrops)
+{
+    for (const BuildSettings* b : {&WindowedSettings, &FullScreenSettings, &ClassicSettings}) {
+        SelectBuild(*b);
+        Enemies::ResetPools();
+        EnemyK13::Members[1] = {.x = 100, .y = 50, .active = 1};
+        PlayerX = 300.0f;
+        PlayerY = 300.0f;
+        EnemyK13Shot2::Fire(0);
+        for (int j = 0; j < 5; ++j) {
+            const AimedShot& s = EnemyK13Shot2::Slots[std::size_t(j)];
+            EXPECT_EQ(s.active, 1);
+            EXPECT_EQ(s.x, 130.0f);
+            EXPECT_EQ(s.y, 90.0f);
+            EXPECT_EQ(s.speed, 120.0f + 40.0f * float(j));
+            EXPECT_FLOAT_EQ(s.angle, float(std::atan((322.0 - 90.0) / (322.0 - 130.0))));
+        }
+        // The stream flies right until x passes 540 (not the field's edge).
+        PlayerX = 700.0f;
+        PlayerY = 60.0f;
+        EnemyK10::Members[0] = {.x = 300, .y = 20, .active = 1};
+        EnemyK10Shot1::Fire(0);
+        float last = 0;
+        while (EnemyK10Shot1::Slots[3].active == 1) {
+            last = EnemyK10Shot1::Slots[3].x;
+            EnemyK10Shot1::Move(0);
+        }
+        EXPECT_LE(last, 540.0f);
+        EXPECT_GT(last, 500.0f);
+        // Drops: straight down, down-left, down-right from (x + 32, y + 50), 100..149 px/s.
+        EnemyK10::Members[2] = {.x = 200, .y = 100, .active = 1};
+        EnemyK10Shot3::Fire(0);
+        EnemyK10Shot4::Fire(0);
+        EnemyK10Shot5::Fire(0);
+        const LineShot d3 = EnemyK10Shot3::Slots[2], d4 = EnemyK10Shot4::Slots[2];
+        EXPECT_EQ(d3.x, 232.0f);
+        EXPECT_EQ(d3.y, 150.0f);
+        EXPECT_GE(d3.vy, 100.0f);
+        EXPECT_LE(d3.vy, 149.0f);
+        EXPECT_EQ(d4.vx, 30.0f);
+        FrameTime = 0.25f;
+        EnemyK10Shot4::Move(0);
+        EnemyK10Shot5::Move(0);
+        EXPECT_EQ(EnemyK10Shot4::Slots[2].x, 232.0f - 7.5f);
+        EXPECT_EQ(EnemyK10Shot5::Slots[2].x, 232.0f + 7.5f);
+        // A bomb retires them all at the next Move.
+        BombRunning = 1;
+        EnemyK10Shot3::Move(0);
+        EXPECT_EQ(EnemyK10Shot3::Slots[2].active, 0);
+        BombRunning = 0;
+        FrameTime = 1.0f / 64.0f;
+    }
+}
+
+// The fan burst counts its calls: groups 0..4 leave on calls 40, 80 .. 200 as five-way fans
+// 12 degrees apart around the aim; nothing else until call 290 brings group 0 again.
+TEST_F(LaterKinds, FanBurstOnItsCallsOfTheCycle)
+{
+    EnemyK10::Members[0] = {.x = 100, .y = 100, .active = 1};
+    PlayerX = 300.0f;
+    PlayerY = 80.0f;
+    std::vector<int> launchedOn;
+    for (int call = 1; call <= 300; ++call) {
+        int before = 0;
+        for (const FanBurstShot& s : EnemyK10Shot6::Slots) before += s.active;
+        EnemyK10Shot6::Fire(0);
+        int after = 0;
+        for (const FanBurstShot& s : EnemyK10Shot6::Slots) after += s.active;
+        if (after > before) {
+            launchedOn.push_back(call);
+            EXPECT_EQ(after - before, 5) << call;
+        }
+        if (call == 40) {
+            const double aim = std::atan((100.0 - 140.0) / (320.0 - 132.0));
+            for (int p = 0; p < 5; ++p) {
+                const FanBurstShot& s = EnemyK10Shot6::Slots[std::size_t(p)];
+                EXPECT_FLOAT_EQ(s.angle, float(aim + (p - 2) * 2.0 * std::numbers::pi / 30.0));
+                EXPECT_EQ(s.speed, 180.0f);
+            }
+        }
+        for (int m = 0; m < 5; ++m) EnemyK10Shot6::Move(0);
+    }
+    EXPECT_EQ(launchedOn, (std::vector<int>{40, 80, 120, 160, 200, 290}));
+}
+
+// K12's spread: each group leaves its member as a column of five at 140..220 px/s; after one
+// second the bullets lie 140..220 rows below the launch point, drifting by the pool's speed.
+TEST_F(LaterKinds, SpreadColumns)
+{
+    EnemyK12::Members[1] = {.x = 200, .y = 0, .active = 1};
+    EnemyK12Shot9::Fire(0, 0);
+    const auto& g = EnemyK12Shot9::Groups[1];
+    for (int j = 0; j < 5; ++j) {
+        EXPECT_EQ(g[std::size_t(j)].x, 230.0f);
+        EXPECT_EQ(g[std::size_t(j)].y, 63.0f);
+    }
+    FrameTime = 0.25f;
+    for (int f = 0; f < 4; ++f) EnemyK12Shot9::Move(0, 0);
+    for (int j = 0; j < 5; ++j) {
+        EXPECT_EQ(g[std::size_t(j)].y, 63.0f + 140.0f + 20.0f * float(j)) << j;
+        EXPECT_EQ(g[std::size_t(j)].x, 230.0f - 17.0f) << j;
+    }
+    // The other groups left their own (parked) members and are gone at once.
+    EXPECT_EQ(EnemyK12Shot9::Groups[0][0].active, 0);
+    // Shot6 keeps its launch x.
+    EnemyK12Shot6::Fire(0, 0);
+    EnemyK12Shot6::Move(0, 0);
+    EXPECT_EQ(EnemyK12Shot6::Groups[1][4].x, 230.0f);
+}
+
+// The large craft's ring of eight moves with the diving craft for its 24 frames; plain blits
+// whatever the effects setting.
+TEST_F(LaterKinds, RingTravelsWithTheCraft)
+{
+    EffectsOn = 1;
+    FrameTime = 1.0f / 16.0f;
+    EnemyK18::Members[0] = {.x = 400, .y = 100, .vy = 100, .active = 1, .exploding = 1};
+    BlitLog log;
+    for (int frame = 0; frame < 24; ++frame) {
+        EXPECT_EQ(EnemyK18::Members[0].exploding, 1) << frame;
+        const int x = int(EnemyK18::Members[0].x), y = int(EnemyK18::Members[0].y);
+        log.Clear();
+        EnemyK18::Draw(0);
+        std::vector<BlitLog::Call> ring;
+        for (const auto& c : log.Calls())
+            if (c.slot != ImgZAK51) ring.push_back(c);  // the parked member's body aside
+        ASSERT_EQ(ring.size(), 8u);
+        EXPECT_EQ(ring[0].x, x - 25);
+        EXPECT_EQ(ring[0].y, y + 35);
+        EXPECT_EQ(ring[7].x, x + 112);
+        EXPECT_EQ(ring[7].y, y + 92);
+        EXPECT_EQ(ring[6].slot, ImgZBAK2B);  // K17 has ZBAK3B there
+        for (const auto& c : ring) EXPECT_EQ(c.kind, Kind::Keyed);
+        EnemyK18::Move(0);
+    }
+    EXPECT_EQ(EnemyK18::Members[0].exploding, 0);
+    EXPECT_EQ(EnemyK18::Members[0].active, 0);
+}
+
+// The formations' clocks: K21 starts from 0 after a reset (member 0 on the 30th Tick, member
+// 4 on the 150th, member 0 again on the 181st), W3's keep their count across resets.
+TEST_F(LaterKinds, FormationClocksAcrossResets)
+{
+    for (int t = 1; t <= 200; ++t) {
+        EnemyK21::Tick(0);
+        if (t == 29) {
+            EXPECT_EQ(EnemyK21::Members[0].active, 0);
+        }
+        if (t == 30) {
+            EXPECT_EQ(EnemyK21::Members[0].active, 1);
+        }
+        if (t == 149) {
+            EXPECT_EQ(EnemyK21::Members[4].active, 0);
+        }
+        if (t == 150) {
+            EXPECT_EQ(EnemyK21::Members[4].active, 1);
+        }
+        if (t == 100) EnemyShared::Park(EnemyK21::Members[0]);
+        if (t == 180) {
+            EXPECT_EQ(EnemyK21::Members[0].active, 0);
+        }
+        if (t == 181) {
+            EXPECT_EQ(EnemyK21::Members[0].active, 1);
+        }
+    }
+    for (TimedEnemySlot& m : EnemyW3::Members) m.spawnTimer = 0;
+    for (int t = 0; t < 20; ++t) EnemyW3::Tick(0);
+    Enemies::ResetPools();
+    EXPECT_EQ(EnemyK21::Members[0].spawnTimer, 0);
+    for (const TimedEnemySlot& m : EnemyW3::Members) EXPECT_EQ(m.spawnTimer, 20);
+    for (int t = 20; t < 29; ++t) EnemyW3::Tick(0);
+    EXPECT_EQ(EnemyW3::Members[0].active, 0);
+    EnemyW3::Tick(0);
+    EXPECT_EQ(EnemyW3::Members[0].active, 1) << "W3's clock ran on through the reset";
+    EXPECT_EQ(EnemyW3::Members[0].x, 540.0f);
+    // W3 stands while it bursts; K21 drifts on along its dive.
+    EnemyK21::Members[1] = {.x = 100, .y = 100, .vx = 200, .vy = 200, .active = 1, .exploding = 1};
+    EnemyW3::Members[1] = {.x = 300, .y = 100, .vx = -200, .vy = 200, .active = 1, .exploding = 1};
+    EnemyK21::Draw(0);
+    EnemyW3::Draw(0);
+    EnemyK21::Move(0);
+    EnemyW3::Move(0);
+    EXPECT_GT(EnemyK21::Members[1].y, 100.0f);
+    EXPECT_EQ(EnemyW3::Members[1].y, 100.0f);
+}
+
+// K19 and K20 (W1 and W2) share markers by index: a K20 spawn unlocks K19's marker; the
+// locked marker follows whichever member is drawn; K19's own routines use two records.
+TEST_F(LaterKinds, SharedMarkersCountsAndBounds)
+{
+    EnemyK19::Spawn(0);
+    EXPECT_EQ(EnemyK19::Members[0].active, 1);
+    EXPECT_EQ(EnemyK19::Members[1].active, 1);
+    EXPECT_EQ(EnemyK19::Members[2].active, 0) << "the third record stays parked";
+    EXPECT_EQ(EnemyK19::Members[0].x, 10.0f);
+    EXPECT_EQ(EnemyK19::Members[0].y, -90.0f);
+    EXPECT_GE(EnemyK19::Members[0].vx, 60.0f);
+    EXPECT_LE(EnemyK19::Members[0].vx, 129.0f);
+    EnemyK19::Markers[1].locked = 1;
+    EnemyK19::Draw(0);
+    EXPECT_EQ(EnemyK19::Markers[1].x, 25);
+    EXPECT_EQ(EnemyK19::Markers[1].y, -75);
+    EnemyK20::Spawn(0);
+    EXPECT_EQ(EnemyK19::Markers[1].locked, 0) << "K20's spawn released K19's marker";
+    EXPECT_EQ(EnemyK20::Members[1].y, 60.0f);
+    // W2 leaves from the right at 60; W1 has three members.
+    EnemyW1::Spawn(0);
+    EnemyW2::Spawn(0);
+    EXPECT_EQ(EnemyW1::Members[2].active, 1);
+    EXPECT_EQ(EnemyW2::Members[0].x, 540.0f);
+    // Everything dives out at the bottom or the side and is parked.
+    FrameTime = 0.25f;
+    for (int f = 0; f < 60; ++f) {
+        EnemyK19::Move(0);
+        EnemyK20::Move(0);
+        EnemyW1::Move(0);
+        EnemyW2::Move(0);
+    }
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(EnemyK19::Members[std::size_t(i)].active, 0);
+        EXPECT_EQ(EnemyW2::Members[std::size_t(i)].active, 0);
+    }
+    // Slot k of every pool leaves member k of its own kind.
+    EnemyW1::Members[2] = {.x = 200, .y = 100, .active = 1};
+    EnemyK19::Members[2] = {.x = 400, .y = 300};
+    EnemyW1Shot4::Fire(0);
+    EXPECT_EQ(EnemyW1Shot4::Slots[2].x, 237.0f);
+    EXPECT_EQ(EnemyW1Shot4::Slots[2].y, 130.0f);
+    EnemyK19Shot1::Fire(0);
+    EXPECT_EQ(EnemyK19Shot1::Slots.size(), 2u);
+    // Straight shots ignore the bomb.
+    BombRunning = 1;
+    EnemyW1Shot4::Move(0);
+    EXPECT_EQ(EnemyW1Shot4::Slots[2].active, 1);
+    BombRunning = 0;
+}
+
+// The phase-clock divers: the body frame follows the phase (both neighbours on a border,
+// none above 100); Z3 and Z4 fire only in difficulty mode 1, Z1 always.
+TEST_F(LaterKinds, PhaseFramesAndModeOneFiring)
+{
+    struct FrameCase {
+        float phase;
+        std::vector<int> frames;
+    };
+    const FrameCase frames[] = {{0, {0}},     {5, {0}},  {10, {0, 1}}, {15, {1}},
+                                {30, {2, 3}}, {40, {3, 4}}, {99, {4}},   {100.5f, {}}};
+    BlitLog log;
+    for (const FrameCase& c : frames) {
+        EnemyZ2::Members[0] = {.phase = c.phase, .x = 200, .y = 100, .active = 1};
+        log.Clear();
+        EnemyZ2::Draw(0);
+        std::vector<int> seen;
+        for (const auto& b : log.Of(ImgZ2Body))
+            if (b.x == 200) seen.push_back(b.srcLeft / 100);
+        EXPECT_EQ(seen, c.frames) << c.phase;
+    }
+    for (int mode : {0, 1}) {
+        Enemies::ResetPools();
+        DifficultyMode = mode;
+        for (auto* pool : {&EnemyZ1::Members, &EnemyZ3::Members}) {
+            (*pool)[0] = {.phase = 12, .x = 200, .y = 200, .active = 1};
+            (*pool)[1] = {.phase = 22, .x = 220, .y = 200, .active = 1};
+        }
+        EnemyZ1::Move(0);
+        EnemyZ3::Move(0);
+        EXPECT_EQ(EnemyZ1Shot1::Slots[0].active, 1) << mode;
+        EXPECT_EQ(EnemyZ1Shot2::Slots[4].speed, 340.0f) << mode;
+        EXPECT_EQ(EnemyZ3Shot1::Slots[0].active, mode) << mode;
+        EXPECT_EQ(EnemyZ3Shot2::Slots[0].active, mode) << mode;
+        EXPECT_EQ(EnemyZ1::Members[1].vx, 210.0f);
+        EXPECT_EQ(EnemyZ3::Members[1].vy, -220.0f);
+    }
+    // A hit diver moves once more, then stands while its clock runs on.
+    EnemyZ4::Members[2] = {.phase = 5, .x = 300, .y = 300, .vy = -220, .active = 1};
+    EnemyZ4::Hit(2);
+    EnemyZ4::Move(0);
+    EnemyZ4::Draw(0);
+    const float y = EnemyZ4::Members[2].y;
+    EXPECT_LT(y, 300.0f);
+    EnemyZ4::Move(0);
+    EXPECT_EQ(EnemyZ4::Members[2].y, y);
+}
