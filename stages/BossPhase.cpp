@@ -7,6 +7,7 @@
 #include "stages/attacks/AimedBurst.h"
 #include "stages/attacks/AimedVolley.h"
 #include "stages/attacks/BoltStream.h"
+#include "stages/attacks/ChainShot.h"
 #include "stages/attacks/FiveWayFan.h"
 #include "stages/attacks/LaserBeam.h"
 
@@ -43,6 +44,7 @@ constexpr AttackWindow Stage1Attacks[]{
 constexpr AttackWindow Stage2Attacks[]{
     {100, 300, Boss2FiveWayFan2::Tick}, {100, 300, Boss2FiveWayFan3::Tick},
     {300, 370, Boss2FiveWayFan1::Tick},
+    {380, 600, ChainShot::EarlierStage2},  // the earlier build's chain lightning
     {600, 750, Boss2FiveWayFan4::Tick}, {600, 750, Boss2FiveWayFan5::Tick},
     {750, 850, Boss2StraightBolt1::Tick},
     {850, 950, Boss2StraightBolt1::Tick}, {850, 950, Boss2StraightBolt2::Tick},

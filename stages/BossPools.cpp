@@ -16,6 +16,7 @@
 #include "stages/attacks/RadialRing.h"
 #include "stages/attacks/ThreeWayFan.h"
 #include "stages/attacks/TwinDrop.h"
+#include "stages/attacks/WideFan.h"
 
 namespace BossPools {
 namespace {
@@ -92,12 +93,38 @@ constexpr Entry Stage3[]{
     Of<Boss3DropCluster1>(), Of<Boss3DropCluster2>(), Of<Boss3DropCluster3>(), Of<Boss3DropCluster4>(),
     Of<Boss3DropCluster5>(), Of<Boss3DropCluster6>(), Of<Boss3DropCluster7>(),
 };
-// The attack pools of stages 4 to 8 join their stage's list with their stage.
-constexpr Entry Stage4[]{Of<BossEntry<4>>()};
-constexpr Entry Stage5[]{Of<BossEntry<5>>()};
-constexpr Entry Stage6[]{Of<BossEntry<6>>()};
-constexpr Entry Stage7[]{Of<BossEntry<7>>()};
-constexpr Entry Stage8[]{Of<BossEntry<8>>()};
+constexpr Entry Stage4[]{
+    Of<BossEntry<4>>(), Of<Boss4AimedVolley3>(), Of<Boss4AimedVolley4>(),
+    Of<Boss4TwinDrop1>(), Of<Boss4TwinDrop2>(), Of<Boss4TwinDrop3>(),
+    Of<Boss4AimedVolley1>(), Of<Boss4AimedVolley2>(),
+    Of<Boss4FiveWayFan1>(), Of<Boss4FiveWayFan2>(), Of<Boss4FiveWayFan3>(), Of<Boss4FiveWayFan4>(), Of<Boss4FiveWayFan5>(), Of<Boss4FiveWayFan6>(), Of<Boss4FiveWayFan7>(),
+    Of<Boss4DropCluster1>(), Of<Boss4DropCluster2>(), Of<Boss4DropCluster3>(), Of<Boss4DropCluster4>(), Of<Boss4DropCluster5>(), Of<Boss4DropCluster6>(), Of<Boss4DropCluster7>(), Of<Boss4DropCluster8>(), Of<Boss4DropCluster9>(),
+};
+constexpr Entry Stage5[]{
+    Of<BossEntry<5>>(), Of<Boss5AimedVolley1>(), Of<Boss5AimedVolley2>(),
+    Of<Boss5AimedVolley3>(), Of<Boss5AimedVolley4>(),
+    Of<Boss5FiveWayFan1>(), Of<Boss5FiveWayFan2>(), Of<Boss5FiveWayFan3>(), Of<Boss5FiveWayFan4>(), Of<Boss5FiveWayFan5>(), Of<Boss5FiveWayFan6>(), Of<Boss5FiveWayFan7>(),
+    Of<Boss5DropCluster1>(), Of<Boss5DropCluster2>(), Of<Boss5DropCluster3>(), Of<Boss5DropCluster4>(), Of<Boss5DropCluster5>(), Of<Boss5DropCluster6>(), Of<Boss5DropCluster7>(), Of<Boss5DropCluster8>(), Of<Boss5DropCluster9>(),
+};
+constexpr Entry Stage6[]{
+    Of<BossEntry<6>>(), Of<Boss6TwinDrop1>(), Of<Boss6TwinDrop2>(),
+    Of<Boss6FiveWayFan1>(), Of<Boss6FiveWayFan2>(), Of<Boss6FiveWayFan3>(), Of<Boss6FiveWayFan4>(), Of<Boss6FiveWayFan5>(),
+    Of<Boss6WideFan1>(), Of<Boss6WideFan2>(), Of<Boss6AimedVolley1>(),
+    Of<Boss6DropCluster1>(), Of<Boss6DropCluster2>(), Of<Boss6DropCluster3>(), Of<Boss6DropCluster4>(), Of<Boss6DropCluster5>(), Of<Boss6DropCluster6>(), Of<Boss6DropCluster7>(), Of<Boss6DropCluster8>(), Of<Boss6DropCluster9>(),
+};
+constexpr Entry Stage7[]{
+    Of<BossEntry<7>>(), Of<Boss7TwinDrop1>(), Of<Boss7TwinDrop2>(),
+    Of<Boss7AimedVolley1>(), Of<Boss7AimedVolley2>(),
+    Of<Boss7FiveWayFan1>(), Of<Boss7FiveWayFan2>(), Of<Boss7FiveWayFan3>(), Of<Boss7FiveWayFan4>(), Of<Boss7FiveWayFan5>(),
+    Of<Boss7WideFan1>(), Of<Boss7WideFan2>(),
+    Of<Boss7DropCluster1>(), Of<Boss7DropCluster2>(), Of<Boss7DropCluster3>(), Of<Boss7DropCluster4>(), Of<Boss7DropCluster5>(), Of<Boss7DropCluster6>(), Of<Boss7DropCluster7>(), Of<Boss7DropCluster8>(), Of<Boss7DropCluster9>(),
+};
+constexpr Entry Stage8[]{
+    Of<BossEntry<8>>(),
+    Of<Boss8FiveWayFan1>(), Of<Boss8FiveWayFan2>(), Of<Boss8FiveWayFan3>(), Of<Boss8FiveWayFan4>(), Of<Boss8FiveWayFan5>(),
+    Of<Boss8AimedVolley1>(),
+    Of<Boss8DropCluster1>(), Of<Boss8DropCluster2>(), Of<Boss8DropCluster3>(), Of<Boss8DropCluster4>(), Of<Boss8DropCluster5>(), Of<Boss8DropCluster6>(), Of<Boss8DropCluster7>(), Of<Boss8DropCluster8>(), Of<Boss8DropCluster9>(),
+};
 // clang-format on
 
 template <int Stage>

@@ -34,7 +34,7 @@ TEST_P(StageOneReplay, FightersComeShootAndBurst)
     fs::create_directories(dir);
     const fs::path trace = dir / "trace.tsv";
     ASSERT_EQ(program_run::RunProgram(c.exe, dir,
-                                      {{"SHOOTER_SEED", "3"},
+                                      {{"SHOOTER_SEED", "7"},
                                        {"SHOOTER_INPUT", std::string(TEST_DATA_DIR) +
                                                              "/replays/stage1_hold_fire.txt"},
                                        {"SHOOTER_TRACE", trace.string()}}),

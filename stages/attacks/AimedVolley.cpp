@@ -14,12 +14,8 @@ namespace AimedVolley {
 template <class Rec>
 void Tick(const Kind& k, std::span<Rec> pool)
 {
-    for (Rec& s : pool)
-        if (++s.timer >= k.cycle) s.timer = 0;
-    const int groups = k.count / k.groupSize;
-    for (int g = 0; g < groups && g < int(k.keys.size()); ++g)
-        for (int i = g * k.groupSize; i < (g + 1) * k.groupSize; ++i)
-            if (pool[std::size_t(i)].timer == k.keys[std::size_t(g)]) Fire(k, pool, i, g * k.groupSize);
+    AttackPools::TickGroups(pool, k.cycle, k.keys, k.groupSize,
+                            [&](int slot, int first) { Fire(k, pool, slot, first); });
 }
 
 template <class Rec>
@@ -45,9 +41,12 @@ void Fire(const Kind& k, std::span<Rec> pool, int slot, int groupFirst)
 }
 
 template <class Rec>
-void Move(const Kind&, std::span<Rec> pool)
+void Move(const Kind& k, std::span<Rec> pool)
 {
-    const float right = float(Build().fieldRight), bottom = float(Build().fieldBottom);
+    // Stages 4 to 8 retire at x 640 and y 480 in every build.
+    const bool late = k.stage >= 4;
+    const float right = late ? 640.0f : float(Build().fieldRight);
+    const float bottom = late ? 480.0f : float(Build().fieldBottom);
     for (Rec& s : pool) {
         if (s.active == 0) continue;
         EnemyShared::MoveAlong(s);
@@ -60,13 +59,17 @@ void Move(const Kind&, std::span<Rec> pool)
 template <class Rec>
 void Draw(const Kind& k, std::span<Rec> pool)
 {
-    const int image = k.sheet == Sheet::Val2024 ? ImgVAL2024 : ImgVAL201;
-    const int cells = k.sheet == Sheet::Val2024 ? 24 : 7;
     for (Rec& s : pool) {
+        if (k.sheet == Sheet::DropShot) {  // every slot, one cell, no animation
+            kzDraw::BltClip(int(s.x), int(s.y), ImgDropShot, 0, 0, 20, 20);
+            continue;
+        }
         // Volley records draw their active shots; aimed records every slot (parked ones lie
         // outside the clip).
         if (k.record == Record::Volley && s.active == 0) continue;
-        const int f = s.frame < cells ? s.frame : 0;
+        const int image = k.sheet == Sheet::Val2024 ? ImgVAL2024 : ImgVAL201;
+        const int cells = k.sheet == Sheet::Val2024 ? 24 : 7;
+        const int f = AttackPools::Cell(s.frame, cells);
         kzDraw::BltClip(int(s.x), int(s.y), image, 20 * f, 0, 20 * f + 20, 20);
         s.frame = EnemyShared::NextCell(s.frame, cells);
     }

@@ -65,11 +65,37 @@ Pools::View ViewOf(std::string_view name, std::array<Rec, N>& slots)
                            Pools::Role::EnemyShot);
 }
 
+// The stage reset's view of a kind's one pool (a Member with its kind K and its Slots).
+template <class Member>
+std::span<const Pools::View> ViewsOf()
+{
+    static const std::array v{ViewOf(Member::K.name, Member::Slots)};
+    return v;
+}
+
 // The small boss shots (fans, volleys, bursts): the ship is down when the shot's corner lies
 // 10..30 right of and 20..30 below the ship's, all bounds inclusive.
 bool TouchesShip(float x, float y);
 
-// The boss a kind of stage 1..3 launches from.
+// The group timers of the fans, volleys and twin drops: every slot's timer advances by one
+// and wraps to 0 at the cycle, so all hold one count; then group g's slots, in order, are
+// launched through fire(slot, first slot of g) where the count equals key g.
+template <class Rec, std::size_t K, class Fire>
+void TickGroups(std::span<Rec> pool, int cycle, const std::array<int, K>& keys, int groupSize, Fire fire)
+{
+    for (Rec& s : pool)
+        if (++s.timer >= cycle) s.timer = 0;
+    const int groups = int(pool.size()) / groupSize;
+    for (int g = 0; g < groups && g < int(K); ++g)
+        for (int i = g * groupSize; i < (g + 1) * groupSize; ++i)
+            if (pool[std::size_t(i)].timer == keys[std::size_t(g)]) fire(i, g * groupSize);
+}
+
+// The cell an animation of `cells` cells shows for a phase: a reset phase past the last cell
+// (rand() % 10 against seven cells) shows cell 0 until the phase wraps.
+constexpr int Cell(int frame, int cells) { return frame >= 0 && frame < cells ? frame : 0; }
+
+// The boss a kind of stage 1..8 launches from.
 struct BossPoint {
     float x, y;
 };
@@ -79,38 +105,9 @@ BossPoint BossOf(int stage);
 
 namespace AttackPools {
 
-// A kind that the stages of this game move and draw but never launch: its pool stays parked,
-// so Move and Draw have nothing to do until a stage that launches it arrives.
-struct IdleKind {
-    std::string_view name;
-    int count;
-    int phases;  // the reset's random animation phases (0: every slot at frame 0)
-    bool classicAbsent = false;  // the earlier build has no such kind: no phases drawn
-};
-
 bool ClassicBuild();
 
-template <const auto& Table, int I, class Rec>
-struct Idle {
-    static constexpr const IdleKind& K = Table[I];
-    static inline std::array<Rec, std::size_t(K.count)> Slots{};
-    static void Move(int) {}
-    static void Draw(int) {}
-    static void Reset()
-    {
-        const int phases = K.classicAbsent && ClassicBuild() ? 0 : K.phases;
-        if constexpr (std::is_same_v<Rec, VolleyShot>)
-            AttackPools::Reset(Slots, phases);
-        else
-            EnemyReset::Shots(Slots, phases);
-    }
-    static std::span<const Pools::View> Views()
-    {
-        static const std::array v{ViewOf(K.name, Slots)};
-        return v;
-    }
-};
-
+// The row of a kind table by its name.
 template <const auto& Table>
 consteval int Find(std::string_view name)
 {

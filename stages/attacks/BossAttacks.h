@@ -1,4 +1,4 @@
-// Every attack kind of the bosses of stages 1 to 3, for the stage scripts.
+// Every attack kind of the bosses, for the stage scripts.
 #pragma once
 #include "stages/attacks/AimedBurst.h"
 #include "stages/attacks/AimedVolley.h"
@@ -10,3 +10,4 @@
 #include "stages/attacks/RadialRing.h"
 #include "stages/attacks/ThreeWayFan.h"
 #include "stages/attacks/TwinDrop.h"
+#include "stages/attacks/WideFan.h"

@@ -1,0 +1,87 @@
+#include "stages/attacks/DropCluster.h"
+
+#include "app/GameValues.h"
+#include "enemies/BossRecords.h"
+#include "enemies/EnemyShared.h"
+#include "kzDraw.h"
+#include "kzGlobals.h"
+
+namespace DropCluster {
+namespace {
+
+constexpr EnemyShared::ContactBox Box{14, 30, 24, 30};
+
+// The drift of slot i per pass: -a, +a (two); -a, 0, +a (three); -a, +a, -b, +b (four).
+float Drift(const Kind& k, int i)
+{
+    if (k.count == 3) return i == 0 ? -k.a : i == 2 ? k.a : 0.0f;
+    const float v = i < 2 ? k.a : k.b;
+    return i % 2 == 0 ? -v : v;
+}
+
+}  // namespace
+
+void Fire(const Kind& k, Pool pool)
+{
+    const AttackPools::BossPoint boss = AttackPools::BossOf(k.stage);
+    for (LineShot& s : pool) {
+        if (s.active) continue;
+        s.active = 1;
+        s.x = boss.x + k.dx;
+        s.y = boss.y + k.dy;
+    }
+}
+
+void Move(const Kind& k, Pool pool)
+{
+    const int n = int(pool.size());
+    for (int i = 0; i < n; ++i) {
+        // Every pass drifts the whole cluster, parked slots too (Fire places them anew).
+        for (int d = 0; d < n; ++d) pool[std::size_t(d)].x += Drift(k, d) * FrameTime;
+        LineShot& s = pool[std::size_t(i)];
+        if (s.active == 0) continue;
+        s.vy = k.fall;
+        s.y += s.vy * FrameTime;
+        EnemyShared::RetireAndTouch(s, s.y > 480.0f, true, Box);  // a hit falls on
+    }
+}
+
+void Draw(const Kind& k, Pool pool)
+{
+    for (LineShot& s : pool) {
+        const int f = k.animated ? AttackPools::Cell(s.frame, 16) : 0;
+        kzDraw::BltClip(int(s.x), int(s.y), *k.image, 16 * f, 0, 16 * f + 16, 16);
+        if (k.animated) s.frame = EnemyShared::NextCell(s.frame, 16);
+    }
+}
+
+namespace {
+
+template <int Stage, int... N>
+void FireNine(std::integer_sequence<int, N...>)
+{
+    constexpr int first = AttackPools::Find<Kinds>(Stage == 4 ? "Boss4DropCluster1" : "Boss8DropCluster1");
+    (Member<first + N>::Fire(0), ...);
+}
+
+bool Within(float v, float lo, float hi) { return lo <= v && v <= hi; }
+
+}  // namespace
+
+void ReleaseStage4()
+{
+    if (DifficultyLevel == 1) return;
+    const float hp = Boss4::Record.hitPoints;
+    if (!Within(hp, 740, 770) && !Within(hp, 460, 490) && !Within(hp, 60, 90)) return;
+    FireNine<4>(std::make_integer_sequence<int, 9>());
+    Boss4DropCluster8::Fire(0);  // the script fires kind 8 twice; the second finds it all flying
+}
+
+void ReleaseStage8()
+{
+    const float counter = float(Boss8::Record.attackCycle);
+    if (!Within(counter, 390, 460) && !Within(counter, 1140, 1200)) return;
+    FireNine<8>(std::make_integer_sequence<int, 9>());
+}
+
+}  // namespace DropCluster
