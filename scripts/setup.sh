@@ -12,6 +12,9 @@ PACKAGES=(
 if [ "${SHOOTER_SETUP_EXTRA:-}" = "desktop" ]; then
   PACKAGES+=(xvfb xdotool imagemagick)
 fi
+if [ "${SHOOTER_SETUP_EXTRA:-}" = "fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
