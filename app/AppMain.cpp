@@ -66,6 +66,9 @@ void MessageLoop()
 int AppMain(int argc, char** argv)
 {
     const BuildSettings& build = Build();
+    // A run variable that cannot be taken ends the run before anything opens, rather than
+    // running without the limit or seed it asked for.
+    if (pf::reportRunConfigProblems()) return 2;
 
     Shell::ResetAppState();
     if (!Shell::CheckSingleInstance(build.windowTitle)) return 0;

@@ -15,6 +15,7 @@ struct Column {
 };
 std::vector<Column> columns;
 std::FILE* file = nullptr;
+std::string filePath;
 int passSceneChanged = 0;
 int passSceneRan = 0;
 
@@ -39,9 +40,21 @@ bool Open(const std::string& path)
         std::fprintf(stderr, "trace: cannot create %s\n", path.c_str());
         return false;
     }
+    filePath = path;
     WriteHeader();
     return true;
 }
+
+namespace {
+// A write that failed (a full device, say) is said once; the trace stops there.
+void CheckWritten()
+{
+    if (file == nullptr || std::ferror(file) == 0) return;
+    std::fprintf(stderr, "trace: cannot write %s\n", filePath.c_str());
+    std::fclose(file);
+    file = nullptr;
+}
+}  // namespace
 
 bool IsOpen() { return file != nullptr; }
 
@@ -62,10 +75,14 @@ void Row(long pass)
         }
     }
     std::fputc('\n', file);
+    CheckWritten();
 }
 
 void Close()
 {
+    if (file == nullptr) return;
+    std::fflush(file);
+    CheckWritten();
     if (file == nullptr) return;
     std::fclose(file);
     file = nullptr;

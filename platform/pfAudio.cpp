@@ -61,6 +61,7 @@ std::vector<int16_t> gCaptured;
 FILE* gWav = nullptr;
 uint32_t gWavBytes = 0;
 std::string gWavPath;  // the recording goes on in this file when the device opens again
+bool gWavFailed = false;  // said once on standard error; the run records nothing more
 
 std::array<int32_t, 2 * detail::MixBlockFrames> gAccumulator;
 
@@ -214,7 +215,12 @@ void recordHeadless(const int16_t* out, uint32_t frames)
         std::fseek(gWav, 0, SEEK_SET);
         writeWavHeader(gWav, gWavBytes);
         std::fseek(gWav, 0, SEEK_END);
-        std::fflush(gWav);
+        if (std::fflush(gWav) != 0 || std::ferror(gWav)) {
+            std::fprintf(stderr, "SHOOTER_AUDIO_OUT: cannot write %s\n", gWavPath.c_str());
+            std::fclose(gWav);
+            gWav = nullptr;
+            gWavFailed = true;
+        }
     }
 }
 
@@ -293,7 +299,7 @@ bool openAudio()
         std::lock_guard mixing(gMixing);
         std::lock_guard lock(gLock);
         gOpen = true;
-        if (const char* path = std::getenv("SHOOTER_AUDIO_OUT"); path && *path && !gWav) {
+        if (const char* path = std::getenv("SHOOTER_AUDIO_OUT"); path && *path && !gWav && !(gWavFailed && gWavPath == path)) {
             // A device closed and opened again in one run (a sound restore) keeps adding
             // to the run's recording instead of starting it over.
             if (gWavPath == path && (gWav = std::fopen(path, "r+b")) != nullptr) {
@@ -301,7 +307,12 @@ bool openAudio()
             } else if ((gWav = std::fopen(path, "wb")) != nullptr) {
                 gWavPath = path;
                 gWavBytes = 0;
+                gWavFailed = false;
                 writeWavHeader(gWav, 0);
+            } else {
+                std::fprintf(stderr, "SHOOTER_AUDIO_OUT: cannot create %s\n", path);
+                gWavPath = path;
+                gWavFailed = true;
             }
         }
         detail::setClockAdvanceHook(&onClockAdvance);

@@ -39,6 +39,34 @@ std::optional<long> parseLong(std::string_view text)
     return negative ? -value : value;
 }
 
+constexpr long MaxPass = 2147483647;
+
+// The items of a comma-separated list, spaces around each left out.
+std::vector<std::string_view> passList(std::string_view list)
+{
+    std::vector<std::string_view> items;
+    if (list.empty()) return items;
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t end = list.find(',', start);
+        if (end == std::string_view::npos) end = list.size();
+        std::string_view item = list.substr(start, end - start);
+        while (!item.empty() && (item.front() == ' ' || item.front() == '\t')) item.remove_prefix(1);
+        while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.remove_suffix(1);
+        items.push_back(item);
+        start = end + 1;
+    }
+    return items;
+}
+
+// A whole number from `low` to `high`; nullopt for anything else.
+std::optional<long> numberIn(std::string_view text, long low, long high)
+{
+    auto n = parseLong(text);
+    if (n && *n >= low && *n <= high) return n;
+    return std::nullopt;
+}
+
 RunConfig readEnvironment()
 {
     auto env = [](const char* name) -> std::string {
@@ -46,13 +74,34 @@ RunConfig readEnvironment()
         return v ? v : "";
     };
     RunConfig c;
-    c.headless = env("SHOOTER_HEADLESS") == "1";
-    if (auto seed = parseLong(env("SHOOTER_SEED"))) c.seed = uint32_t(*seed);
+    auto problem = [&](const char* name, const std::string& value, const char* wanted) {
+        c.problems.push_back(std::string(name) + ": \"" + value + "\" is not " + wanted);
+    };
+    const std::string headlessFlag = env("SHOOTER_HEADLESS");
+    c.headless = headlessFlag == "1";
+    if (!headlessFlag.empty() && headlessFlag != "0" && headlessFlag != "1")
+        problem("SHOOTER_HEADLESS", headlessFlag, "0 or 1");
+    if (std::string seed = env("SHOOTER_SEED"); !seed.empty()) {
+        if (auto n = numberIn(seed, 0, 4294967295L))
+            c.seed = uint32_t(*n);
+        else
+            problem("SHOOTER_SEED", seed, "a number from 0 to 4294967295");
+    }
     c.inputFile = env("SHOOTER_INPUT");
-    if (auto frames = parseLong(env("SHOOTER_FRAMES")); frames && *frames >= 0) c.frames = *frames;
+    if (std::string frames = env("SHOOTER_FRAMES"); !frames.empty()) {
+        if (auto n = numberIn(frames, 1, MaxPass))
+            c.frames = *n;
+        else
+            problem("SHOOTER_FRAMES", frames, "a number from 1 to 2147483647");
+    }
     c.traceFile = env("SHOOTER_TRACE");
     c.screenshotDir = env("SHOOTER_SCREENSHOT_DIR");
     c.screenshotAt = env("SHOOTER_SCREENSHOT_AT");
+    for (std::string_view item : passList(c.screenshotAt))
+        if (!numberIn(item, 1, MaxPass)) {
+            problem("SHOOTER_SCREENSHOT_AT", c.screenshotAt, "a list of pass numbers from 1 to 2147483647");
+            break;
+        }
     return c;
 }
 
@@ -124,6 +173,12 @@ bool sameNoCase(std::string_view a, std::string_view b)
 }  // namespace
 
 const RunConfig& runConfig() { return config(); }
+
+bool reportRunConfigProblems()
+{
+    for (const std::string& p : config().problems) std::fprintf(stderr, "%s\n", p.c_str());
+    return !config().problems.empty();
+}
 
 bool headless() { return config().headless; }
 
@@ -276,17 +331,8 @@ void afterPresent(const Surface* presented)
     if (c.screenshotDir.empty() || c.screenshotAt.empty() || !presented) return;
     if (!s.shotsParsed) {
         s.shotsParsed = true;
-        std::string_view list = c.screenshotAt;
-        size_t start = 0;
-        while (start <= list.size()) {
-            size_t end = list.find(',', start);
-            if (end == std::string_view::npos) end = list.size();
-            if (auto p = parseLong(words(list.substr(start, end - start)).empty()
-                                       ? std::string_view{}
-                                       : words(list.substr(start, end - start))[0]))
-                s.shotPasses.insert(*p);
-            start = end + 1;
-        }
+        for (std::string_view item : passList(c.screenshotAt))
+            if (auto p = parseLong(item)) s.shotPasses.insert(*p);
     }
     if (!s.shotPasses.count(s.pass)) return;
     std::error_code ec;

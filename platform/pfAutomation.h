@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "pfDisplay.h"
 
@@ -23,6 +24,8 @@ struct RunConfig {
     std::string traceFile;
     std::string screenshotDir;
     std::string screenshotAt;  // comma-separated pass numbers
+    // Variables whose value could not be taken, one message each ("SHOOTER_FRAMES: ...").
+    std::vector<std::string> problems;
 };
 
 // Reads the environment once; later calls return the same record.
@@ -30,6 +33,9 @@ const RunConfig& runConfig();
 bool headless();
 // Overrides for tests that run the layer in-process.
 void setRunConfig(const RunConfig&);
+// Writes each problem of the environment to standard error; true when there was any (the
+// program then ends before it opens a window).
+bool reportRunConfigProblems();
 
 // The shell numbers its idle passes from 1. beginIdlePass(n) queues the scripted events of
 // pass n (they arrive through pollEvent before the pass runs) and, once n passes have run

@@ -137,11 +137,12 @@ TEST(InstanceHelper, TryAcquire)
     _exit(acquireInstance(name) ? 3 : 0);
 }
 
-int runHelper(const std::string& name, bool headlessChild)
+int runHelper(const std::string& name, bool headlessChild, bool childGetsLockDir = true)
 {
     pid_t pid = fork();
     if (pid == 0) {
         setenv("PF_INSTANCE_HELPER_NAME", name.c_str(), 1);
+        if (!childGetsLockDir) unsetenv("SHOOTER_LOCK_DIR");
         if (headlessChild)
             setenv("SHOOTER_HEADLESS", "1", 1);
         else
@@ -154,15 +155,30 @@ int runHelper(const std::string& name, bool headlessChild)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The lock files go to a folder of the test's own, removed afterwards: nothing is left in
+// /tmp or the runtime folder.
 class Instance : public testing::Test {
 protected:
     void SetUp() override
     {
-        unsetenv("SHOOTER_LOCK_DIR");
+        fs::remove_all(locks);
+        fs::create_directories(locks);
+        setenv("SHOOTER_LOCK_DIR", locks.c_str(), 1);
         setRunConfig(RunConfig{});  // a real run, not headless
     }
-    void TearDown() override { releaseInstance(); }
+    void TearDown() override
+    {
+        releaseInstance();
+        unsetenv("SHOOTER_LOCK_DIR");
+        fs::remove_all(locks);
+        const std::string key = detail::instanceKey(name);
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        for (const char* shared : {"/tmp", runtime ? runtime : "/tmp"}) {
+            EXPECT_FALSE(fs::exists(fs::path(shared) / (key + ".lock"))) << shared;
+        }
+    }
     std::string name = "VARKANDOR STRIKE test " + std::to_string(getpid()) + ":KzMutex";
+    fs::path locks = fs::path(testing::TempDir()) / ("instance-locks-" + std::to_string(getpid()));
 };
 
 TEST_F(Instance, SecondProcessIsRefusedAndAsksTheFirstToRaise)
@@ -181,12 +197,10 @@ TEST_F(Instance, SecondProcessIsRefusedAndAsksTheFirstToRaise)
 TEST_F(Instance, HeadlessRunsKeepToThemselvesUnlessGivenAFolder)
 {
     ASSERT_TRUE(acquireInstance(name));
-    EXPECT_EQ(runHelper(name, true), 3);
+    EXPECT_EQ(runHelper(name, true, false), 3);
     releaseInstance();
 
-    const std::string dir = testing::TempDir();
-    setenv("SHOOTER_LOCK_DIR", dir.c_str(), 1);
-    ASSERT_TRUE(acquireInstance(name));
+    ASSERT_TRUE(acquireInstance(name));  // SHOOTER_LOCK_DIR names a folder
     EXPECT_EQ(runHelper(name, true), 0);
 }
 
