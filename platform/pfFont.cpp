@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -46,6 +47,7 @@ namespace {
 
 FT_Library library = nullptr;
 bool started = false;
+void shutdown();
 
 bool start()
 {
@@ -53,6 +55,7 @@ bool start()
         started = true;
         if (FT_Init_FreeType(&library) != 0) library = nullptr;
         FcInit();
+        std::atexit(shutdown);
     }
     return library != nullptr;
 }
@@ -134,9 +137,10 @@ std::optional<Match> standardFace(bool mincho)
 
 // A face name to a file: the standard names, then an installed family of exactly that
 // name, else the standard gothic. Results are remembered.
+std::map<std::tuple<std::string, bool, bool>, std::optional<Match>> known;
+
 std::optional<Match> resolve(const std::string& face, bool bold, bool italic)
 {
-    static std::map<std::tuple<std::string, bool, bool>, std::optional<Match>> known;
     const auto key = std::make_tuple(face, bold, italic);
     if (auto it = known.find(key); it != known.end()) return it->second;
     std::optional<Match> m;
@@ -363,6 +367,23 @@ void fillQuad(Surface* s, const double (&px)[4], const double (&py)[4], uint16_t
         for (int x = std::max(clip.left, int(std::ceil(xl - 0.5))); x < std::min(clip.right, int(std::ceil(xr - 0.5))); ++x)
             s->row(y)[x] = pixel;
     }
+}
+
+// At exit: every size, face and the libraries' own state let go.
+void shutdown()
+{
+    fonts.clear();
+    for (auto& inst : instances)
+        for (Sized* s : {&inst->primary, &inst->fallback})
+            if (s->size) FT_Done_Size(s->size);
+    instances.clear();
+    for (auto& [key, face] : openFaces)
+        if (face) FT_Done_Face(face);
+    openFaces.clear();
+    known.clear();
+    if (library) FT_Done_FreeType(library);
+    library = nullptr;
+    FcFini();  // fontconfig keeps its configuration until told to let it go
 }
 
 }  // namespace
