@@ -8,6 +8,7 @@
 #include "app/GameValues.h"
 #include "app/SceneEnding.h"
 #include "enemies/EnemyPools.h"
+#include "player/LockOn.h"
 #include "player/PlayerReset.h"
 
 namespace Pools {
@@ -84,7 +85,10 @@ std::span<const Pools::View> NoPools() { return {}; }
 const std::array manifest{
     Pools::Group{"power item", &PowerItem::Reset, &PowerItem::PoolViews},
     Pools::Group{"game values", &GameValues, &NoPools},
+    Pools::Group{"lock-on sight", &LockSight::Reset, &LockSight::PoolViews},
     Pools::Group{"lock markers", &Enemies::ResetMarkers, &Enemies::MarkerViews},
+    Pools::Group{"boss lock points and lock lasers", &LockLasers::ResetPointsAndLasers,
+                 &LockLasers::PoolViews},
     Pools::Group{"player objects", &Player::ResetPools, &Player::PoolViews},
     Pools::Group{"ending slides", &EndingSlides::Reset, &EndingSlides::PoolViews},
     Pools::Group{"enemy kinds and large craft", &Enemies::ResetPools, &Enemies::PoolViews},
