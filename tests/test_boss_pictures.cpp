@@ -14,9 +14,9 @@
 #include "stages/Bosses.h"
 #include "stages/attacks/BossAttacks.h"
 #include "blit_log.h"
+#include "generated_art.h"
 #include "kzdraw_fixture.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -25,7 +25,7 @@ protected:
     BossPictures() : KzDisplay(800, 480) {}
     void SetUp() override
     {
-        if (!fs::exists(fs::path(GAME_DIR) / "IMAGE" / "BOSS1.BMP"))
+        if (!GeneratedArtPresent("BOSS1"))
             GTEST_SKIP() << "the generated asset set is not built";
         KzDisplay::SetUp();
         SelectBuild(WindowedSettings);
@@ -52,25 +52,9 @@ protected:
         PlayerX = 90.0f;
         PlayerY = 300.0f;
         FrameTime = 1.0f / 64.0f;
-        fs::create_directories("boss-pictures");
     }
-    static int Load(const std::string& stem)
-    {
-        const std::string path = std::string(GAME_DIR) + "/IMAGE/" + stem + ".BMP";
-        uint16_t w = 0, h = 0;
-        pf::Surface* picture = kzDraw::LoadBitmapSurface(path, &w, &h, 1);
-        EXPECT_NE(picture, nullptr) << path;
-        if (!picture) return 0;
-        const int slot = kzDraw::CreateObject(w, h, 1);
-        kzDraw::CopyBitmap(kzDraw::SlotSurface(slot), picture, 0, 0, 0, 0);
-        pf::destroySurface(picture);
-        kzDraw::SetColorKey(slot, 0);
-        return slot;
-    }
-    static void Save(const char* name)
-    {
-        EXPECT_TRUE(pf::writeBmp24(kzDraw::BackBuffer, std::string("boss-pictures/") + name));
-    }
+    static int Load(const std::string& stem) { return LoadGeneratedArt(stem); }
+    static void Save(const char* name) { SaveBackBuffer("boss-pictures", name); }
     static void Place(int stage, float x, float y, float hitPoints)
     {
         BossState& b = Bosses::OfStage(stage)->state;

@@ -9,9 +9,9 @@
 #include "app/GameValues.h"
 #include "blit_log.h"
 #include "enemies/Craft.h"
+#include "generated_art.h"
 #include "kzdraw_fixture.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -20,7 +20,7 @@ protected:
     CraftPictures() : KzDisplay(800, 480) {}
     void SetUp() override
     {
-        if (!fs::exists(fs::path(GAME_DIR) / "IMAGE" / "ZAK52.BMP"))
+        if (!GeneratedArtPresent("ZAK52"))
             GTEST_SKIP() << "the generated asset set is not built";
         KzDisplay::SetUp();
         SelectBuild(WindowedSettings);
@@ -47,25 +47,9 @@ protected:
         PlayerX = 60.0f;
         PlayerY = 220.0f;
         FrameTime = 1.0f / 64.0f;
-        fs::create_directories("craft-pictures");
     }
-    static int Load(const std::string& stem)
-    {
-        const std::string path = std::string(GAME_DIR) + "/IMAGE/" + stem + ".BMP";
-        uint16_t w = 0, h = 0;
-        pf::Surface* picture = kzDraw::LoadBitmapSurface(path, &w, &h, 1);
-        EXPECT_NE(picture, nullptr) << path;
-        if (!picture) return 0;
-        const int slot = kzDraw::CreateObject(w, h, 1);
-        kzDraw::CopyBitmap(kzDraw::SlotSurface(slot), picture, 0, 0, 0, 0);
-        pf::destroySurface(picture);
-        kzDraw::SetColorKey(slot, 0);
-        return slot;
-    }
-    static void Save(const char* name)
-    {
-        EXPECT_TRUE(pf::writeBmp24(kzDraw::BackBuffer, std::string("craft-pictures/") + name));
-    }
+    static int Load(const std::string& stem) { return LoadGeneratedArt(stem); }
+    static void Save(const char* name) { SaveBackBuffer("craft-pictures", name); }
     // Every recorded blit of the frame lies at least partly inside the clip, and none of the
     // pictures named reaches outside it.
     static void ExpectInsideClip(const BlitLog& log, std::initializer_list<int> whole)
