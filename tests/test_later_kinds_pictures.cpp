@@ -3,7 +3,6 @@
 // members. Every recorded blit of a kind in play lies inside the clip, parked slots outside
 // it; each frame is written as a BMP to look at (later-kinds-pictures/ below the test's
 // working folder).
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,10 +16,9 @@
 #include "enemies/EnemyFighters.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemySwoopers.h"
+#include "generated_art.h"
 #include "kzdraw_fixture.h"
 #include "player/LockOn.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -29,7 +27,7 @@ protected:
     LaterKindsPictures() : KzDisplay(800, 480) {}
     void SetUp() override
     {
-        if (!fs::exists(fs::path(GAME_DIR) / "IMAGE" / "K10BODY.BMP"))
+        if (!GeneratedArtPresent("K10BODY"))
             GTEST_SKIP() << "the generated asset set is not built";
         KzDisplay::SetUp();
         SelectBuild(WindowedSettings);
@@ -59,30 +57,14 @@ protected:
         PlayerX = 380.0f;
         PlayerY = 420.0f;
         FrameTime = 1.0f / 64.0f;
-        fs::create_directories("later-kinds-pictures");
     }
     void TearDown() override
     {
         DifficultyMode = 0;
         KzDisplay::TearDown();
     }
-    static int Load(const std::string& stem)
-    {
-        const std::string path = std::string(GAME_DIR) + "/IMAGE/" + stem + ".BMP";
-        uint16_t w = 0, h = 0;
-        pf::Surface* picture = kzDraw::LoadBitmapSurface(path, &w, &h, 1);
-        EXPECT_NE(picture, nullptr) << path;
-        if (!picture) return 0;
-        const int slot = kzDraw::CreateObject(w, h, 1);
-        kzDraw::CopyBitmap(kzDraw::SlotSurface(slot), picture, 0, 0, 0, 0);
-        pf::destroySurface(picture);
-        kzDraw::SetColorKey(slot, 0);
-        return slot;
-    }
-    static void Save(const char* name)
-    {
-        EXPECT_TRUE(pf::writeBmp24(kzDraw::BackBuffer, std::string("later-kinds-pictures/") + name));
-    }
+    static int Load(const std::string& stem) { return LoadGeneratedArt(stem); }
+    static void Save(const char* name) { SaveBackBuffer("later-kinds-pictures", name); }
     // Blits of parked slots (x -500) lie outside the clip; every other one reaches into it.
     static int ExpectInsideClip(const BlitLog& log)
     {
