@@ -32,23 +32,27 @@ struct BuildSettings {
     int markerReleaseRight;  // EnemyM1's marker release bound; M2..M4 one more each
     float craftHoldY;      // hold height of CraftL5 and the mid-boss craft (full screen: 30 lower)
     float craftB2EntryY;   // CraftB2's entry height before its random part
+    bool joystickDirectionDeadZone;  // kzJoystick::Direction reads with the dead zone (earlier build)
 };
 
 inline constexpr BuildSettings WindowedSettings{
     BuildKind::Windowed, "VARKANDOR STRIKE SHOOTING BATTLE", 3, 0, 800, 480, 0, 0, 800, 480,
     0, 480, 800, 0, 2550.0f, true, true, 500, 999, 210, true, 2550.0f, 190,
     13, 50, 800, 700,
-    140.0f, 140.0f};
+    140.0f, 140.0f,
+    false};
 inline constexpr BuildSettings FullScreenSettings{
     BuildKind::FullScreen, "VARKANDOR STRIKE SHOOTING BATTLE", 0, 1, 800, 600, 0, 60, 800, 540,
     60, 540, 800, 0, 2550.0f, true, true, 500, 999, 240, true, 2550.0f, 220,
     13, 170, 800, 700,
-    170.0f, 200.0f};
+    170.0f, 200.0f,
+    false};
 inline constexpr BuildSettings ClassicSettings{
     BuildKind::Classic, "Sample Game", 0, 1, 640, 480, 0, 0, 640, 480,
     0, 480, 640, 80, 500.0f, false, false, 1024, 777, 210, false, 500.0f, 190,
     8, 50, 540, 540,
-    140.0f, -30.0f};
+    140.0f, -30.0f,
+    true};
 
 // The record in force; set once by the program's entry.
 const BuildSettings& Build();

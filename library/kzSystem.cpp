@@ -133,11 +133,9 @@ int NextKeyEdge(int state, bool down, bool blocked)
     return blocked ? 0 : state;
 }
 
-void GetKeyEdge(int key, int& state)
-{
-    const bool blocked = TransitionLevel != 0 || kzDraw::ScrollViewOn() || KeyCapture != 0;
-    state = NextKeyEdge(state, pf::keyDown(key), blocked);
-}
+bool detail::InputHeldOff() { return TransitionLevel != 0 || kzDraw::ScrollViewOn() || KeyCapture != 0; }
+
+void GetKeyEdge(int key, int& state) { state = NextKeyEdge(state, pf::keyDown(key), detail::InputHeldOff()); }
 
 int WaitKeyList(std::initializer_list<int> codes)
 {
