@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -68,23 +69,28 @@ bool headerFits(std::span<const uint8_t> file)
     }
 }
 
-// Every pixel of a BMP file as 8-bit r, g, b: `begin`(width, height) once (false stops),
-// then `put`(x, y, r, g, b) row by row. false when the file cannot be read.
-template <typename Begin, typename Put>
-bool readBmp(std::span<const uint8_t> file, Begin begin, Put put)
+// The file decoded by SDL, after the header check; sub-byte palettes widened to 32 bits.
+// nullptr when it cannot be read.
+SDL_Surface* loadBmp(std::span<const uint8_t> file)
 {
-    if (file.empty() || file.size() > size_t(INT32_MAX) || !headerFits(file)) return false;
+    if (file.empty() || file.size() > size_t(INT32_MAX) || !headerFits(file)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(file.data(), int(file.size()));
-    if (!rw) return false;
+    if (!rw) return nullptr;
     SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
-    if (!loaded) return false;
-    // Sub-byte palettes are widened by SDL first; everything else is read pixel by pixel.
-    if (loaded->format->BitsPerPixel < 8) {
+    if (loaded && loaded->format->BitsPerPixel < 8) {
         SDL_Surface* wide = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
         SDL_FreeSurface(loaded);
         loaded = wide;
-        if (!loaded) return false;
     }
+    return loaded;
+}
+
+// Every pixel of a decoded file as 8-bit r, g, b: `begin`(width, height) once (false stops),
+// then `put`(x, y, r, g, b) row by row. Frees `loaded`; false when the pixels cannot be read.
+template <typename Begin, typename Put>
+bool eachPixel(SDL_Surface* loaded, Begin begin, Put put)
+{
+    if (!loaded) return false;
     const int bytes = loaded->format->BytesPerPixel;
     // Unreadable pixels: no picture rather than a blank one.
     bool ok = begin(loaded->w, loaded->h) && SDL_LockSurface(loaded) == 0;
@@ -111,14 +117,23 @@ bool readBmp(std::span<const uint8_t> file, Begin begin, Put put)
     return ok;
 }
 
-}  // namespace
+// Whether SDL's own conversion to 5-6-5 gives exactly our values for this source. It
+// truncates 8-bit channels (and palette colours) as we do, and a 5-6-5 source is copied;
+// other channels of fewer than 8 bits (5-5-5) it shifts instead of widening, which gives
+// another green, so those keep our loop. Proven over the BMP suite and the generated set.
+bool sdlConvertsAsWe(const SDL_PixelFormat* format)
+{
+    if (format->palette) return true;
+    if (format->format == SDL_PIXELFORMAT_RGB565) return true;
+    return format->Rloss == 0 && format->Gloss == 0 && format->Bloss == 0;
+}
 
-Surface* decodeBmp(std::span<const uint8_t> file)
+// Our own conversion, pixel by pixel, where SDL's would differ.
+Surface* convertByPixel(SDL_Surface* loaded)
 {
     Surface* out = nullptr;
-    const bool ok = readBmp(
-        file,
-        [&](int w, int h) { return (out = createSurface(w, h)) != nullptr; },
+    const bool ok = eachPixel(
+        loaded, [&](int w, int h) { return (out = createSurface(w, h)) != nullptr; },
         [&](int x, int y, uint8_t r, uint8_t g, uint8_t b) {
             // Truncate each channel: r >> 3, g >> 2, b >> 3.
             out->row(y)[x] = uint16_t(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
@@ -130,11 +145,41 @@ Surface* decodeBmp(std::span<const uint8_t> file)
     return out;
 }
 
+}  // namespace
+
+Surface* decodeBmp(std::span<const uint8_t> file)
+{
+    SDL_Surface* loaded = loadBmp(file);
+    if (!loaded) return nullptr;
+    if (!sdlConvertsAsWe(loaded->format)) return convertByPixel(loaded);
+    if (loaded->format->BytesPerPixel == 3) {
+        // SDL has no direct path from 24 bits to 5-6-5, only its generic one; by way of
+        // 32 bits it takes two of its fast ones, with the same result.
+        SDL_Surface* wide = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
+        SDL_FreeSurface(loaded);
+        loaded = wide;
+        if (!loaded) return nullptr;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB565, 0);
+    SDL_FreeSurface(loaded);
+    if (!converted) return nullptr;
+    Surface* out = nullptr;
+    if (SDL_LockSurface(converted) == 0) {  // unreadable pixels: no picture
+        out = createSurface(converted->w, converted->h);
+        for (int y = 0; out && y < converted->h; ++y)
+            std::memcpy(out->row(y), static_cast<const uint8_t*>(converted->pixels) + size_t(y) * size_t(converted->pitch),
+                        size_t(converted->w) * 2);
+        SDL_UnlockSurface(converted);
+    }
+    SDL_FreeSurface(converted);
+    return out;
+}
+
 std::optional<BmpColors> decodeBmpColors(std::span<const uint8_t> file)
 {
     BmpColors out;
-    const bool ok = readBmp(
-        file,
+    const bool ok = eachPixel(
+        loadBmp(file),
         [&](int w, int h) {
             if (w < 1 || h < 1 || w > MaxSurfaceSide || h > MaxSurfaceSide) return false;
             out.width = w;

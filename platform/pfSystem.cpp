@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <string>
 
 namespace pf {
@@ -55,22 +57,47 @@ fs::path programDir()
 
 namespace {
 
+// Folder listings, made once and kept for the run: every asset load would otherwise list
+// its folder again to match a name without regard to case. A look-up that finds nothing
+// lists again (the folder may have changed since), so a listing is never the reason a
+// name that exists is missed.
+struct Listings {
+    std::mutex lock;
+    std::map<fs::path, std::vector<std::string>> folders;  // names in name order
+};
+Listings& listings()
+{
+    static Listings l;
+    return l;
+}
+
+// The folder's names, listed on first use; empty when it cannot be listed.
+const std::vector<std::string>& listing(const fs::path& dir)
+{
+    auto& folders = listings().folders;
+    auto found = folders.find(dir);
+    if (found != folders.end()) return found->second;
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), endIt; !ec && it != endIt; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return folders.emplace(dir, std::move(names)).first->second;
+}
+
 // Tries each component exactly first, then every case-insensitive match in name order,
 // backing up when a choice leads nowhere (an "image" folder beside "IMAGE").
 std::optional<fs::path> resolveParts(const fs::path& at, const std::vector<std::string_view>& parts, size_t i)
 {
-    std::error_code ec;
-    if (i == parts.size()) return fs::exists(at, ec) ? std::optional<fs::path>(at) : std::nullopt;
-    std::vector<std::string> candidates;
-    if (fs::exists(at / parts[i], ec)) candidates.emplace_back(parts[i]);
-    std::vector<std::string> others;
-    for (fs::directory_iterator it(at, ec), endIt; !ec && it != endIt; it.increment(ec)) {
-        std::string entry = it->path().filename().string();
-        if (entry != parts[i] && equalNoCase(entry, parts[i])) others.push_back(entry);
-    }
-    std::sort(others.begin(), others.end());
-    candidates.insert(candidates.end(), others.begin(), others.end());
-    for (const std::string& name : candidates)
+    if (i == parts.size()) return at;
+    const std::vector<std::string>& names = listing(at);
+    std::vector<std::string_view> candidates;
+    // "." and ".." are in no listing but always lead somewhere.
+    if (parts[i] == "." || parts[i] == ".." || std::binary_search(names.begin(), names.end(), parts[i]))
+        candidates.push_back(parts[i]);
+    for (const std::string& entry : names)
+        if (entry != parts[i] && equalNoCase(entry, parts[i])) candidates.push_back(entry);
+    for (std::string_view name : candidates)
         if (auto found = resolveParts(at / name, parts, i + 1)) return found;
     return std::nullopt;
 }
@@ -89,6 +116,9 @@ std::optional<fs::path> resolveFile(const fs::path& base, std::string_view relat
         if (end > start) parts.emplace_back(name.data() + start, end - start);
         start = end + 1;
     }
+    std::lock_guard lock(listings().lock);
+    if (auto found = resolveParts(base, parts, 0)) return found;
+    listings().folders.clear();  // a miss: look at the folders as they are now
     return resolveParts(base, parts, 0);
 }
 

@@ -8,6 +8,7 @@
 #include <climits>
 
 #include <filesystem>
+#include <iostream>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -314,6 +315,43 @@ TEST(Bmp, GoodFilesDecodeToTheirPictures)
         ASSERT_EQ(surfaceHeight(s.get()), h);
         EXPECT_EQ(pixels(s.get()), expected);
     }
+}
+
+// Pictures go through SDL's own conversion to 5-6-5 where it gives our values: every file
+// of the BMP suite and of the generated set decodes bit for bit as the per-pixel reading
+// of its colours, truncated channel by channel, does.
+TEST(Bmp, LibraryConversionGivesOurValuesBitForBit)
+{
+    std::vector<std::filesystem::path> files;
+    for (const char* dir : {"/bmpsuite/good", "/bmpsuite/bad"})
+        for (const auto& e : std::filesystem::directory_iterator(std::string(TEST_DATA_DIR) + dir))
+            files.push_back(e.path());
+    size_t generated = 0;
+    for (const std::string& dir : {std::string(GAME_DIR) + "/IMAGE", std::string(GAME_DIR), std::string(CLASSIC_DIR)}) {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+            if (e.path().extension() == ".BMP") {
+                files.push_back(e.path());
+                ++generated;
+            }
+    }
+    size_t decoded = 0;
+    for (const auto& path : files) {
+        SCOPED_TRACE(path.string());
+        auto bytes = fileBytes(path.string());
+        SurfacePtr s(decodeBmp(bytes));
+        auto colors = decodeBmpColors(bytes);
+        ASSERT_EQ(s != nullptr, colors.has_value());
+        if (!s) continue;
+        ++decoded;
+        ASSERT_EQ(surfaceWidth(s.get()), colors->width);
+        ASSERT_EQ(surfaceHeight(s.get()), colors->height);
+        std::vector<uint16_t> expected;
+        for (Rgb c : colors->pixels) expected.push_back(toPixel(Format565, c));
+        ASSERT_EQ(pixels(s.get()), expected);
+    }
+    EXPECT_GE(decoded, 16u);
+    if (generated == 0) std::cout << "[          ] the generated set is not built: BMP suite only\n";
 }
 
 TEST(Bmp, BadFilesAreRefusedOrHarmless)

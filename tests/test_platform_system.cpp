@@ -71,6 +71,21 @@ TEST_F(Files, ResolveExactThenIgnoringCase)
     }
 }
 
+// Folder listings are kept for the run; a name the kept listing lacks makes the folders be
+// listed again, so files added since are found, in any case.
+TEST_F(Files, KeptListingsStillFindFilesAddedLater)
+{
+    ASSERT_TRUE(resolveFile(root, "SOUND/SHOT.WAV"));
+    EXPECT_FALSE(resolveFile(root, "SOUND/LATE.WAV"));
+    touch(root / "Sound" / "Late.wav");
+    touch(root / "Music" / "Song.mid");
+    auto late = resolveFile(root, "sound/late.wav");
+    ASSERT_TRUE(late);
+    EXPECT_TRUE(fs::equivalent(*late, root / "Sound" / "Late.wav"));
+    EXPECT_TRUE(resolveFile(root, "MUSIC/SONG.MID"));
+    EXPECT_TRUE(resolveFile(root / "Sound", "../IMAGE/ZBAK1B.BMP"));
+}
+
 TEST_F(Files, FindFilesSortedBySuffixIgnoringCase)
 {
     EXPECT_EQ(findFiles(root / "Sound", ".WAV"), (std::vector<std::string>{"Shot.wav", "a.wav", "b.WAV"}));
