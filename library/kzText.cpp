@@ -84,6 +84,7 @@ uint32_t BackColor() { return detail::StoredBack; }
 
 void InitFonts()
 {
+    detail::Let();  // a selection left over from an earlier display would point at its buffer
     description = FontDescription{};
     FaceTable.fill(FaceEntry{});
     FaceCount = 0;
