@@ -2,6 +2,9 @@
 // copies, stretches and fills every blit of the library ends in.
 #include <algorithm>
 #include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <new>
 #include <vector>
 
@@ -63,6 +66,44 @@ __attribute__((target_clones("avx2", "default"))) void keyedRow(uint16_t* d, con
         d[i] = uint16_t((d[i] & keep) | (sp & ~keep));
     }
 }
+
+#if defined(__x86_64__)
+// With AVX-512 a 32-pixel step is one load, one compare into a lane mask and one store of
+// the opaque lanes only: the destination is never read and the row's tail is a masked
+// step, not a scalar loop. Masked loads do not fault past the end of a row.
+__attribute__((target("avx512bw"))) void keyedRowAvx512(uint16_t* d, const uint16_t* s, int n, uint16_t key)
+{
+    const __m512i keys = _mm512_set1_epi16(short(key));
+    // On a wide row a masked first step brings the destination to a cache line, so no
+    // store is split; a sprite's short rows do better without the extra step.
+    int i = n >= 128 ? int(((64 - (reinterpret_cast<uintptr_t>(d) & 63)) & 63) / 2) : 0;
+    if (i > 0) {
+        const __mmask32 head = __mmask32((uint64_t(1) << i) - 1);
+        const __m512i v = _mm512_maskz_loadu_epi16(head, s);
+        _mm512_mask_storeu_epi16(d, _mm512_mask_cmpneq_epi16_mask(head, v, keys), v);
+    }
+    for (; i + 32 <= n; i += 32) {
+        const __m512i v = _mm512_loadu_si512(s + i);
+        _mm512_mask_storeu_epi16(d + i, _mm512_cmpneq_epi16_mask(v, keys), v);
+    }
+    if (i < n) {
+        const __mmask32 tail = __mmask32((uint64_t(1) << (n - i)) - 1);
+        const __m512i v = _mm512_maskz_loadu_epi16(tail, s + i);
+        _mm512_mask_storeu_epi16(d + i, _mm512_mask_cmpneq_epi16_mask(tail, v, keys), v);
+    }
+}
+
+using KeyedRow = void (*)(uint16_t*, const uint16_t*, int, uint16_t);
+KeyedRow pickKeyedRow()
+{
+    __builtin_cpu_init();  // picked during static initialisation, before main
+    return __builtin_cpu_supports("avx512bw") ? keyedRowAvx512 : keyedRow;
+}
+#else
+using KeyedRow = void (*)(uint16_t*, const uint16_t*, int, uint16_t);
+KeyedRow pickKeyedRow() { return keyedRow; }
+#endif
+const KeyedRow keyedRowBest = pickKeyedRow();
 
 // Same-surface keyed copy moving right: walk backwards so unread source stays intact.
 inline void keyedRowBackward(uint16_t* d, const uint16_t* s, int n, uint16_t key)
@@ -158,7 +199,7 @@ Status copyRect(Surface* dst, int x, int y, const Surface* src, Rect r, bool key
         else if (rightward)
             keyedRowBackward(d, s, w, key);
         else
-            keyedRow(d, s, w, key);
+            keyedRowBest(d, s, w, key);
     }
     return Status::Ok;
 }

@@ -135,6 +135,30 @@ TEST(Surfaces, CopyRectValidatesAndCopies)
     }
 }
 
+// Keyed rows of every width class at every destination alignment, the source ending at
+// its surface's edge: runs of the key colour long and short, wholly keyed steps among them.
+TEST(Surfaces, KeyedCopyOfEveryWidthAndAlignment)
+{
+    constexpr int SW = 300, DW = 340, H = 3;
+    SurfacePtr src = make(SW, H);
+    PixelView v;
+    ASSERT_EQ(lockSurface(src.get(), v), Status::Ok);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < SW; ++x) v.row(y)[x] = (x / 37 + y) % 3 == 0 || x % 7 == 0 ? 0x1234 : uint16_t(x + 100 * y + 1);
+    unlockSurface(src.get());
+    setSourceKey(src.get(), uint16_t(0x1234));
+    SurfacePtr dst = make(DW, H);
+    for (int w : {1, 2, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 200, 299, 300})
+        for (int x = 0; x <= 33 && x + w <= DW; ++x) {
+            SCOPED_TRACE(testing::Message() << "width " << w << " at " << x);
+            paint(dst.get(), 5000);
+            const Rect r{SW - w, 0, SW, H};
+            const auto expected = modelCopy(pixels(dst.get()), DW, pixels(src.get()), SW, r, x, 0, uint16_t(0x1234));
+            ASSERT_EQ(copyRect(dst.get(), x, 0, src.get(), r, true), Status::Ok);
+            ASSERT_EQ(pixels(dst.get()), expected);
+        }
+}
+
 TEST(Surfaces, KeyedCopyWithoutKeyCopiesEverything)
 {
     SurfacePtr src = make(10, 2), dst = make(10, 2);
