@@ -14,6 +14,8 @@
 #include "app/Scenes.h"
 #include "app/Shell.h"
 #include "app/StageObjects.h"
+#include "enemies/BossRecords.h"
+#include "enemies/Craft.h"
 #include "enemies/EnemyFighters.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyRisers.h"
@@ -58,7 +60,12 @@ void KeepPoolsBusy()
     for (void (*tick)(int) : {&EnemyS1::Tick, &EnemyS2::Tick, &EnemyS3::Tick, &EnemyS4::Tick,
                               &EnemyM1::Tick, &EnemyM2::Tick, &EnemyM3::Tick, &EnemyM4::Tick})
         for (int i = 0; i < 8; ++i) tick(0);
-    // The fight goes on: no defeat, no continue prompt.
+    // The large craft of the second part with their lasers and drops.
+    CraftL6::Spawn();
+    CraftL7::Spawn();
+    CraftL8::Spawn();
+    // The fight goes on: the boss damaged enough to attack but never down, no continue prompt.
+    Boss1::Record.hitPoints = 300.0f;
     Energy = 999;
     RespawnGrace = 1;
 }
@@ -88,8 +95,10 @@ void StageFrameBossFight(benchmark::State& state)
     // The second part of stage 1, inside the boss window.
     ScrollPos = -100.0f;
     ScrollPos2 = 2000.0f;
-    // Warm up: the pools fill and the first explosions start.
-    for (int i = 0; i < 120; ++i) {
+    // Boss1 in its loop over the field.
+    Boss1::Record.moveClock = 151.0f;
+    // Warm up: the pools fill, the attack counter runs into its windows, explosions start.
+    for (int i = 0; i < 600; ++i) {
         KeepPoolsBusy();
         Stage1::Run();
         SceneChanged = 0;

@@ -194,6 +194,66 @@ TEST_F(StageRun, K01MovesTwiceAndAHitShowsOnTheNextFrame)
     EXPECT_EQ(m.blastFrame, 1) << "the explosion's first frame is drawn on the next frame";
 }
 
+// -- The course lengths -------------------------------------------------------------------
+
+struct CourseCase {
+    const char* name;
+    int course;  // F1..F3
+    void (*run)();
+    int scene;
+    int next;
+};
+
+const CourseCase CourseCases[] = {
+    {"F1_stage1_to_the_ending", 1, &Stage1::Run, Scene::Stage1, Scene::Ending},
+    {"F2_stage1_to_stage2", 2, &Stage1::Run, Scene::Stage1, Scene::Stage2},
+    {"F3_stage1_to_stage2", 3, &Stage1::Run, Scene::Stage1, Scene::Stage2},
+    {"F2_stage2_to_the_ending", 2, &Stage2::Run, Scene::Stage2, Scene::Ending},
+    {"F3_stage2_to_stage3", 3, &Stage2::Run, Scene::Stage2, Scene::Stage3},
+    {"F3_stage3_to_the_ending", 3, &Stage3::Run, Scene::Stage3, Scene::Ending},
+};
+
+void PrintTo(const CourseCase& c, std::ostream* out) { *out << c.name; }
+
+class CourseLength : public StageRun, public ::testing::WithParamInterface<CourseCase> {};
+
+// The stage's time-out ends the fight: the defeat runs twice a frame, pays its bonus and
+// switches by the course chosen on the level select after 3.5 seconds.
+TEST_P(CourseLength, TimedOutBossLeadsToTheCoursesNextScene)
+{
+    const CourseCase& c = GetParam();
+    CourseEndStage1 = c.course == 1;
+    CourseEndStage2 = c.course == 2;
+    CourseEndStage3 = c.course == 3;
+    SceneId = c.scene;
+    if (c.scene == Scene::Stage1) {
+        ScrollPos = -100.0f;
+        ScrollPos2 = 10000.0f;
+    } else {
+        ScrollPos = 11000.0f;
+    }
+    Energy = 500;
+    BombStock = 3;
+    Score = 0;
+    RespawnGrace = 1;  // nothing else may take energy meanwhile
+    int frames = 0;
+    while (SceneId == c.scene && frames < 1000) {
+        Frame(c.run);
+        ++frames;
+    }
+    EXPECT_EQ(SceneId, c.next);
+    EXPECT_NEAR(frames / 64.0, 3.5, 0.1);
+    EXPECT_EQ(TransitionKind, 3);
+    EXPECT_EQ(TransitionSteps, 30);
+    // Score, energy and bombs go on into the next scene; the bonus was paid.
+    EXPECT_GT(Score, 0);
+    EXPECT_EQ(Energy, 500);
+    EXPECT_EQ(BombStock, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CourseLength, ::testing::ValuesIn(CourseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // -- Pause and continue ----------------------------------------------------------------------
 
 struct PauseCase {
