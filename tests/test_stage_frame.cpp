@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BuildSettings.h"
@@ -132,6 +133,34 @@ TEST_F(StageRun, StagesTwoAndThreeScrollAtTheirOwnRates)
         EXPECT_FLOAT_EQ(ScrollPos, rate);
         EXPECT_FLOAT_EQ(ScrollPos2, 7.0f) << "only stage 1 moves the second scroll position";
     }
+}
+
+// Every stage's whole timeline in every build, at a coarse frame time so a few hundred frames
+// cross every spawn window, the second part of stage 1 and into its boss window: the shared
+// scripts run in each program without touching anything outside their pools.
+TEST_F(StageRun, EveryStageRunsItsTimelineInEveryBuild)
+{
+    for (const BuildSettings* build : {&WindowedSettings, &FullScreenSettings, &ClassicSettings}) {
+        SelectBuild(*build);
+        for (auto [run, scene, part2] :
+             {std::tuple{&Stage1::Run, Scene::Stage1, false}, std::tuple{&Stage1::Run, Scene::Stage1, true},
+              std::tuple{&Stage2::Run, Scene::Stage2, false}, std::tuple{&Stage3::Run, Scene::Stage3, false}}) {
+            CommonObjects::Reset();
+            StageObjects::Reset();
+            Game::Reset();
+            SceneId = scene;
+            SceneChanged = 1;
+            if (part2) ScrollPos = -100.0f;
+            FrameTime = 0.25f;
+            for (int i = 0; i < 500 && SceneId == scene; ++i) {
+                Energy = 999;
+                Frame(run);
+            }
+            EXPECT_EQ(Paused, 0);
+            EXPECT_GT(part2 ? ScrollPos2 : ScrollPos, 1400.0f);
+        }
+    }
+    SelectBuild(WindowedSettings);
 }
 
 // -- Order of the frame ------------------------------------------------------------------
