@@ -363,12 +363,11 @@ int CheckWindowDepth(std::string_view settingsFile)
 
 int ClipCursorTo(int left, int top, int right, int bottom)
 {
-    // The layer confines the pointer to the window's client area, which is the only
-    // rectangle the library ever asks for.
-    (void)left, (void)top, (void)right, (void)bottom;
-    pf::confineCursor(true);
+    // Screen coordinates, as the library's callers give them; the layer takes the client's.
+    const bool done = pf::confineCursorTo(
+        {left - ClientOriginX, top - ClientOriginY, right - ClientOriginX, bottom - ClientOriginY});
     cursorClipped = 1;
-    return 1;
+    return done ? 1 : 0;
 }
 
 void ClipCursorToWindow()
@@ -389,12 +388,7 @@ int UnclipCursor()
 
 int IsCursorClipped() { return cursorClipped; }
 
-int MoveCursor(int x, int y)
-{
-    // The layer offers no pointer warp; report that nothing moved.
-    (void)x, (void)y;
-    return 0;
-}
+int MoveCursor(int x, int y) { return pf::warpCursor(x, y) ? 1 : 0; }
 
 void GetDate(int* year, int* month, int* day, std::string* weekday)
 {

@@ -165,6 +165,14 @@ Status present(const Surface* back, bool waitVBlank)
     return Status::Ok;
 }
 
+Point detail::clientToWindow(int x, int y)
+{
+    if (!display.renderer) return {x, y};
+    int wx = 0, wy = 0;
+    SDL_RenderLogicalToWindow(display.renderer, float(x), float(y), &wx, &wy);
+    return {wx, wy};
+}
+
 const Surface* lastPresented() { return display.last; }
 long presentCount() { return display.presents; }
 bool lastPresentWaitedVBlank() { return display.lastWaited; }

@@ -2,6 +2,7 @@
 // headless backend.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,12 @@ void resetEventState();
 // how many raise requests the holder has received.
 std::string instanceKey(std::string_view name);
 long raiseRequestsReceived();
+
+// The pointer's confinement in client coordinates, none when it is free (tests).
+std::optional<Rect> cursorConfinement();
+// Client (logical picture) coordinates to the window's own: the full-screen picture is
+// scaled and letterboxed. Unchanged without a renderer.
+Point clientToWindow(int x, int y);
 
 // SDL backend: the window's events become ours. Both return false when nothing waits.
 bool pollBackendEvent(Event&);

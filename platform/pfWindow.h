@@ -54,6 +54,12 @@ bool keyDown(int key);   // state as of the events already removed
 void showCursor(bool);
 bool pointerInClient();
 void confineCursor(bool on);
+// Confines the pointer to a rectangle of client coordinates (those the mouse events carry;
+// right and bottom exclusive). false when there is no window to confine it to.
+bool confineCursorTo(Rect client);
+// Moves the pointer to client coordinates; the move arrives as a MouseMove event, as any
+// other would. false without a window.
+bool warpCursor(int x, int y);
 void enableTextInput(bool);
 
 }  // namespace pf

@@ -2,7 +2,9 @@
 // Headless runs never touch SDL: the window exists only as a flag.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "pfAutomation.h"
@@ -16,6 +18,7 @@ namespace {
 
 bool headlessWindow = false;
 bool videoStarted = false;
+std::optional<Rect> confinement;  // client coordinates
 
 int virtualKey(const SDL_Keysym& k)
 {
@@ -214,8 +217,43 @@ bool pointerInClient()
 
 void confineCursor(bool on)
 {
-    if (detail::sdlWindow) SDL_SetWindowGrab(detail::sdlWindow, on ? SDL_TRUE : SDL_FALSE);
+    if (!on) confinement.reset();
+    if (!detail::sdlWindow) return;
+    if (!on) SDL_SetWindowMouseRect(detail::sdlWindow, nullptr);
+    SDL_SetWindowMouseGrab(detail::sdlWindow, on ? SDL_TRUE : SDL_FALSE);
 }
+
+bool confineCursorTo(Rect client)
+{
+    if (!windowExists()) return false;
+    confinement = client;
+    if (!detail::sdlWindow) return true;  // headless: only remembered
+    const Point a = detail::clientToWindow(client.left, client.top);
+    const Point b = detail::clientToWindow(client.right, client.bottom);
+    const SDL_Rect r{a.x, a.y, std::max(b.x - a.x, 1), std::max(b.y - a.y, 1)};
+    if (SDL_SetWindowMouseRect(detail::sdlWindow, &r) != 0) return false;
+    SDL_SetWindowMouseGrab(detail::sdlWindow, SDL_TRUE);
+    return true;
+}
+
+bool warpCursor(int x, int y)
+{
+    if (!windowExists()) return false;
+    if (!detail::sdlWindow) {
+        // Headless: the move a real pointer would report.
+        Event e;
+        e.kind = EventKind::MouseMove;
+        e.x = x;
+        e.y = y;
+        pushEvent(e);
+        return true;
+    }
+    const Point p = detail::clientToWindow(x, y);
+    SDL_WarpMouseInWindow(detail::sdlWindow, p.x, p.y);
+    return true;
+}
+
+std::optional<Rect> detail::cursorConfinement() { return confinement; }
 
 void enableTextInput(bool on)
 {
