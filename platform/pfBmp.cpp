@@ -152,26 +152,41 @@ Surface* decodeBmp(std::span<const uint8_t> file)
     SDL_Surface* loaded = loadBmp(file);
     if (!loaded) return nullptr;
     if (!sdlConvertsAsWe(loaded->format)) return convertByPixel(loaded);
-    if (loaded->format->BytesPerPixel == 3) {
-        // SDL has no direct path from 24 bits to 5-6-5, only its generic one; by way of
-        // 32 bits it takes two of its fast ones, with the same result.
+    if (loaded->format->palette) {
         SDL_Surface* wide = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
         SDL_FreeSurface(loaded);
         loaded = wide;
         if (!loaded) return nullptr;
     }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB565, 0);
-    SDL_FreeSurface(loaded);
-    if (!converted) return nullptr;
-    Surface* out = nullptr;
-    if (SDL_LockSurface(converted) == 0) {  // unreadable pixels: no picture
-        out = createSurface(converted->w, converted->h);
-        for (int y = 0; out && y < converted->h; ++y)
-            std::memcpy(out->row(y), static_cast<const uint8_t*>(converted->pixels) + size_t(y) * size_t(converted->pitch),
-                        size_t(converted->w) * 2);
-        SDL_UnlockSurface(converted);
+    Surface* out = createSurface(loaded->w, loaded->h);
+    if (out && SDL_LockSurface(loaded) == 0) {  // unreadable pixels: no picture
+        const int w = loaded->w, h = loaded->h;
+        uint32_t from = loaded->format->format;
+        const void* pixels = loaded->pixels;
+        int pitch = loaded->pitch;
+        // SDL has no direct path from 24 bits to 5-6-5, only its generic one; by way of
+        // 32 bits (in a block kept for the next picture) it takes two fast ones, with the
+        // same result.
+        static std::vector<uint32_t> wide;
+        bool ok = true;
+        if (loaded->format->BytesPerPixel == 3) {
+            wide.resize(size_t(w) * size_t(h));
+            ok = SDL_ConvertPixels(w, h, from, pixels, pitch, SDL_PIXELFORMAT_XRGB8888, wide.data(), w * 4) == 0;
+            from = SDL_PIXELFORMAT_XRGB8888;
+            pixels = wide.data();
+            pitch = w * 4;
+        }
+        ok = ok && SDL_ConvertPixels(w, h, from, pixels, pitch, SDL_PIXELFORMAT_RGB565, out->bits, out->pitch) == 0;
+        SDL_UnlockSurface(loaded);
+        if (!ok) {
+            destroySurface(out);
+            out = nullptr;
+        }
+    } else if (out) {
+        destroySurface(out);
+        out = nullptr;
     }
-    SDL_FreeSurface(converted);
+    SDL_FreeSurface(loaded);
     return out;
 }
 
