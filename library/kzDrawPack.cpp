@@ -62,7 +62,7 @@ struct Entry {
 // the loader's error box.
 std::FILE* findEntry(const char* method, const std::string& wanted, Entry& entry)
 {
-    std::FILE* f = packName.empty() ? nullptr : std::fopen(packPath(packName).c_str(), "rb");
+    std::FILE* f = packName.empty() ? nullptr : pf::openRegularFile(packPath(packName));
     if (!f) {
         kzSystem::Error(method, "パックファイル名が指定されていません");
         return nullptr;
@@ -193,7 +193,7 @@ void AppendPackEntry(std::string_view packFile, std::string_view fileName)
     // whatever the display's depth.
     std::optional<pf::BmpColors> colors;
     if (auto path = pf::resolveFile(pf::programDir(), fileName)) {
-        if (auto bytes = pf::readFile(*path)) colors = pf::decodeBmpColors(*bytes);
+        if (auto bytes = pf::readFile(*path, pf::MaxBmpFileBytes)) colors = pf::decodeBmpColors(*bytes);
     }
     if (!colors) {
         if (auto bytes = pf::findResource(bareName(fileName), "BITMAP")) colors = pf::decodeBmpColors(*bytes);
