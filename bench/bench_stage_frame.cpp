@@ -83,12 +83,12 @@ void StageFrameBossFight(benchmark::State& state)
         return;
     }
     InitGame();
+    KeyboardMode = 1;  // chosen before the new-game reset, which places the ship by it
     CommonObjects::Reset();
     StageObjects::Reset();
     Game::Reset();
     CourseEndStage3 = 1;
     EffectsOn = 1;
-    KeyboardMode = 1;
     SceneId = Scene::Stage1;
     SceneChanged = 1;
     FrameTime = 1.0f / 60.0f;

@@ -37,6 +37,10 @@ protected:
         Shell::ResetAppState();
         kzSystem::detail::ResetForTest();
         ASSERT_EQ(kzDraw::Screen(800, 480, 2), 1);
+        // Keyboard control chosen first, as on the level select: the new-game reset places
+        // the ship by it.
+        KeyboardMode = 1;
+        MouseMode = 0;
         CommonObjects::Reset();
         StageObjects::Reset();
         Game::Reset();
@@ -44,8 +48,6 @@ protected:
         CourseEndStage3 = 1;
         DifficultyLevel = 1;
         DifficultyMode = 0;
-        KeyboardMode = 1;
-        MouseMode = 0;
         PlayerKeys.fill(0);
         TransitionLevel = TransitionStep = 0;
         // 20 units a second advance exactly 0.3125 a frame.
@@ -264,7 +266,6 @@ TEST_P(CourseLength, TimedOutBossLeadsToTheCoursesNextScene)
     Energy = 500;
     BombStock = 3;
     Score = 0;
-    RespawnGrace = 1;  // nothing else may take energy meanwhile
     int frames = 0;
     while (SceneId == c.scene && frames < 1000) {
         Frame(c.run);
