@@ -37,7 +37,7 @@ TablePosition noise, noiseRgb;
 
 // Spread rows of the widest back buffer a surface may have.
 constexpr int MaxRow = 16384;
-std::array<uint32_t, MaxRow> rowA, rowB, rowC;
+std::array<uint32_t, MaxRow> rowA, rowB, rowC, rowD;
 
 // An area cut to [0, width) x [0, height); false when nothing is left.
 struct Area {
@@ -81,9 +81,53 @@ inline uint32_t Fade(uint32_t s, uint32_t flags)
     return s - (((s + SpreadMask) >> 5) & flags);
 }
 
-void SpreadRow(const detail::Five& five, const uint16_t* row, int width, uint32_t* out)
+template <class Five>
+void SpreadRow(const Five& five, const uint16_t* row, int width, uint32_t* out)
 {
     for (int c = 0; c < width; ++c) out[c] = five.Spread(row[c]);
+}
+
+// One row of the rising filter: pixel out[c] for c in 1..w-2 becomes the (faded) mean around
+// the pixel below it or that pixel itself. own, below, below2: spread copies of this row and
+// the two below it, as they were before the call.
+//
+// The counter restarts at 0 after every copy and the table holds 0, 1 or 2, so the choices
+// follow the table alone: an entry of 2 gives one mean and then a copy, any other entry one
+// copy; each copy moves the position on. A counter of 1 carries a pending copy into the row.
+template <class Five>
+void RiseRow(const Five& five, uint32_t fade, RiseState& state, uint16_t* out, const uint16_t* from,
+             const uint32_t* own, const uint32_t* below, const uint32_t* below2, int w)
+{
+    const auto mean = [&](int c) {
+        return five.Gather(Fade(((below[c - 1] + below[c + 1] + own[c] + below2[c]) >> 2) & SpreadMask, fade));
+    };
+    int c = 1;
+    if (state.counter == 1 && c <= w - 2) {
+        out[c] = from[c];
+        ++c;
+        state.counter = 0;
+        state.position.Take();
+    }
+    // Two pixels may be written per entry: the second is always the copy, which the next
+    // entry overwrites when this entry gave only a copy.
+    while (c + 1 <= w - 2) {
+        const bool twice = RandomTable[size_t(state.position.at)] == 2;
+        const uint16_t blurred = mean(c);  // worked out either way: no branch to mispredict
+        out[c] = twice ? blurred : from[c];
+        out[c + 1] = from[c + 1];
+        c += twice ? 2 : 1;
+        state.position.Take();
+    }
+    // The last column: a mean leaves the entry's copy for the next row.
+    if (c == w - 2) {
+        if (RandomTable[size_t(state.position.at)] == 2) {
+            out[c] = mean(c);
+            state.counter = 1;
+        } else {
+            out[c] = from[c];
+            state.position.Take();
+        }
+    }
 }
 
 int Rise(RiseState& state, uint32_t fade, int left, int top, int width, int height)
@@ -95,34 +139,75 @@ int Rise(RiseState& state, uint32_t fade, int left, int top, int width, int heig
              pf::surfaceHeight(BackBuffer), a))
         return WithBack([](const pf::PixelView&) {});
     const int w = a.Width(), h = a.Height() - 1;
-    const detail::Five five = detail::FiveBits();
     return WithBack([&](const pf::PixelView& v) {
         if (w < 3 || h < 3 || w > MaxRow) return;
-        // Spread copies of the written row (own), the row below it and the one below that,
-        // all still as they were before the call.
-        uint32_t *own = rowA.data(), *below = rowB.data(), *below2 = rowC.data();
-        SpreadRow(five, v.row(a.top + 1) + a.left, w, own);
-        SpreadRow(five, v.row(a.top + 2) + a.left, w, below);
-        int counter = state.counter;
-        for (int r = 1; r <= h - 2; ++r) {
-            SpreadRow(five, v.row(a.top + r + 2) + a.left, w, below2);
-            uint16_t* out = v.row(a.top + r) + a.left;
-            const uint16_t* from = v.row(a.top + r + 1) + a.left;
-            for (int c = 1; c <= w - 2; ++c) {
-                if (++counter < RandomTable[size_t(state.position.at)]) {
-                    const uint32_t sum = below[c - 1] + below[c + 1] + own[c] + below2[c];
-                    out[c] = five.Gather(Fade((sum >> 2) & SpreadMask, fade));
-                } else {
-                    out[c] = from[c];
-                    counter = 0;
-                    state.position.Take();
-                }
+        detail::WithFive([&](const auto& five) {
+            // Spread copies of the written row (own), the row below it and the one below that,
+            // all still as they were before the call.
+            uint32_t *own = rowA.data(), *below = rowB.data(), *below2 = rowC.data();
+            SpreadRow(five, v.row(a.top + 1) + a.left, w, own);
+            SpreadRow(five, v.row(a.top + 2) + a.left, w, below);
+            for (int r = 1; r <= h - 2; ++r) {
+                SpreadRow(five, v.row(a.top + r + 2) + a.left, w, below2);
+                RiseRow(five, fade, state, v.row(a.top + r) + a.left, v.row(a.top + r + 1) + a.left, own, below,
+                        below2, w);
+                std::swap(own, below);
+                std::swap(below, below2);
             }
-            std::swap(own, below);
-            std::swap(below, below2);
-        }
-        state.counter = counter;
+        });
     });
+}
+
+// The blur in place, row by row: each pixel takes the mean of its left and upper neighbours
+// (already blurred) and its right and lower ones (not yet). The rows are kept spread: the
+// row above as blurred, the others as they were. Every pixel waits for its left neighbour,
+// so two rows run side by side, the lower one a pixel behind (its upper neighbour is then
+// done), which gives the processor two independent chains.
+template <bool Fading, class Five>
+void BlurRows(const Five& five, uint32_t fade, const pf::PixelView& v, const Area& a)
+{
+    const int w = a.Width(), h = a.Height();
+    const auto mean = [fade](uint32_t sum) {
+        const uint32_t m = (sum >> 2) & SpreadMask;
+        if constexpr (Fading) return Fade(m, fade);
+        return m;
+    };
+    uint32_t *above = rowA.data(), *own = rowB.data(), *lower = rowC.data(), *next = rowD.data();
+    SpreadRow(five, v.row(a.top) + a.left, w, above);
+    SpreadRow(five, v.row(a.top + 1) + a.left, w, own);
+    int r = 1;
+    for (; r + 1 <= h - 2; r += 2) {
+        // Rows r (own) and r + 1 (lower); next is row r + 2.
+        SpreadRow(five, v.row(a.top + r + 1) + a.left, w, lower);
+        SpreadRow(five, v.row(a.top + r + 2) + a.left, w, next);
+        uint32_t left = own[0], leftLower = lower[0];
+        left = mean(left + above[1] + own[2] + lower[1]);
+        own[1] = left;
+        for (int c = 2; c <= w - 2; ++c) {
+            left = mean(left + above[c] + own[c + 1] + lower[c]);
+            own[c] = left;
+            leftLower = mean(leftLower + own[c - 1] + lower[c] + next[c - 1]);
+            lower[c - 1] = leftLower;
+        }
+        lower[w - 2] = mean(leftLower + own[w - 2] + lower[w - 1] + next[w - 2]);
+        uint16_t* row = v.row(a.top + r) + a.left;
+        uint16_t* rowBelow = v.row(a.top + r + 1) + a.left;
+        for (int c = 1; c <= w - 2; ++c) row[c] = five.Gather(own[c]);
+        for (int c = 1; c <= w - 2; ++c) rowBelow[c] = five.Gather(lower[c]);
+        // lower (blurred) is the next pair's row above, next its first row.
+        std::swap(above, lower);
+        std::swap(own, next);
+    }
+    if (r == h - 2) {
+        SpreadRow(five, v.row(a.top + r + 1) + a.left, w, next);
+        uint32_t left = own[0];
+        for (int c = 1; c <= w - 2; ++c) {
+            left = mean(left + above[c] + own[c + 1] + next[c]);
+            own[c] = left;
+        }
+        uint16_t* row = v.row(a.top + r) + a.left;
+        for (int c = 1; c <= w - 2; ++c) row[c] = five.Gather(own[c]);
+    }
 }
 
 int Blur(uint32_t fade, int left, int top, int width, int height)
@@ -131,25 +216,14 @@ int Blur(uint32_t fade, int left, int top, int width, int height)
     Area a;
     if (!Cut(left, top, width, height, pf::surfaceWidth(BackBuffer), pf::surfaceHeight(BackBuffer), a))
         return WithBack([](const pf::PixelView&) {});
-    const int w = a.Width(), h = a.Height();
-    const detail::Five five = detail::FiveBits();
     return WithBack([&](const pf::PixelView& v) {
-        if (w < 3 || h < 3 || w > MaxRow) return;
-        uint32_t* partial = rowA.data();
-        for (int r = 1; r <= h - 2; ++r) {
-            uint16_t* row = v.row(a.top + r) + a.left;
-            const uint16_t* above = v.row(a.top + r - 1) + a.left;  // already blurred
-            const uint16_t* below = v.row(a.top + r + 1) + a.left;
-            // Everything but the left neighbour is known before the row: the row above is
-            // done, the right and lower neighbours are still unblurred.
-            for (int c = 1; c <= w - 2; ++c)
-                partial[c] = five.Spread(above[c]) + five.Spread(row[c + 1]) + five.Spread(below[c]);
-            uint32_t left = five.Spread(row[0]);
-            for (int c = 1; c <= w - 2; ++c) {
-                left = Fade(((partial[c] + left) >> 2) & SpreadMask, fade);
-                row[c] = five.Gather(left);
-            }
-        }
+        if (a.Width() < 3 || a.Height() < 3 || a.Width() > MaxRow) return;
+        detail::WithFive([&](const auto& five) {
+            if (fade)
+                BlurRows<true>(five, fade, v, a);
+            else
+                BlurRows<false>(five, fade, v, a);
+        });
     });
 }
 

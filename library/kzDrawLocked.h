@@ -85,15 +85,24 @@ int LockedBlit(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, in
 }
 
 // 5-bit components of a pixel and back, by the display's 5-bit shifts (a 6-bit green is
-// taken at its top five bits), the same values PixelRgbTable holds.
-struct Five {
+// taken at its top five bits), the same values PixelRgbTable holds. The shifts come from the
+// pixel format at run time (Five) or, for the 5-6-5 layout of every surface here, are known
+// to the compiler (Five565), which the hottest loops use through WithFive.
+struct RuntimeShifts {
     int r, g, b;  // red5Shift, green5Shift, blue5Shift
-    int R(uint32_t p) const { return int(p >> r) & 31; }
-    int G(uint32_t p) const { return int(p >> g) & 31; }
-    int B(uint32_t p) const { return int(p >> b) & 31; }
+};
+struct Shifts565 {
+    static constexpr int r = 11, g = 6, b = 0;
+};
+template <class Shifts>
+struct FiveOf : Shifts {
+    int R(uint32_t p) const { return int(p >> this->r) & 31; }
+    int G(uint32_t p) const { return int(p >> this->g) & 31; }
+    int B(uint32_t p) const { return int(p >> this->b) & 31; }
     uint16_t Pack(int red, int green, int blue) const
     {
-        return uint16_t((uint32_t(red) << r) | (uint32_t(green) << g) | (uint32_t(blue) << b));
+        return uint16_t((uint32_t(red) << this->r) | (uint32_t(green) << this->g) |
+                        (uint32_t(blue) << this->b));
     }
     // The three components spread 10 bits apart (red at 20, green at 10, blue at 0), so sums
     // of a few pixels and per-channel steps work on all three at once.
@@ -103,9 +112,22 @@ struct Five {
     }
     uint16_t Gather(uint32_t s) const { return Pack(int(s >> 20) & 31, int(s >> 10) & 31, int(s) & 31); }
 };
+using Five = FiveOf<RuntimeShifts>;
+using Five565 = FiveOf<Shifts565>;
+
 inline Five FiveBits()
 {
-    return Five{PixelFormat.red5Shift, PixelFormat.green5Shift, PixelFormat.blue5Shift};
+    return Five{{PixelFormat.red5Shift, PixelFormat.green5Shift, PixelFormat.blue5Shift}};
+}
+// body(five) with the compile-time 5-6-5 shifts when the display has them.
+template <class Body>
+void WithFive(Body body)
+{
+    const Five five = FiveBits();
+    if (five.r == Shifts565::r && five.g == Shifts565::g && five.b == Shifts565::b)
+        body(Five565{});
+    else
+        body(five);
 }
 
 // Full-precision components of a pixel (0..31, or 0..63 for a 6-bit channel) by the

@@ -45,6 +45,23 @@ bool VisibleWindow(int left, int top, int right, int bottom, const pf::Surface* 
     return true;
 }
 
+// Cuts [from, to) to the columns where lo <= (base + col step) / 360 - offset <= hi, in real
+// numbers, with a column to spare at each end: a superset of the columns whose position can
+// fall inside the picture.
+void Narrow(int64_t base, int64_t step, int64_t offset, double lo, double hi, int& from, int& to)
+{
+    if (step == 0) {
+        const double at = double(base) / 360.0 - double(offset);
+        if (at < lo || at > hi) to = from;
+        return;
+    }
+    double first = ((lo + double(offset)) * 360.0 - double(base)) / double(step);
+    double last = ((hi + double(offset)) * 360.0 - double(base)) / double(step);
+    if (first > last) std::swap(first, last);
+    if (first - 1.0 > double(from)) from = first - 1.0 >= double(to) ? to : int(first) - 1;
+    if (last + 2.0 < double(to)) to = last + 2.0 <= double(from) ? from : int(last) + 2;
+}
+
 // The shared walk of the rotated blits. For every visible destination pixel it forms
 // a = u / 360 - ox and b = v / 360 - oy (the pixel turned about the rectangle's centre,
 // relative to the centred picture of size fitW x fitH) and asks the sampler for the source
@@ -65,18 +82,38 @@ int RotateWalk(int left, int top, int right, int bottom, int angle, int slot, in
     const int64_t S = SineTable[size_t(angle)], C = SineTable[size_t(angle + 90)];
     const int64_t hw = w.W >> 1, hh = w.H >> 1;
     const int64_t ox = (w.W - fitW) >> 1, oy = (w.H - fitH) >> 1;
+    // The range of a and b over the visible window: they are linear in the column and row
+    // before the truncating divisions, which keep the order, so the corners bound them.
+    int64_t lo = INT64_MAX, hi = INT64_MIN;
+    for (const int64_t col : {int64_t(w.c0), int64_t(w.c1 - 1)})
+        for (const int64_t row : {int64_t(w.r0), int64_t(w.r1 - 1)}) {
+            const int64_t a = (360 * hw + (col - hw) * C - (row - hh) * S) / 360 - ox;
+            const int64_t b = (360 * hh + (col - hw) * S + (row - hh) * C) / 360 - oy;
+            lo = std::min({lo, a, b});
+            hi = std::max({hi, a, b});
+        }
+    sampler.Range(lo, hi);
     const bool ok = detail::WithLocks(picture, back, [&](const pf::PixelView& src,
                                                          const pf::PixelView& dst) {
         sampler.Begin(src, srcLeft, srcTop);
+        double aLo = 0, aHi = 0, bLo = 0, bHi = 0;
+        const bool bounded = sampler.Reach(aLo, aHi, bLo, bHi);
         for (int row = w.r0; row < w.r1; ++row) {
             if (!sampler.Row(row)) continue;
             // u = 360 hw + (col - hw) C - (row - hh) S, v = 360 hh + (col - hw) S + (row - hh) C
-            int64_t u = 360 * hw + (w.c0 - hw) * C - (row - hh) * S;
-            int64_t v = 360 * hh + (w.c0 - hw) * S + (row - hh) * C;
-            uint16_t* dp = dst.row(int(w.top + row)) + w.left;
-            for (int col = w.c0; col < w.c1; ++col, u += C, v += S) {
+            const int64_t u0 = 360 * hw - hw * C - (row - hh) * S;
+            const int64_t v0 = 360 * hh - hw * S + (row - hh) * C;
+            int from = w.c0, to = w.c1;
+            if (bounded) {
+                // Only the columns whose position can hit the picture.
+                Narrow(u0, C, ox, aLo, aHi, from, to);
+                Narrow(v0, S, oy, bLo, bHi, from, to);
+            }
+            int64_t u = u0 + from * C, v = v0 + from * S;
+            uint16_t* dp = dst.row(int(w.top + row));
+            for (int col = from; col < to; ++col, u += C, v += S) {
                 const uint32_t p = sampler.At(u / 360 - ox, v / 360 - oy);
-                if (p != 0) dp[col] = uint16_t(p);
+                if (p != 0) dp[w.left + col] = uint16_t(p);
             }
         }
     });
@@ -87,6 +124,9 @@ int RotateWalk(int left, int top, int right, int bottom, int angle, int slot, in
 struct SourceRows {
     const uint8_t* bits = nullptr;
     int pitch = 0;
+    void Range(int64_t, int64_t) {}
+    // The range of a and b outside which no pixel of the picture is hit; false: everywhere.
+    bool Reach(double&, double&, double&, double&) const { return false; }
     void Begin(const pf::PixelView& src, int srcLeft, int srcTop)
     {
         bits = src.bits + int64_t(srcTop) * src.pitchBytes + int64_t(srcLeft) * 2;
@@ -102,6 +142,16 @@ struct SourceRows {
 struct Bounded : SourceRows {
     uint64_t sw, sh;
     Bounded(int w, int h) : sw(uint64_t(w)), sh(uint64_t(h)) {}
+    // 0 <= trunc(a / zoom) < sw: a lies in (-zoom, sw zoom); one more for the truncation
+    // to 360ths and one to spare.
+    double reachZoom = 1.0;
+    bool Reach(double& aLo, double& aHi, double& bLo, double& bHi) const
+    {
+        aLo = bLo = -reachZoom - 2.0;
+        aHi = double(sw) * reachZoom + 2.0;
+        bHi = double(sh) * reachZoom + 2.0;
+        return true;
+    }
     bool Row(int) { return true; }
     uint16_t At(int64_t a, int64_t b) const
     {
@@ -129,19 +179,43 @@ struct Tiled : SourceRows {
     uint16_t At(int64_t a, int64_t b) const { return Get(fx(a), fy(b)); }
 };
 
-// trunc(a / zoom) for one axis; a changes by at most one pixel per step, so the last
-// quotient is kept. The division is done in double precision, so the quotient is that of the
-// exact values.
+// trunc(a / zoom) for a whole range of a at once, for a zoom that holds for the whole call.
+// The division is done in double precision, so each quotient is that of the exact values.
+constexpr int64_t QuotientCapacity = 1 << 16;
+std::array<int32_t, QuotientCapacity> quotients;
+
+// trunc(a / zoom) for one axis: from the table when the call's range fits it, else divided
+// here, keeping the last quotient (a changes by at most one pixel per step).
 struct ZoomAxis {
     double zoom = 1.0;
     int64_t lastA = INT64_MIN, lastQ = 0;
+    const int32_t* table = nullptr;
+    int64_t lo = 0;
+    uint64_t size = 0;
     void Set(float z)
     {
         zoom = double(z);
         lastA = INT64_MIN;
+        table = nullptr;
+    }
+    // Fills the shared table for lo..hi; false when the range does not fit it.
+    bool Fill(int64_t from, int64_t to)
+    {
+        if (to < from || to - from >= QuotientCapacity) return false;
+        for (int64_t a = from; a <= to; ++a) quotients[size_t(a - from)] = detail::TruncClamped(double(a) / zoom);
+        Use(from, to);
+        return true;
+    }
+    void Use(int64_t from, int64_t to)
+    {
+        table = quotients.data();
+        lo = from;
+        size = uint64_t(to - from + 1);
     }
     int64_t operator()(int64_t a)
     {
+        const uint64_t i = uint64_t(a - lo);
+        if (table && i < size) return table[i];
         if (a != lastA) {
             lastA = a;
             lastQ = detail::TruncClamped(double(a) / zoom);
@@ -157,8 +231,13 @@ struct ZoomedBounded : Bounded {
     ZoomAxis zx, zy;
     ZoomedBounded(int w, int h, float zoom) : Bounded(w, h)
     {
+        reachZoom = zoom;
         zx.Set(zoom);
         zy.Set(zoom);
+    }
+    void Range(int64_t lo, int64_t hi)
+    {
+        if (zx.Fill(lo, hi)) zy.Use(lo, hi);
     }
     uint16_t At(int64_t a, int64_t b) { return Bounded::At(zx(a), zy(b)); }
 };
@@ -173,8 +252,27 @@ struct ZoomedTiled : Tiled {
         : Tiled(w, h), zoomX(zoomX), zoomXStep(zoomXStep), zoomY(zoomY), zoomYStep(zoomYStep)
     {
     }
+    // Without steps and with one zoom for both axes, one table serves every row.
+    int64_t lo = 0, hi = -1;
+    bool fixed = false, prepared = false, usable = false;
+    void Range(int64_t from, int64_t to)
+    {
+        lo = from;
+        hi = to;
+        fixed = zoomXStep == 0.0f && zoomYStep == 0.0f && zoomX == zoomY;
+    }
     bool Row(int row)
     {
+        if (fixed) {
+            if (!prepared) {
+                prepared = true;
+                usable = UsableZoom(zoomX);
+                zx.Set(zoomX);
+                zy.Set(zoomY);
+                if (usable && zx.Fill(lo, hi)) zy.Use(lo, hi);
+            }
+            return usable;
+        }
         // The zooms grow by their steps after every row, the rows above the clip included.
         for (; nextRow < row; ++nextRow) {
             zoomX += zoomXStep;

@@ -15,6 +15,10 @@ fi
 if [ "${SHOOTER_SETUP_EXTRA:-}" = "fuzz" ]; then
   PACKAGES+=(clang libclang-rt-14-dev)
 fi
+# Only the benchmarks compare with SDL2_gfx; the build never needs it.
+if [ "${SHOOTER_SETUP_EXTRA:-}" = "bench" ]; then
+  PACKAGES+=(libsdl2-gfx-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
