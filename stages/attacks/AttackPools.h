@@ -101,10 +101,6 @@ struct BossPoint {
 };
 BossPoint BossOf(int stage);
 
-}  // namespace AttackPools
-
-namespace AttackPools {
-
 bool ClassicBuild();
 
 // The row of a kind table by its name.

@@ -64,7 +64,11 @@ void FireNine(std::integer_sequence<int, N...>)
     (Member<first + N>::Fire(0), ...);
 }
 
-bool Within(float v, float lo, float hi) { return lo <= v && v <= hi; }
+template <class T>
+bool Within(T v, T lo, T hi)
+{
+    return lo <= v && v <= hi;
+}
 
 }  // namespace
 
@@ -72,14 +76,14 @@ void ReleaseStage4()
 {
     if (DifficultyLevel == 1) return;
     const float hp = Boss4::Record.hitPoints;
-    if (!Within(hp, 740, 770) && !Within(hp, 460, 490) && !Within(hp, 60, 90)) return;
+    if (!Within(hp, 740.0f, 770.0f) && !Within(hp, 460.0f, 490.0f) && !Within(hp, 60.0f, 90.0f)) return;
     FireNine<4>(std::make_integer_sequence<int, 9>());
     Boss4DropCluster8::Fire(0);  // the script fires kind 8 twice; the second finds it all flying
 }
 
 void ReleaseStage8()
 {
-    const float counter = float(Boss8::Record.attackCycle);
+    const int counter = Boss8::Record.attackCycle;
     if (!Within(counter, 390, 460) && !Within(counter, 1140, 1200)) return;
     FireNine<8>(std::make_integer_sequence<int, 9>());
 }
