@@ -1,6 +1,7 @@
 // The enemy kinds of the later stages and their shots, driven as a stage frame drives them:
 // entry and bounds, streams, drops, spread columns and the fan burst, the explosion clusters,
 // the spawn clocks across resets, the shared markers and the phase-clock divers' frames.
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -15,6 +16,8 @@
 #include "enemies/EnemyFighters.h"
 #include "enemies/EnemyShared.h"
 #include "enemies/EnemySwoopers.h"
+#include "collision/ShotCollision.h"
+#include "player/PlayerShot.h"
 #include "player_fixture.h"
 
 namespace {
@@ -382,4 +385,155 @@ TEST_F(LaterKinds, PhaseFramesAndModeOneFiring)
     EXPECT_LT(y, 300.0f);
     EnemyZ4::Move(0);
     EXPECT_EQ(EnemyZ4::Members[2].y, y);
+}
+
+// --- A stage-like frame, watched through its blits -----------------------------------------
+
+namespace {
+
+// A kind as a stage script drives it, seen through its members' fields.
+struct Driven {
+    const char* name;
+    int members;
+    void (*spawn)();  // the fill form, or the spawn clock
+    void (*move)(int);
+    void (*draw)(int);
+    float (*x)(int);
+    float (*y)(int);
+    int (*active)(int);
+    int (*exploding)(int);
+    std::vector<void (*)(int)> fire;
+    std::vector<void (*)(int)> shotMove;
+    std::vector<void (*)(int)> shotDraw;
+};
+
+template <auto& Pool>
+float X(int i) { return Pool[std::size_t(i)].x; }
+template <auto& Pool>
+float Y(int i) { return Pool[std::size_t(i)].y; }
+template <auto& Pool>
+int Active(int i) { return Pool[std::size_t(i)].active; }
+template <auto& Pool>
+int Exploding(int i) { return Pool[std::size_t(i)].exploding; }
+template <void (*F)(int)>
+void Call() { F(0); }
+
+#define DRIVEN(Kind, n, Spawn) \
+    #Kind, n, Call<Kind::Spawn>, Kind::Move, Kind::Draw, X<Kind::Members>, Y<Kind::Members>, \
+        Active<Kind::Members>, Exploding<Kind::Members>
+#define POOLS1(P) {P::Fire}, {P::Move}, {P::Draw}
+#define POOLS3(A, B, C) {A::Fire, B::Fire, C::Fire}, {A::Move, B::Move, C::Move}, {A::Draw, B::Draw, C::Draw}
+
+const std::vector<Driven>& DrivenKinds()
+{
+    static const std::vector<Driven> kinds{
+        {DRIVEN(EnemyK09, 3, Spawn), POOLS3(EnemyK09Shot1, EnemyK09Shot2, EnemyK09Shot3)},
+        {DRIVEN(EnemyK10, 3, Spawn), POOLS3(EnemyK10Shot1, EnemyK10Shot3, EnemyK10Shot5)},
+        {DRIVEN(EnemyK11, 3, Spawn), POOLS3(EnemyK11Shot2, EnemyK11Shot4, EnemyK11Shot6)},
+        {DRIVEN(EnemyK12, 3, Spawn), POOLS3(EnemyK12Shot1, EnemyK12Shot3, EnemyK12Shot5)},
+        {DRIVEN(EnemyK13, 3, Spawn), POOLS3(EnemyK13Shot1, EnemyK13Shot2, EnemyK13Shot4)},
+        {DRIVEN(EnemyK14, 3, Spawn), POOLS3(EnemyK14Shot1, EnemyK14Shot3, EnemyK14Shot5)},
+        {DRIVEN(EnemyK15, 3, Spawn), POOLS3(EnemyK15Shot1, EnemyK15Shot2, EnemyK15Shot3)},
+        {DRIVEN(EnemyK16, 3, Spawn), POOLS3(EnemyK16Shot1, EnemyK16Shot2, EnemyK16Shot5)},
+        {DRIVEN(EnemyK17, 2, Spawn), POOLS3(EnemyK17Shot1, EnemyK17Shot2, EnemyK17Shot5)},
+        {DRIVEN(EnemyK18, 2, Spawn), POOLS3(EnemyK18Shot1, EnemyK18Shot3, EnemyK18Shot4)},
+        {DRIVEN(EnemyK19, 2, Spawn), POOLS3(EnemyK19Shot1, EnemyK19Shot4, EnemyK19Shot5)},
+        {DRIVEN(EnemyK20, 2, Spawn), POOLS1(EnemyK20Shot2)},
+        {DRIVEN(EnemyW1, 3, Spawn), POOLS3(EnemyW1Shot1, EnemyW1Shot4, EnemyW1Shot5)},
+        {DRIVEN(EnemyW2, 2, Spawn), POOLS1(EnemyW2Shot3)},
+        {DRIVEN(EnemyK21, 5, Tick), POOLS3(EnemyK21Shot1, EnemyK21Shot2, EnemyK21Shot3)},
+        {DRIVEN(EnemyW3, 5, Tick), POOLS3(EnemyW3Shot1, EnemyW3Shot4, EnemyW3Shot5)},
+        // The phase-clock divers fire from their own Move.
+        {DRIVEN(EnemyZ1, 5, Tick), {}, {EnemyZ1Shot1::Move, EnemyZ1Shot2::Move}, {EnemyZ1Shot1::Draw, EnemyZ1Shot2::Draw}},
+        {DRIVEN(EnemyZ2, 5, Tick), {}, {EnemyZ2Shot1::Move, EnemyZ2Shot2::Move}, {EnemyZ2Shot1::Draw, EnemyZ2Shot2::Draw}},
+        {DRIVEN(EnemyZ3, 5, Tick), {}, {EnemyZ3Shot1::Move, EnemyZ3Shot2::Move}, {EnemyZ3Shot1::Draw, EnemyZ3Shot2::Draw}},
+        {DRIVEN(EnemyZ4, 5, Tick), {}, {EnemyZ4Shot1::Move, EnemyZ4Shot2::Move}, {EnemyZ4Shot1::Draw, EnemyZ4Shot2::Draw}},
+    };
+    return kinds;
+}
+#undef DRIVEN
+#undef POOLS1
+#undef POOLS3
+
+bool Overlaps(float x, float y, int w, int h, const BuildSettings& b)
+{
+    const int X = int(x), Y = int(y);
+    return X < b.clipRight && X + w > b.clipLeft && Y < b.clipBottom && Y + h > b.clipTop;
+}
+
+}  // namespace
+
+// Frames in the stage order with every spawn window open, every pool firing and both weapons
+// firing, in every build: a member in play is drawn where it is, visible whenever its sprite
+// reaches into the clip; parked records and shots are drawn, if at all, outside it; every
+// kind is seen flying and bursting.
+TEST_F(LaterKinds, StageFrameDrawsKindsInsideTheClipAndParkedOnesOutside)
+{
+    FrameTime = 1.0f / 60.0f;
+    for (const BuildSettings* b : {&WindowedSettings, &FullScreenSettings, &ClassicSettings}) {
+        SelectBuild(*b);
+        Enemies::ResetPools();
+        Enemies::ResetMarkers();
+        Player::ResetPools();
+        DifficultyMode = 1;
+        PlayerX = 20.0f;
+        Hold({pf::key::Shift, pf::key::letter('V')});
+        const auto& kinds = DrivenKinds();
+        std::vector<int> bodies(kinds.size()), bursts(kinds.size());
+        BlitLog log;
+        for (int frame = 0; frame < 1500; ++frame) {
+            PlayerY = float(b->fieldTop + 10 + (frame * 3) % 420);
+            for (std::size_t n = 0; n < kinds.size(); ++n) {
+                const Driven& k = kinds[n];
+                k.move(0);
+                std::vector<std::array<float, 4>> seen;
+                for (int i = 0; i < k.members; ++i)
+                    seen.push_back({k.x(i), k.y(i), float(k.active(i)), float(k.exploding(i))});
+                log.Clear();
+                k.draw(0);
+                for (const auto& c : log.Calls())
+                    if (c.x <= -400) {
+                        EXPECT_FALSE(BlitLog::Visible(c, *b)) << k.name;
+                    }
+                for (const auto& s : seen) {
+                    if (s[2] != 1.0f) continue;
+                    // The large craft's ring has no cell at the corner: its first one.
+                    const bool ring = s[3] != 0.0f && (n == 8 || n == 9);
+                    const int ax = int(s[0]) + (ring ? -25 : 0), ay = int(s[1]) + (ring ? 35 : 0);
+                    const BlitLog::Call* at = nullptr;
+                    for (const auto& c : log.Calls())
+                        if (c.x == ax && c.y == ay) at = &c;
+                    ASSERT_NE(at, nullptr) << k.name << " member not drawn";
+                    const int w = at->srcRight - at->srcLeft, h = at->srcBottom - at->srcTop;
+                    EXPECT_EQ(BlitLog::Visible(*at, *b), Overlaps(float(ax), float(ay), w, h, *b))
+                        << k.name;
+                    if (BlitLog::Visible(*at, *b)) ++(s[3] != 0.0f ? bursts : bodies)[n];
+                }
+                k.spawn();
+                for (auto fire : k.fire) fire(0);
+            }
+            PlayerAlive = 1;  // the ship survives, so it keeps firing
+            Player::Draw();
+            PlayerShot::Draw();
+            for (const Driven& k : kinds) {
+                for (std::size_t p = 0; p < k.shotMove.size(); ++p) {
+                    k.shotMove[p](0);
+                    log.Clear();
+                    k.shotDraw[p](0);
+                    for (const auto& c : log.Calls())
+                        if (c.x <= -400) {
+                            EXPECT_FALSE(BlitLog::Visible(c, *b)) << k.name << " shots";
+                        }
+                }
+            }
+            Player::Move();
+            ShotCollision::Run();
+        }
+        Release({pf::key::Shift, pf::key::letter('V')});
+        for (std::size_t n = 0; n < kinds.size(); ++n) {
+            EXPECT_GT(bodies[n], 0) << kinds[n].name << " clip bottom " << b->clipBottom;
+            EXPECT_GT(bursts[n], 0) << kinds[n].name << " clip bottom " << b->clipBottom;
+        }
+        DifficultyMode = 0;
+    }
 }
