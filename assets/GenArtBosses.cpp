@@ -35,6 +35,15 @@ Poly FlipV(Poly p, float axis)
     return p;
 }
 
+// The glowing core every boss shows its hits on: a halo and a lit sphere.
+void Core(Image& img, float cx, float cy, float r, Color core, float halo = 1.3f)
+{
+    Field glow(img.w, img.h);
+    Blob(glow, cx, cy, r * halo, r * halo, 0.6f, 1.5f);
+    MapField(img, glow, {{0.f, Scale(core, 0.5f)}, {0.5f, core}}, 0.25f, 3, 0, 0, false);
+    PaintSphere(img, cx, cy, r, r, MakeRamp(core));
+}
+
 void Boss(Image& img, float W, float H, const BossStyle& s)
 {
     const Shade big{-0.5f, -0.9f, 4, 0.35f, true, 0};
@@ -144,10 +153,7 @@ void Boss(Image& img, float W, float H, const BossStyle& s)
             img.set(int(cx + std::cos(a) * cr * 1.35f), int(cy + std::sin(a) * cr * 1.35f), Rgb(255, 250, 200));
         }
     }
-    Field glow(img.w, img.h);
-    Blob(glow, cx, cy, cr * 1.2f, cr * 1.2f, 0.6f, 1.5f);
-    MapField(img, glow, {{0.f, Scale(s.core, 0.5f)}, {0.5f, s.core}}, 0.25f, 3, 0, 0, false);
-    PaintSphere(img, cx, cy, cr, cr, MakeRamp(s.core));
+    Core(img, cx, cy, cr, s.core, 1.2f);
     // Slit pupil.
     Mask pupil(img.w, img.h);
     MaskEllipse(pupil, cx - cr * 0.15f, cy, cr * 0.18f, cr * 0.7f);
@@ -194,6 +200,121 @@ void Tower(Image& img, float W, float H, Color body, Color trim, Color core, boo
         Turret(img, ox + bw * (i < 2 ? 0.2f : 0.8f), H * (0.4f + 0.25f * (i % 2)), bw * 0.04f, MakeRamp(trim), bw * 0.1f, i < 2 ? 180 : 0);
 }
 
+// Paints `upper` and its mirror below the middle line as one shaded part.
+void MirroredPart(Image& img, const Poly& upper, float cy, const Ramp& ramp, const Shade& sh, int seamStep = 0)
+{
+    Mask m(img.w, img.h);
+    MaskPoly(m, upper);
+    MaskPoly(m, FlipV(upper, cy));
+    PaintShaded(img, m, ramp, sh);
+    if (seamStep) Seams(img, m, seamStep, 0);
+}
+
+// Stage 6: a flat manta, swept wings reaching to the top and bottom rear corners, a long
+// narrow body with a slit visor at the nose; no claws, no spikes.
+void Manta(Image& img, float W, float H, Color hull, Color wing, Color core, Color exhaust)
+{
+    const Shade big{-0.5f, -0.9f, 4, 0.35f, true, 0};
+    const Shade mid{-0.5f, -0.9f, 3, 0.25f, true, 0};
+    const float cy = H * 0.5f;
+    for (int i = -1; i <= 1; i += 2) Exhaust(img, W * 0.9f, cy + i * H * 0.07f, W * 0.08f, H * 0.03f, exhaust);
+    // Wing tips trail behind the wings, a second darker layer for depth.
+    MirroredPart(img, Box({{0.62f, 0.3f}, {0.99f, 0.0f}, {0.93f, 0.16f}, {0.97f, 0.2f}, {0.8f, 0.36f}}, 0, 0, W, H), cy,
+                 MakeRamp(Scale(wing, 0.7f)), mid);
+    MirroredPart(img, Box({{0.22f, 0.46f}, {0.5f, 0.22f}, {0.9f, 0.04f}, {0.8f, 0.22f}, {0.86f, 0.3f}, {0.68f, 0.4f}, {0.56f, 0.5f}}, 0, 0, W, H),
+                 cy, MakeRamp(wing), big, 18);
+    // Ribs along each wing.
+    for (int k = 0; k < 4; ++k)
+        for (int side = -1; side <= 1; side += 2) {
+            float x0 = W * (0.36f + 0.1f * k), x1 = W * (0.56f + 0.09f * k);
+            Line(img, x0, cy + side * H * (0.12f + 0.02f * k), x1, cy + side * H * (0.3f + 0.04f * k), Scale(wing, 0.45f));
+        }
+    Mask body(img.w, img.h);
+    MaskPoly(body, Box(MirrorY({{0.02f, 0.5f}, {0.12f, 0.42f}, {0.4f, 0.36f}, {0.8f, 0.38f}, {0.94f, 0.44f}}, 0.5f), 0, 0, W, H));
+    PaintShaded(img, body, MakeRamp(hull), big);
+    Seams(img, body, 26, 20);
+    Lights(img, body, 10, Rgb(255, 240, 170), 61);
+    // The visor: a glowing slit across the nose.
+    Field slit(img.w, img.h);
+    Streak(slit, W * 0.1f, cy, W * 0.3f, cy, H * 0.025f, 1.f);
+    MapField(img, slit, Hot(core), 0.2f, 4);
+    Core(img, W * 0.5f, cy, H * 0.07f, core);
+    for (int side = -1; side <= 1; side += 2)
+        Turret(img, W * 0.7f, cy + side * H * 0.3f, H * 0.03f, MakeRamp(hull), H * 0.07f, 180);
+}
+
+// Stage 7: a dark thorn-ball, long thorns radiating from a round armoured body, three red
+// eyes in front and tendrils trailing behind.
+void Thorn(Image& img, float W, float H, Color hull, Color thorn, Color core, Color exhaust)
+{
+    const Shade big{-0.5f, -0.9f, 4, 0.35f, true, 0};
+    const Shade mid{-0.5f, -0.9f, 3, 0.25f, true, 0};
+    const float cx = W * 0.5f, cy = H * 0.5f, r = H * 0.3f;
+    // Tendrils waving behind.
+    for (int t = 0; t < 3; ++t)
+        for (int k = 0; k < 9; ++k) {
+            float u = k / 8.f;
+            Mask seg(img.w, img.h);
+            MaskEllipse(seg, cx + r * 0.6f + W * 0.36f * u, cy + H * (0.22f * (t - 1)) + H * 0.05f * std::sin(u * 2 * Pi + t),
+                        H * 0.04f * (1.1f - 0.6f * u), H * 0.04f * (1.1f - 0.6f * u));
+            PaintShaded(img, seg, MakeRamp(k % 2 ? thorn : hull), mid);
+        }
+    Exhaust(img, cx + r * 0.9f, cy, W * 0.1f, H * 0.03f, exhaust);
+    // Thorns of two lengths all round, longest to the front.
+    Mask thorns(img.w, img.h);
+    for (int k = 0; k < 14; ++k) {
+        float a = k * 2 * Pi / 14 + 0.11f, len = r * (k % 2 ? 1.35f : 1.65f) * (std::cos(a) < 0 ? 1.1f : 0.9f);
+        float ca = std::cos(a), sa = std::sin(a), w = r * 0.16f;
+        MaskPoly(thorns, {{cx - sa * w, cy + ca * w}, {cx + ca * len, cy + sa * len}, {cx + sa * w, cy - ca * w}});
+    }
+    PaintShaded(img, thorns, MakeRamp(thorn), mid);
+    Mask body(img.w, img.h);
+    MaskEllipse(body, cx, cy, r, r);
+    PaintShaded(img, body, MakeRamp(hull), big);
+    // Armour bands circling the body.
+    for (int k = 1; k < 4; ++k) {
+        Mask band(img.w, img.h);
+        MaskEllipse(band, cx, cy, r * (0.3f + 0.22f * k), r, 255);
+        MaskEllipse(band, cx, cy, r * (0.3f + 0.22f * k) - 3, r - 3, 0);
+        PaintFlat(img, band, Scale(hull, 0.55f));
+    }
+    Lights(img, body, 8, Rgb(255, 120, 100), 71);
+    Core(img, cx - r * 0.45f, cy, r * 0.3f, core);
+    for (int side = -1; side <= 1; side += 2) Eye(img, cx - r * 0.25f, cy + side * r * 0.5f, r * 0.13f, core);
+}
+
+// Stage 8: the last guardian, white and blue: a standing crystal inside a great ring with
+// orbs on it, blades reaching back and a lance pointing forward.
+void Halo(Image& img, float W, float H, Color hull, Color trim, Color core, Color exhaust)
+{
+    const Shade big{-0.5f, -0.9f, 4, 0.35f, true, 0};
+    const Shade mid{-0.5f, -0.9f, 3, 0.25f, true, 0};
+    const float cx = W * 0.55f, cy = H * 0.5f, rr = H * 0.44f;
+    for (int i = -1; i <= 1; i += 2) Exhaust(img, W * 0.88f, cy + i * H * 0.12f, W * 0.1f, H * 0.025f, exhaust);
+    // Blades sweeping back behind the ring.
+    MirroredPart(img, Box({{0.5f, 0.42f}, {0.72f, 0.1f}, {0.98f, 0.04f}, {0.8f, 0.2f}, {0.66f, 0.44f}}, 0, 0, W, H), cy, MakeRamp(trim), mid, 14);
+    Mask ring(img.w, img.h);
+    MaskEllipse(ring, cx, cy, rr * 0.75f, rr);
+    MaskEllipse(ring, cx, cy, rr * 0.75f - H * 0.05f, rr - H * 0.05f, 0);
+    PaintShaded(img, ring, MakeRamp(hull), mid);
+    // The lance.
+    Mask lance(img.w, img.h);
+    MaskPoly(lance, {{W * 0.01f, cy}, {cx - W * 0.1f, cy - H * 0.03f}, {cx, cy}, {cx - W * 0.1f, cy + H * 0.03f}});
+    PaintShaded(img, lance, MakeRamp(trim), mid);
+    // The crystal body standing in the ring.
+    Mask body(img.w, img.h);
+    MaskPoly(body, {{cx, cy - rr * 0.8f}, {cx + W * 0.1f, cy - H * 0.1f}, {cx + W * 0.12f, cy}, {cx + W * 0.1f, cy + H * 0.1f},
+                    {cx, cy + rr * 0.8f}, {cx - W * 0.1f, cy + H * 0.1f}, {cx - W * 0.12f, cy}, {cx - W * 0.1f, cy - H * 0.1f}});
+    PaintShaded(img, body, MakeRamp(hull), big);
+    Line(img, cx, cy - rr * 0.8f, cx, cy + rr * 0.8f, Scale(hull, 0.6f));
+    Core(img, cx, cy, H * 0.075f, core);
+    // Orbs on the ring.
+    for (int k = 0; k < 8; ++k) {
+        float a = k * Pi / 4 + Pi / 8;
+        PaintSphere(img, cx + std::cos(a) * (rr * 0.75f - H * 0.025f), cy + std::sin(a) * (rr - H * 0.025f), H * 0.035f, H * 0.035f, MakeRamp(core));
+    }
+}
+
 }  // namespace
 
 bool PaintBoss(std::string_view stem, Image& img)
@@ -211,11 +332,11 @@ bool PaintBoss(std::string_view stem, Image& img)
     else if (stem == "BOSS5INTRO")
         Tower(img, 480, 480, Rgb(150, 70, 40), Rgb(200, 150, 80), Rgb(255, 220, 80), true);
     else if (stem == "BOSS6BODY")
-        Boss(img, 460, 400, {Rgb(170, 140, 60), Rgb(210, 190, 110), Rgb(120, 90, 70), Rgb(255, 90, 60), Rgb(255, 200, 120), 1, 0.35f, 3, 6, true, 6, 2});
+        Manta(img, 460, 400, Rgb(150, 120, 60), Rgb(210, 180, 100), Rgb(255, 110, 60), Rgb(255, 200, 120));
     else if (stem == "BOSS7BODY")
-        Boss(img, 500, 400, {Rgb(50, 50, 70), Rgb(90, 80, 110), Rgb(160, 40, 50), Rgb(255, 50, 50), Rgb(255, 90, 90), 2, 0.5f, 5, 6, true, 7, 3});
+        Thorn(img, 500, 400, Rgb(60, 55, 80), Rgb(160, 40, 50), Rgb(255, 50, 50), Rgb(255, 90, 90));
     else if (stem == "BOSS8BODY")
-        Boss(img, 480, 400, {Rgb(200, 200, 215), Rgb(230, 225, 235), Rgb(170, 50, 70), Rgb(120, 160, 255), Rgb(180, 200, 255), 1, 0.44f, 4, 6, true, 8, 1});
+        Halo(img, 480, 400, Rgb(200, 200, 215), Rgb(150, 170, 220), Rgb(120, 160, 255), Rgb(180, 200, 255));
     else return false;
     return true;
 }

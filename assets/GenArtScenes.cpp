@@ -486,13 +486,34 @@ void BigDigits(Image& img)
 
 void SideFrame(Image& img)
 {
-    const Ramp metal = MakeRamp(Rgb(90, 96, 120));
-    Mask m(img.w, img.h);
-    MaskRect(m, 0, 0, float(img.w), float(img.h));
-    PaintShaded(img, m, metal, {-0.5f, -0.9f, 3, 0.3f, false, 0});
-    for (int y = 10; y < img.h; y += 25)
-        for (int x : {8, img.w - 9}) img.set(x, y, metal[5]), img.set(x + 1, y + 1, metal[0]);
-    for (int y = 4; y < img.h - 4; ++y) img.set(img.w / 2, y, metal[1]);
+    // Stacked four high, so every row is shaded by its column alone and the ribs and rivets
+    // repeat four times per picture: no seam where one copy meets the next.
+    const Ramp metal = MakeRamp(Rgb(90, 96, 120)), pipe = MakeRamp(Rgb(120, 100, 80));
+    const int w = img.w, rib = img.h / 4;
+    for (int x = 0; x < w; ++x) {
+        // Raised outer rails, a recessed channel between them, a pipe down the middle.
+        Color c = x < 2 || x >= w - 2 ? metal[0]
+                  : x < 10            ? metal[size_t(x < 4 ? 5 : x < 8 ? 4 : 3)]
+                  : x >= w - 10       ? metal[size_t(x >= w - 4 ? 1 : 2)]
+                  : x < 12 || x >= w - 12 ? metal[0]
+                                          : metal[1];
+        int px = x - (w / 2 - 6);
+        if (px >= 0 && px < 12) c = pipe[size_t(std::clamp(px < 3 ? 5 - px : 4 - (px - 3) / 2, 0, 5))];
+        for (int y = 0; y < img.h; ++y) img.set(x, y, c);
+    }
+    for (int k = 0; k < 4; ++k) {
+        int y0 = k * rib;
+        // A clamp around the pipe and a lit rivet on each rail.
+        FillRect(img, w / 2 - 8, y0 + 10, w / 2 + 8, y0 + 16, metal[3]);
+        FillRect(img, w / 2 - 8, y0 + 16, w / 2 + 8, y0 + 17, metal[0]);
+        FillRect(img, w / 2 - 8, y0 + 10, w / 2 + 8, y0 + 11, metal[5]);
+        for (int x : {5, w - 7}) {
+            FillRect(img, x, y0 + 20, x + 2, y0 + 22, metal[5]);
+            img.set(x + 1, y0 + 22, metal[0]), img.set(x + 2, y0 + 21, metal[0]);
+        }
+    }
+    // Small signal lamps in the channel.
+    for (int k = 0; k < 2; ++k) FillRect(img, 11, k * 60 + 4, 13, k * 60 + 7, k ? Rgb(255, 170, 60) : Rgb(120, 255, 140));
 }
 
 }  // namespace

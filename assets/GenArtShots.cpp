@@ -162,12 +162,15 @@ void BeamEdges(Image& img)
         Field f(600, 45);
         float y = 22;
         for (int x = 0; x < 600; x += 12) {
-            float ny = 22 + r.range(-14, 14);
-            Streak(f, float(x), y, float(x + 12), ny, 1.6f, 0.9f);
+            float ny = 22 + r.range(-12, 12);
+            // A soft violet glow around a thin white-hot core, and now and then a short fork.
+            Streak(f, float(x), y, float(x + 12), ny, 5.5f, 0.3f);
+            Streak(f, float(x), y, float(x + 12), ny, 1.4f, 0.9f);
+            if (r.below(4) == 0) Streak(f, float(x + 12), ny, float(x + 26), ny + r.range(-10, 10), 1.2f, 0.55f);
             y = ny;
         }
         Image strip(600, 45);
-        MapField(strip, f, {{0.f, Rgb(80, 40, 160)}, {0.4f, Rgb(160, 120, 255)}, {0.8f, Rgb(240, 240, 255)}}, 0.3f, 4);
+        MapField(strip, f, {{0.f, Rgb(60, 30, 130)}, {0.3f, Rgb(140, 90, 255)}, {0.6f, Rgb(190, 200, 255)}, {0.9f, Rgb(255, 255, 255)}}, 0.16f, 5);
         Blit(img, strip, 0, u * 45);
     }
 }
