@@ -177,10 +177,15 @@ protected:
     void TearDown() override
     {
         std::error_code ec;
-        std::filesystem::remove(Path("shot.bmp"), ec);
-        std::filesystem::remove(Path("shot.bmp.partial"), ec);
+        std::filesystem::remove(Path(shot.c_str()), ec);
+        std::filesystem::remove(Path(partial.c_str()), ec);
         KzDisplay::TearDown();
     }
+    // Each test writes a file named after itself, since ctest runs the tests side by side in
+    // one folder; cut short, as the loader takes names of up to 30 characters.
+    const std::string shot =
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).substr(0, 12) + ".bmp";
+    const std::string partial = shot + ".partial";
     static std::filesystem::path Path(const char* name)
     {
         return std::filesystem::path(kzSystem::GetExeDir()) / name;
@@ -199,8 +204,8 @@ protected:
 TEST_F(Screenshot, FileLayoutPaddingAndRoundTripThroughTheLoader)
 {
     Paint(kzDraw::BackBuffer, [](int x, int y) { return uint16_t(y == 0 && x == 0 ? 0xFFFF : Mark(x, y)); });
-    ASSERT_EQ(kzDraw::SaveBitmap("shot.bmp", 10, 1), 1);
-    const std::vector<uint8_t> f = Read("shot.bmp");
+    ASSERT_EQ(kzDraw::SaveBitmap(shot.c_str(), 10, 1), 1);
+    const std::vector<uint8_t> f = Read(shot.c_str());
     ASSERT_EQ(f.size(), 58u + 32u);  // 30 bytes of pixels padded to 32
     EXPECT_EQ(f[0], 'B');
     EXPECT_EQ(f[1], 'M');
@@ -217,8 +222,8 @@ TEST_F(Screenshot, FileLayoutPaddingAndRoundTripThroughTheLoader)
     EXPECT_EQ(f[89], 0);
 
     // The whole buffer, bottom row first, reads back through the loader.
-    ASSERT_EQ(kzDraw::SaveBitmap("shot.bmp", 10, 3), 1);
-    const int slot = kzDraw::LoadObject("shot.bmp", 1);
+    ASSERT_EQ(kzDraw::SaveBitmap(shot.c_str(), 10, 3), 1);
+    const int slot = kzDraw::LoadObject(shot.c_str(), 1);
     ASSERT_GE(slot, kzDraw::FirstFreeSlot);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 10; ++x)
@@ -228,21 +233,21 @@ TEST_F(Screenshot, FileLayoutPaddingAndRoundTripThroughTheLoader)
 
 TEST_F(Screenshot, SizesAreCutToTheBufferAndFailuresLeaveNoFile)
 {
-    ASSERT_EQ(kzDraw::SaveBitmap("shot.bmp", 5000, 4000), 1);
-    std::vector<uint8_t> f = Read("shot.bmp");
+    ASSERT_EQ(kzDraw::SaveBitmap(shot.c_str(), 5000, 4000), 1);
+    std::vector<uint8_t> f = Read(shot.c_str());
     ASSERT_EQ(f.size(), 58u + 32u * 3u);
     EXPECT_EQ(U32(f, 18), 10u);
     EXPECT_EQ(U32(f, 22), 3u);
 
     // A lock that fails writes nothing and keeps the older file.
     pf::detail::failNextLock();
-    EXPECT_EQ(kzDraw::SaveBitmap("shot.bmp", 4, 1), 0);
-    EXPECT_EQ(Read("shot.bmp").size(), f.size());
+    EXPECT_EQ(kzDraw::SaveBitmap(shot.c_str(), 4, 1), 0);
+    EXPECT_EQ(Read(shot.c_str()).size(), f.size());
     // A folder that does not exist: failure, nothing left behind.
     EXPECT_EQ(kzDraw::SaveBitmap("no-such-folder/shot.bmp", 10, 3), 0);
     EXPECT_FALSE(std::filesystem::exists(Path("no-such-folder")));
-    EXPECT_EQ(kzDraw::SaveBitmap("shot.bmp", 0, 3), 0);
-    EXPECT_FALSE(std::filesystem::exists(Path("shot.bmp.partial")));
+    EXPECT_EQ(kzDraw::SaveBitmap(shot.c_str(), 0, 3), 0);
+    EXPECT_FALSE(std::filesystem::exists(Path(partial.c_str())));
 }
 
 }  // namespace
