@@ -10,6 +10,7 @@
 #include "enemies/LaterKinds.h"
 #include "stages/BossPhase.h"
 #include "stages/attacks/BossAttacks.h"
+#include "stages/LockLaserRows.h"
 #include "stages/StageFrame.h"
 
 namespace Stage1 {
@@ -145,22 +146,12 @@ constexpr std::array Shots{
     DoWhen(When::LevelNot1, C<&EnemyK04Shot1::Move>, C<&EnemyK05Shot1::Move>, C<&EnemyK06Shot1::Move>),
 };
 
-constexpr std::array<LockPool, 14> LockLasers{{
-    {C<&LockLaserK02::Draw>, C<&LockLaserK02::Move>},
-    {C<&LockLaserK03::Draw>, C<&LockLaserK03::Move>},
-    {C<&LockLaserK10::Draw>, C<&LockLaserK10::Move>},
-    {C<&LockLaserK11::Draw>, C<&LockLaserK11::Move>},
-    {C<&LockLaserK13::Draw>, C<&LockLaserK13::Move>},
-    {C<&LockLaserK14::Draw>, C<&LockLaserK14::Move>},
-    {C<&LockLaserK19::Draw>, C<&LockLaserK19::Move>},
-    {C<&LockLaserW1::Draw>, C<&LockLaserW1::Move>},
-    {C<&LockLaserM1::Draw>, C<&LockLaserM1::Move>},
-    {C<&LockLaserM2::Draw>, C<&LockLaserM2::Move>},
-    {C<&LockLaserM3::Draw>, C<&LockLaserM3::Move>},
-    {C<&LockLaserM4::Draw>, C<&LockLaserM4::Move>},
-    {C<&BossLockLaser1A::Draw>, C<&BossLockLaser1A::Move>},
-    {C<&BossLockLaser1B::Draw>, C<&BossLockLaser1B::Move>},
-}};
+constexpr auto LockLasers = Join(
+    std::array{Lock<&LockLaserK02::Draw, &LockLaserK02::Move>(),
+               Lock<&LockLaserK03::Draw, &LockLaserK03::Move>()},
+    EnemyLockLasers,
+    std::array{Lock<&BossLockLaser1A::Draw, &BossLockLaser1A::Move>(),
+               Lock<&BossLockLaser1B::Draw, &BossLockLaser1B::Move>()});
 
 constexpr std::array<Call, 2> Layers{&ScrollLayerBack1::Draw, &ScrollLayerBack1U::Draw};
 

@@ -9,6 +9,7 @@
 #include "enemies/LaterKinds.h"
 #include "stages/BossPhase.h"
 #include "stages/attacks/BossAttacks.h"
+#include "stages/LockLaserRows.h"
 #include "stages/StageFrame.h"
 
 namespace Stage2 {
@@ -130,20 +131,10 @@ constexpr std::array Shots{
     Kind<&CraftL3TwinDrop2::Move, &CraftL3TwinDrop2::Draw>(),
 };
 
-constexpr std::array<LockPool, 12> LockLasers{{
-    {C<&LockLaserK10::Draw>, C<&LockLaserK10::Move>},
-    {C<&LockLaserK11::Draw>, C<&LockLaserK11::Move>},
-    {C<&LockLaserK13::Draw>, C<&LockLaserK13::Move>},
-    {C<&LockLaserK14::Draw>, C<&LockLaserK14::Move>},
-    {C<&LockLaserK19::Draw>, C<&LockLaserK19::Move>},
-    {C<&LockLaserW1::Draw>, C<&LockLaserW1::Move>},
-    {C<&LockLaserM1::Draw>, C<&LockLaserM1::Move>},
-    {C<&LockLaserM2::Draw>, C<&LockLaserM2::Move>},
-    {C<&LockLaserM3::Draw>, C<&LockLaserM3::Move>},
-    {C<&LockLaserM4::Draw>, C<&LockLaserM4::Move>},
-    {C<&BossLockLaser2A::Draw>, C<&BossLockLaser2A::Move>},
-    {C<&BossLockLaser2B::Draw>, C<&BossLockLaser2B::Move>},
-}};
+constexpr auto LockLasers = Join(
+    EnemyLockLasers,
+    std::array{Lock<&BossLockLaser2A::Draw, &BossLockLaser2A::Move>(),
+               Lock<&BossLockLaser2B::Draw, &BossLockLaser2B::Move>()});
 
 constexpr std::array<Call, 2> Layers{&ScrollLayerBack1::Draw, &ScrollLayerBack1U::Draw};
 

@@ -9,6 +9,7 @@
 #include "enemies/LaterKinds.h"
 #include "stages/BossPhase.h"
 #include "stages/attacks/BossAttacks.h"
+#include "stages/LockLaserRows.h"
 #include "stages/StageFrame.h"
 
 namespace Stage3 {
@@ -82,20 +83,10 @@ constexpr std::array Objects{
 constexpr std::array<ItemWindow, 5> ItemWindows{{{20, 50}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}}};
 
 // Stage 3 draws none of these pools but moves them.
-constexpr std::array<LockPool, 12> LockLasers{{
-    {C<&LockLaserK10::Draw>, C<&LockLaserK10::Move>},
-    {C<&LockLaserK11::Draw>, C<&LockLaserK11::Move>},
-    {C<&LockLaserK13::Draw>, C<&LockLaserK13::Move>},
-    {C<&LockLaserK14::Draw>, C<&LockLaserK14::Move>},
-    {C<&LockLaserK19::Draw>, C<&LockLaserK19::Move>},
-    {C<&LockLaserW1::Draw>, C<&LockLaserW1::Move>},
-    {C<&LockLaserM1::Draw>, C<&LockLaserM1::Move>},
-    {C<&LockLaserM2::Draw>, C<&LockLaserM2::Move>},
-    {C<&LockLaserM3::Draw>, C<&LockLaserM3::Move>},
-    {C<&LockLaserM4::Draw>, C<&LockLaserM4::Move>},
-    {C<&BossLockLaser3A::Draw>, C<&BossLockLaser3A::Move>},
-    {C<&BossLockLaser3B::Draw>, C<&BossLockLaser3B::Move>},
-}};
+constexpr auto LockLasers = Join(
+    EnemyLockLasers,
+    std::array{Lock<&BossLockLaser3A::Draw, &BossLockLaser3A::Move>(),
+               Lock<&BossLockLaser3B::Draw, &BossLockLaser3B::Move>()});
 
 // Stage 3 launches K06 to K08, S and M2 shots but, unlike stages 1 and 2, never moves or
 // draws those pools: the shots stay unseen where they left and never reach the ship.

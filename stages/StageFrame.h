@@ -5,6 +5,7 @@
 // a second Move as a speed multiplier, hits after the present, the rest of a defeat frame
 // running on reset pools), so it is written once here; a stage gives only its data.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -114,6 +115,23 @@ struct ItemWindow {
 struct LockPool {
     Call draw, move;
 };
+
+// A lock-laser pool's row.
+template <auto Draw, auto Move>
+constexpr LockPool Lock()
+{
+    return {C<Draw>, C<Move>};
+}
+
+// Lists of one element type joined in order, for tables that share a run of rows.
+template <class T, std::size_t... N>
+constexpr auto Join(const std::array<T, N>&... parts)
+{
+    std::array<T, (N + ...)> all{};
+    std::size_t i = 0;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + i), i += N), ...);
+    return all;
+}
 
 struct StarPair {
     int range, base;
