@@ -21,6 +21,8 @@ struct BossStyle {
     bool ring;          // armour ring around the core
     uint64_t seed;
     int shape = 0;      // 0 claw ship, 1 disc with arms, 2 gun fortress, 3 insect with tail
+    bool plates = true; // armour plates over the hull
+    bool pupil = true;  // a slit pupil makes the core an eye
 };
 
 Poly Box(Poly p, float x, float y, float w, float h)
@@ -100,11 +102,11 @@ void Boss(Image& img, float W, float H, const BossStyle& s)
         for (int k = 0; k < 6; ++k) {
             float t = k / 5.f;
             Mask seg(img.w, img.h);
-            MaskEllipse(seg, W * (0.8f + 0.12f * t), cy - H * 0.32f * t * t, W * 0.07f * (1 - 0.4f * t), H * 0.09f * (1 - 0.4f * t));
+            MaskEllipse(seg, W * (0.86f - 0.1f * t * t), cy - H * 0.42f * t, W * 0.08f * (1 - 0.4f * t), H * 0.08f * (1 - 0.4f * t));
             PaintShaded(img, seg, MakeRamp(k % 2 ? s.armor : s.hull), mid);
         }
         Mask sting(img.w, img.h);
-        MaskPoly(sting, {{W * 0.9f, cy - H * 0.38f}, {W * 0.99f, cy - H * 0.46f}, {W * 0.95f, cy - H * 0.32f}});
+        MaskPoly(sting, {{W * 0.78f, cy - H * 0.44f}, {W * 0.6f, cy - H * 0.5f}, {W * 0.74f, cy - H * 0.36f}});
         PaintShaded(img, sting, MakeRamp(s.core), mid);
     }
 
@@ -132,7 +134,7 @@ void Boss(Image& img, float W, float H, const BossStyle& s)
     }
 
     // Armour plates over the hull.
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < (s.plates ? 3 : 0); ++i) {
         float x0 = 0.5f + 0.13f * i;
         Poly plate = Box({{x0, 0.22f}, {x0 + 0.12f, 0.19f}, {x0 + 0.1f, 0.36f}, {x0 - 0.02f, 0.38f}}, 0, 0, W, H);
         Mask m(img.w, img.h);
@@ -154,10 +156,11 @@ void Boss(Image& img, float W, float H, const BossStyle& s)
         }
     }
     Core(img, cx, cy, cr, s.core, 1.2f);
-    // Slit pupil.
-    Mask pupil(img.w, img.h);
-    MaskEllipse(pupil, cx - cr * 0.15f, cy, cr * 0.18f, cr * 0.7f);
-    PaintFlat(img, pupil, Scale(s.core, 0.25f));
+    if (s.pupil) {
+        Mask pupil(img.w, img.h);
+        MaskEllipse(pupil, cx - cr * 0.15f, cy, cr * 0.18f, cr * 0.7f);
+        PaintFlat(img, pupil, Scale(s.core, 0.25f));
+    }
 
     // Turrets along the hull.
     for (int i = 0; i < s.turrets; ++i) {
@@ -322,11 +325,11 @@ bool PaintBoss(std::string_view stem, Image& img)
     if (stem == "BOSS1")
         Boss(img, 400, 300, {Rgb(150, 50, 60), Rgb(190, 90, 80), Rgb(120, 110, 130), Rgb(255, 200, 60), Rgb(255, 140, 60), 1, 0.42f, 3, 4, true, 1, 0});
     else if (stem == "BOSS2")
-        Boss(img, 400, 300, {Rgb(40, 120, 110), Rgb(70, 170, 140), Rgb(150, 150, 110), Rgb(120, 255, 140), Rgb(140, 255, 200), 0, 0.36f, 2, 5, false, 2, 1});
+        Boss(img, 400, 300, {Rgb(40, 120, 110), Rgb(70, 170, 140), Rgb(150, 150, 110), Rgb(120, 255, 140), Rgb(140, 255, 200), 0, 0.36f, 0, 5, false, 2, 1, false, false});
     else if (stem == "BOSS3")
-        Boss(img, 400, 300, {Rgb(90, 60, 150), Rgb(150, 120, 200), Rgb(200, 170, 80), Rgb(255, 80, 200), Rgb(220, 140, 255), 1, 0.3f, 4, 6, true, 3, 2});
+        Boss(img, 400, 300, {Rgb(90, 60, 150), Rgb(150, 120, 200), Rgb(200, 170, 80), Rgb(255, 80, 200), Rgb(220, 140, 255), 0, 0.3f, 0, 6, true, 3, 2, true, false});
     else if (stem == "BOSS4BODY")
-        Boss(img, 400, 300, {Rgb(80, 100, 140), Rgb(130, 150, 190), Rgb(190, 190, 200), Rgb(80, 220, 255), Rgb(120, 200, 255), 1, 0.48f, 5, 4, true, 4, 3});
+        Boss(img, 400, 300, {Rgb(80, 100, 140), Rgb(130, 150, 190), Rgb(190, 190, 200), Rgb(80, 220, 255), Rgb(120, 200, 255), 2, 0.48f, 0, 4, false, 4, 3, false, true});
     else if (stem == "BOSS5BODY")
         Tower(img, 380, 460, Rgb(150, 70, 40), Rgb(200, 150, 80), Rgb(255, 220, 80), false);
     else if (stem == "BOSS5INTRO")
