@@ -10,6 +10,7 @@
 #include "enemies/EnemyPools.h"
 #include "player/LockOn.h"
 #include "player/PlayerReset.h"
+#include "kzSystem.h"
 
 namespace Pools {
 
@@ -75,6 +76,10 @@ void GameValues()
     Paused = 0;
     ContinuePrompt = 0;
     TimeLimitOn = 0;
+    ControlLock = 0;
+    // A new stage or game starts with the game-over timer unarmed: one left expired by an
+    // earlier game over would send the next game's first stage frame back to the title.
+    kzSystem::InitWait(1);
 }
 
 std::span<const Pools::View> NoPools() { return {}; }

@@ -27,3 +27,4 @@ int MainShotTimer = 0, SubShotTimer = 0;
 int RespawnGraceFrames = 0;
 int BombFrame = 0;
 int TimeLeft = 0;
+int ControlLock = 0;

@@ -31,6 +31,9 @@ extern int MainShotTimer, SubShotTimer;  // fire cadence counters
 extern int RespawnGraceFrames;           // frames of respawn grace counted so far
 extern int BombFrame;                    // bomb timeline frame
 extern int TimeLeft;                     // seconds of the stage 4 to 8 time limit
+// The earlier build's stage frames skip the ship's input while it is 1 (continue prompt,
+// boss defeats, the first units of stages 2 and 3).
+extern int ControlLock;
 
 namespace GameTrace {
 // Appends the trace columns of the game values and the object pools: player_shots,

@@ -16,7 +16,3 @@ namespace Stage5 { void Run() { BlankFrame(); } }
 namespace Stage6 { void Run() { BlankFrame(); } }
 namespace Stage7 { void Run() { BlankFrame(); } }
 namespace Stage8 { void Run() { BlankFrame(); } }
-namespace ClassicTitle { void Run() { BlankFrame(); } }
-namespace ClassicLevelSelect { void Run() { BlankFrame(); } }
-namespace ClassicEnding { void Run() { BlankFrame(); } }
-namespace ClassicStage3 { void Run() { BlankFrame(); } }

@@ -13,6 +13,7 @@
 #include "kzGlobals.h"
 #include "kzMidi.h"
 #include "kzSystem.h"
+#include "platform/pfAutomation.h"
 #include "platform/pfClock.h"
 #include "platform/pfMusic.h"
 #include "platform/pfSystem.h"
@@ -32,6 +33,7 @@ void SetCursorShown(bool shown)
 
 void OnClose()
 {
+    if (ClosingState == 0) ShellBuild::OnClose();
     if (ClosingState == 0) ClosingState = 1;
     if (ClosingState < 2) kzSystem::Quit();
     pf::destroyWindow();
@@ -75,6 +77,32 @@ void OnKeyEvent(const pf::Event& e)
         OnKeyDown(e.key);
     else
         CapturedKey = e.key;
+}
+
+// The earlier build runs its scene on every idle pass, without pacing. Each pass is held to
+// at least 1/60 s, as if the display waited for a 60 Hz vertical blank: per-frame motion
+// (shots, bomb fragments, spawn and volley clocks) then runs at the rate it was made for,
+// and FrameTime, still measured from pass to pass in whole milliseconds, is never 0.
+void HoldMinimumFramePeriod()
+{
+    constexpr uint64_t PeriodNs = 1'000'000'000ull / 60;
+    static uint64_t due = 0;
+    uint64_t now = pf::counter();
+    if (due != 0 && now < due) {
+        if (pf::headless()) {
+            pf::waitUntilCounter(due);
+        } else {
+            while (now < due) {
+                const uint64_t left = due - now;
+                pf::sleepMs(left > 2'000'000 ? unsigned(left / 1'000'000) - 1 : 0);
+                now = pf::counter();
+            }
+        }
+        now = pf::counter();
+    }
+    // On a grid while the passes keep up; a pass that ran long (or an inactive spell)
+    // starts the grid again from now.
+    due = (due != 0 && now < due + PeriodNs) ? due + PeriodNs : now + PeriodNs;
 }
 
 void OnKeyUp(int key)
@@ -198,6 +226,7 @@ void WndProc(const pf::Event& e)
 
 void IdlePass()
 {
+    if (!Build().framePacing) HoldMinimumFramePeriod();
     uint64_t now = pf::millis();
     FrameTime = float(now - FrameClock) / 1000.0f;
     FrameClock = pf::millis();

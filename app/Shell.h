@@ -29,4 +29,6 @@ void IdlePass();
 namespace ShellBuild {
 // Keys beyond the common ones: Esc and, in the main builds, 'T'.
 void OnKey(int key);
+// The window is being closed (not by Esc): what the build keeps before it goes.
+void OnClose();
 }  // namespace ShellBuild

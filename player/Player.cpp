@@ -25,6 +25,8 @@ constexpr std::array<int, 8> KeyCodes{pf::key::Left,        pf::key::Right,     
 
 bool Held(PlayerKey k) { return PlayerKeys[k] == 3; }
 
+}  // namespace
+
 // The vertical layers drift against the ship's sideways motion, each at its own speed.
 void DriftLayers(float sign)
 {
@@ -38,7 +40,7 @@ void DriftLayers(float sign)
 }
 
 // One advance of a fire cadence: a shot group leaves every 4th advance into slots 1..12.
-void Advance(int& counter, void (*fire)(int))
+void AdvanceCadence(int& counter, void (*fire)(int))
 {
     ++counter;
     if (counter % 4 == 0 && counter >= 4 && counter <= 48) fire(counter / 4);
@@ -74,8 +76,6 @@ void LifeHandling()
     PowerItemCount = 0;
 }
 
-}  // namespace
-
 float MinY() { return float(Build().fieldTop); }
 float MaxY() { return float(Build().fieldTop) + FieldHeight; }
 
@@ -109,11 +109,11 @@ void Control()
     // Each input path advances its cadence once, so two paths together fire twice as fast.
     const bool armed = ShipType == 1 || ShipType == 2;
     if (MainShotReady == 1 && (Held(KeyShift) || LeftButtonHeld != 0) && armed)
-        Advance(MainShotTimer, &MainShot::Fire);
+        AdvanceCadence(MainShotTimer, &MainShot::Fire);
     if (SubShotReady == 1 && (Held(KeyCtrl) || RightButtonHeld != 0) && armed)
-        Advance(SubShotTimer, &SubShot::Fire);
-    if (MainShotReady == 1 && Held(KeyC) && armed) Advance(MainShotTimer, &MainShot::Fire);
-    if (SubShotReady == 1 && Held(KeyV) && armed) Advance(SubShotTimer, &SubShot::Fire);
+        AdvanceCadence(SubShotTimer, &SubShot::Fire);
+    if (MainShotReady == 1 && Held(KeyC) && armed) AdvanceCadence(MainShotTimer, &MainShot::Fire);
+    if (SubShotReady == 1 && Held(KeyV) && armed) AdvanceCadence(SubShotTimer, &SubShot::Fire);
 }
 
 void Move()

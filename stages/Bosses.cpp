@@ -57,12 +57,12 @@ constexpr FireTier FireOf13[]{{90, {{{120, 70}, {120, 150}}}}, {70, {{{200, 20},
 const std::array<Row, 3> Rows{{
     // stage, timeline, sinks, fire image, fire tiers, W, H big, H small, bonus, next scenes
     {1, Boss1Timeline, true, &ImgZBAK3B, {FireOf13[0], FireOf13[1]}, 440, 360, 360, 1000,
-     {{{&CourseEndStage1, 10}, {&CourseEndStage2, 3}, {&CourseEndStage3, 3}}}},
+     {{{&CourseEndStage1, 10}, {&CourseEndStage2, 3}, {&CourseEndStage3, 3}}}, {125, 120, 3}},
     {2, Boss2Timeline, false, &ImgZBAK4B,
      {{{90, {{{120, 50}, {120, 170}}}}, {70, {{{200, 0}, {280, 220}}}}}}, 440, 280, 280, 2000,
-     {{{&CourseEndStage2, 10}, {&CourseEndStage3, 4}, {nullptr, 0}}}},
+     {{{&CourseEndStage2, 10}, {&CourseEndStage3, 4}, {nullptr, 0}}}, {0, 70, 4}},
     {3, Boss2Timeline, false, &ImgZBAK3B, {FireOf13[0], FireOf13[1]}, 460, 320, 320, 3000,
-     {{{&CourseEndStage3, 10}, {nullptr, 0}, {nullptr, 0}}}},
+     {{{&CourseEndStage3, 10}, {nullptr, 0}, {nullptr, 0}}}, {0, 70, 10}},
 }};
 // clang-format on
 
@@ -163,17 +163,28 @@ void Defeat(const Row& row)
 {
     BossState& b = StateOf(row);
     if (b.hitPoints > 0.0f) return;
-    Boss& boss = *OfStage(row.stage);
-    Scatter(boss.bigBlasts, b, ImgBBAK1, 160, 3, row.blastWidth, row.bigBlastHeight, 100);
-    Scatter(boss.smallBlasts, b, ImgZBAK1B, 60, 9, row.blastWidth, row.smallBlastHeight, 40);
-    kzSound::Play(SndBOM, -1);
+    const bool earlier = Build().kind == BuildKind::Classic;
+    const EarlierDefeat& e = row.earlier;
+    const bool blasts = !earlier || e.blastsBelow <= 0.0f || (b.defeatClock > 0.0f && b.defeatClock < e.blastsBelow);
+    if (blasts) {
+        Boss& boss = *OfStage(row.stage);
+        Scatter(boss.bigBlasts, b, ImgBBAK1, 160, 3, row.blastWidth, row.bigBlastHeight, 100);
+        Scatter(boss.smallBlasts, b, ImgZBAK1B, 60, 9, row.blastWidth, row.smallBlastHeight, 40);
+        kzSound::Play(SndBOM, -1);
+    }
     b.defeatClock += 10.0f * FrameTime;
     if (b.defeatClock > 20.0f && b.defeatClock < 60.0f) PayBonus(int64_t(Energy) * row.bonus);
     if (b.defeatClock > 50.0f && b.defeatClock < 60.0f) kzMidi::Stop();
-    if (b.defeatClock > 70.0f) {
+    if (b.defeatClock > (earlier ? e.endAbove : 70.0f)) {
         // The resets restore the boss too, so later calls of this frame do nothing.
         CommonObjects::Reset();
         StageObjects::Reset();
+        if (earlier) {
+            // The earlier build plays its stages in a row, whatever the course flags say.
+            ControlLock = 1;
+            SceneMachine::Switch(e.nextScene, 3, 30);
+            return;
+        }
         for (const NextScene& n : row.next)
             if (n.courseFlag && *n.courseFlag > 0) SceneMachine::Switch(n.scene, 3, 30);
     }

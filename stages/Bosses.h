@@ -45,6 +45,15 @@ struct NextScene {
     int scene;
 };
 
+// The earlier build's defeat: the blasts and their sound only while 0 < defeatClock <
+// `blastsBelow` (0: on every defeat frame), the end once the clock passes `endAbove`, then
+// the control lock and always the same next scene.
+struct EarlierDefeat {
+    float blastsBelow;
+    float endAbove;
+    int nextScene;
+};
+
 struct Row {
     int stage;
     std::span<const Leg> timeline;
@@ -54,6 +63,7 @@ struct Row {
     int blastWidth, bigBlastHeight, smallBlastHeight;
     int bonus;  // Score += Energy x bonus on every call while 20 < defeatClock < 60
     std::array<NextScene, 3> next;
+    EarlierDefeat earlier;
 };
 
 const Row& RowOf(int stage);  // stages 1 to 3

@@ -154,6 +154,7 @@ const Script Script2{
     .drawsLockLasers = true,
     .shots = Shots,
     .bombWaitsForMainShot = false,
+    .earlierControlRelease = 16.0f,
 };
 
 }  // namespace

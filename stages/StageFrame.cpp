@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "app/Background.h"
+#include "app/GameOver.h"
 #include "app/GameValues.h"
 #include "app/ScorePanel.h"
 #include "app/StarField.h"
@@ -17,6 +18,10 @@
 
 namespace Stage {
 namespace {
+
+// The earlier build's stage frame: music from the entry code, no frame count, the game-over
+// band and step, the control lock, and 'N' on the continue prompt.
+bool Earlier() { return Build().kind == BuildKind::Classic; }
 
 float Position(Axis axis) { return axis == Axis::Scroll2 ? ScrollPos2 : ScrollPos; }
 
@@ -99,7 +104,14 @@ void PowerItemStep(const Script& s)
 
 // The paused frame: only 'Y' on the continue prompt does anything; nothing is drawn, so the
 // last picture (the prompt, or the frame 'S' paused on) stays on the screen.
-void PausedFrame() { ContinueScreen::Answer(LastKey); }
+void PausedFrame()
+{
+    if (!Earlier()) {
+        ContinueScreen::Answer(LastKey);
+        return;
+    }
+    if (ContinueScreen::Answer(LastKey, 5, true) && ContinuePrompt == 0) ControlLock = 0;
+}
 
 }  // namespace
 
@@ -131,19 +143,26 @@ void Run(const Script& s)
         ContinuePrompt = 0;
         TimeLimitOn = 0;
     }
+    if (SceneChanged == 1 && Earlier()) {
+        kzMidi::Play(AssetName(s.music), 1);
+        if (s.earlierControlRelease > 0.0f) ControlLock = 1;
+    }
     // 2. Pause test.
     if (Paused != 0) {
         PausedFrame();
         return;
     }
     // 3. Frame count and music.
-    ++StageFrame;
-    if (StageFrame == 1) kzMidi::Play(AssetName(s.music), 1);
-    if (StageFrame >= StageFrameWrap) StageFrame = 0;
+    if (!Earlier()) {
+        ++StageFrame;
+        if (StageFrame == 1) kzMidi::Play(AssetName(s.music), 1);
+        if (StageFrame >= StageFrameWrap) StageFrame = 0;
+    }
     // 4. Clear.
     kzDraw::Clear();
     // 5. Scroll.
     Scroll(s);
+    if (Earlier() && s.earlierControlRelease > 0.0f && ScrollPos >= s.earlierControlRelease) ControlLock = 0;
     // 6. Backdrop.
     Backdrop(s);
     // 7. Bomb fragments.
@@ -159,20 +178,22 @@ void Run(const Script& s)
     // 12. Lock-on lasers and ship.
     if (s.drawsLockLasers)
         for (const LockPool& p : s.lockLasers) p.draw();
-    Player::Draw();
+    ShipBuild::Draw();
     // 13. Shots and attack pools.
     RunSteps(s.shots);
     // 14. Panel and present.
     ScorePanel::Draw();
-    ContinueScreen::Show();
-    kzDraw::SetVSync(Build().kind == BuildKind::Classic ? 0 : 1);
+    if (Earlier()) GameOverBanner::Draw();
+    ShipBuild::ShowContinue();
+    kzDraw::SetVSync(Earlier() ? 0 : 1);
     kzDraw::Flip();
     // 15. Input and hits, after the present.
-    Player::Move();
+    ShipBuild::Input();
     if (BombRunning == 1 && (!s.bombWaitsForMainShot || MainShotReady == 0)) Bomb::Tick(0);
     Bomb::Move(0);
     ShotCollision::Run();
     for (const LockPool& p : s.lockLasers) p.move();
+    if (Earlier()) GameOverSequence::Tick();
 }
 
 }  // namespace Stage

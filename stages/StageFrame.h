@@ -152,6 +152,9 @@ struct Script {
     bool drawsLockLasers;          // stage 3 only moves them
     std::span<const Step> shots;
     bool bombWaitsForMainShot;     // stage 1 ticks the bomb only while MainShotReady is 0
+    // The earlier build locks the controls on entry and frees them once ScrollPos has reached
+    // this many units (0: the entry leaves them alone).
+    float earlierControlRelease = 0.0f;
 };
 
 // One frame of a stage.

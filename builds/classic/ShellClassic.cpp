@@ -12,3 +12,6 @@ void ShellBuild::OnKey(int key)
     kzSystem::SetWait(1, 1000);
     kzSystem::Quit();
 }
+
+// Closing the window keeps the high score as Esc does.
+void ShellBuild::OnClose() { SaveHighScore(); }

@@ -18,3 +18,6 @@ void ShellBuild::OnKey(int key)
         Shell::BackToTitle();
     }
 }
+
+// The main builds keep nothing between runs.
+void ShellBuild::OnClose() {}

@@ -1,0 +1,82 @@
+// The earlier build played from a committed input script, headless with a fixed seed: the
+// title's Enter straight into stage 1, stages 1, 2 and 3 in a row, the short ending and back
+// to the title. Every pass of it is held to a 60th of a second.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using program_run::ReadAll;
+using program_run::ReadTrace;
+using program_run::RunProgram;
+using program_run::TraceTable;
+
+TEST(ClassicReplay, PlaysStagesOneToThreeAndTheEndingBackToTheTitle)
+{
+    const fs::path dir = fs::temp_directory_path() / ("shooter-classic-replay-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // The program keeps score.dat in its working folder: run it in a folder of its own.
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    const int code = RunProgram(SHOOTER_CLASSIC_EXE, dir,
+                                {{"SHOOTER_INPUT", std::string(TEST_DATA_DIR) + "/replays/classic_course.txt"},
+                                 {"SHOOTER_FRAMES", "54000"},
+                                 {"SHOOTER_SEED", "5"},
+                                 {"SHOOTER_TRACE", (dir / "trace.tsv").string()}});
+    fs::current_path(before);
+    ASSERT_EQ(code, 0) << ReadAll(dir / "stderr.txt");
+    const TraceTable t = ReadTrace(dir / "trace.tsv");
+    ASSERT_FALSE(t.rows.empty());
+
+    std::vector<int> scenes;
+    for (size_t r = 0; r < t.rows.size(); ++r) {
+        const int s = int(t.At(r, "scene"));
+        if (scenes.empty() || scenes.back() != s) scenes.push_back(s);
+    }
+    ASSERT_EQ(scenes, (std::vector<int>{1, 2, 3, 4, 10, 1}));
+
+    const size_t stage1 = t.FirstInScene(2), stage2 = t.FirstInScene(3), stage3 = t.FirstInScene(4),
+                 ending = t.FirstInScene(10);
+    // A new game of this build: 777 energy, five bombs, the ship at its start.
+    EXPECT_EQ(t.At(stage1, "energy"), 777);
+    EXPECT_EQ(t.At(stage1, "bombs"), 5);
+    EXPECT_EQ(t.At(stage1, "player_x"), 60);
+
+    const std::pair<size_t, size_t> stages[] = {{stage1, stage2}, {stage2, stage3}, {stage3, ending}};
+    const char* music[] = {"XF1", "MBGM13", "CFGM1"};
+    for (int s = 0; s < 3; ++s) {
+        const auto [first, next] = stages[s];
+        EXPECT_EQ(t.Text(first + 100, "music"), music[s]) << "stage " << s + 1;
+        // Paced to 60 frames a second: every pass of the stage takes 16 or 17 ms.
+        for (size_t r = first + 2; r < next; ++r) {
+            const double ms = t.At(r, "frame_ms");
+            ASSERT_TRUE(ms == 16 || ms == 17) << "pass " << t.At(r, "pass") << " took " << ms << " ms";
+        }
+        // The ship stays inside its bounds.
+        for (size_t r = first; r < next; ++r) {
+            ASSERT_LE(t.At(r, "player_x"), 480);
+            ASSERT_LE(t.At(r, "player_y"), 420);
+        }
+    }
+    // Stage 1's large craft was brought down, opening the second part and the boss.
+    bool secondPart = false;
+    for (size_t r = stage1; r < stage2 && !secondPart; ++r)
+        secondPart = t.At(r, "scroll_pos") == -100.0 && t.At(r, "scroll_pos2") > 323.0;
+    EXPECT_TRUE(secondPart);
+    // The ending runs its 820 units (41 s) and cuts to the title.
+    const size_t title = t.FirstInScene(1, ending);
+    ASSERT_LT(title, t.rows.size());
+    EXPECT_NEAR(double(title - ending), 41.0 * 60.0, 60.0);
+}
+
+}  // namespace
