@@ -1,0 +1,123 @@
+// The earlier build's joystick control through SDL's virtual joysticks: the axes steer and
+// flip the ship type, the joystick wins an axis the keyboard also set, button 1 fires on the
+// shared cadence and button 2 starts a bomb; the continue prompt clears the shots in flight.
+#include <SDL.h>
+
+#include "BuildSettings.h"
+#include "app/GameValues.h"
+#include "builds/classic/ClassicShip.h"
+#include "kzdraw_fixture.h"
+#include "library/kzJoystick.h"
+#include "player/PlayerShot.h"
+
+namespace {
+
+class ClassicControls : public KzDisplay {
+protected:
+    void SetUp() override
+    {
+        SelectBuild(ClassicSettings);
+        KzDisplay::SetUp();
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 6, 0);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        handle = SDL_JoystickOpen(index);
+        id = SDL_JoystickInstanceID(handle);
+        Stick(0, 0);
+        kzJoystick::Calibrate();
+        ShipType = 1;
+        ShipVX = ShipVY = 0.0f;
+        MainShotReady = SubShotReady = 1;
+        BombRunning = 0;
+        MainShotTimer = 0;
+        PowerUp1 = 0;
+        for (auto& a : ShotArrays) a.fill(PlayerShot{});
+    }
+    void TearDown() override
+    {
+        SDL_JoystickClose(handle);
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+        KzDisplay::TearDown();
+        SelectBuild(WindowedSettings);
+    }
+    void Stick(int x, int y)
+    {
+        SDL_JoystickSetVirtualAxis(handle, 0, Sint16(x));
+        SDL_JoystickSetVirtualAxis(handle, 1, Sint16(y));
+    }
+    void Button(int button, bool down) { SDL_JoystickSetVirtualButton(handle, button - 1, down ? 1 : 0); }
+
+    SDL_Joystick* handle = nullptr;
+    SDL_JoystickID id = -1;
+};
+
+TEST_F(ClassicControls, AxesSteerAndFlipTheShipType)
+{
+    struct Case {
+        int x, y;
+        int typeBefore;
+        float vx, vy;
+        int typeAfter;
+    };
+    const Case cases[] = {
+        {-32768, 0, 1, -177.0f, 0.0f, 2},  // the speed is read before the flip
+        {-32768, 0, 2, -200.0f, 0.0f, 2},
+        {32767, 0, 2, 200.0f, 0.0f, 1},
+        {0, 32767, 1, 0.0f, 177.0f, 1},    // up and down keep the type
+        {0, -32768, 2, 0.0f, -200.0f, 2},
+        {0, 0, 1, 0.0f, 0.0f, 1},          // centred: nothing
+    };
+    for (const Case& c : cases) {
+        Stick(c.x, c.y);
+        ShipType = c.typeBefore;
+        ShipVX = ShipVY = 0.0f;
+        ClassicShip::JoystickControl();
+        EXPECT_EQ(ShipVX, c.vx) << c.x << "," << c.y;
+        EXPECT_EQ(ShipVY, c.vy) << c.x << "," << c.y;
+        EXPECT_EQ(ShipType, c.typeAfter) << c.x << "," << c.y;
+    }
+    // The joystick wins an axis the keyboard set earlier in the frame.
+    ShipType = 1;
+    ShipVX = 177.0f;
+    Stick(-32768, 0);
+    ClassicShip::JoystickControl();
+    EXPECT_LT(ShipVX, 0.0f);
+    // The move applies the velocity inside the bounds, then clears it.
+    PlayerX = 5.0f;
+    PlayerY = 415.0f;
+    ShipVX = -200.0f;
+    ShipVY = 200.0f;
+    FrameTime = 0.25f;
+    ClassicShip::Move();
+    EXPECT_EQ(PlayerX, 0.0f);
+    EXPECT_EQ(PlayerY, 420.0f);
+    EXPECT_EQ(ShipVX, 0.0f);
+}
+
+TEST_F(ClassicControls, ButtonOneFiresEveryFourthFrameAndButtonTwoStartsABomb)
+{
+    PlayerX = 100.0f;
+    PlayerY = 100.0f;
+    Button(1, true);
+    for (int frame = 1; frame <= 8; ++frame) {
+        ClassicShip::JoystickControl();
+        const int flying = ShotArrayN(4)[1].active + ShotArrayN(4)[2].active;
+        EXPECT_EQ(flying, frame / 4) << "frame " << frame;
+    }
+    EXPECT_EQ(ShotArrayN(4)[0].active, 0);  // slot 0 is never fired
+    Button(1, false);
+    Button(2, true);
+    ClassicShip::JoystickControl();
+    EXPECT_EQ(BombRunning, 1);
+    EXPECT_EQ(MainShotReady, 0);
+    // The continue prompt clears every shot in flight.
+    Energy = 0;
+    ContinuePrompt = 0;
+    ClassicShip::ShowContinue();
+    EXPECT_EQ(ContinuePrompt, 1);
+    EXPECT_EQ(ControlLock, 1);
+    for (int n = 4; n <= 8; ++n)
+        for (const PlayerShot& s : ShotArrayN(n)) EXPECT_EQ(s.active, 0);
+}
+
+}  // namespace
