@@ -261,6 +261,16 @@ void CoreLayer(Image& img)
     for (int y = 0; y < img.h; ++y)
         for (int x = 0; x < img.w; ++x) f.v[size_t(y) * img.w + x] = Fbm(x / 60.f, y * 8.f / img.h, 4, 0, 8, 81);
     MapField(img, f, g, 0.f, 5);
+    // Recessed wall panels behind the conduits, a row every 60 lines so the layer still
+    // repeats top to bottom: a dark inset with a lit lower-right lip for depth.
+    const Ramp panel = MakeRamp(Rgb(24, 18, 42));
+    for (int row = 0; row < img.h / 60; ++row)
+        for (int col = 0; col * 110 + 20 < img.w; ++col) {
+            float x = col * 110.f + 14 + (row % 2) * 40, y = row * 60.f + 8;
+            Mask m(img.w, img.h);
+            MaskRect(m, x, y, std::min(x + 84, float(img.w - 6)), y + 44);
+            PaintShaded(img, m, panel, {0.5f, 0.9f, 2, 0.3f, true, 0});
+        }
     Rng r(82);
     for (int i = 0; i < 40; ++i) {
         int x = 10 + r.below(img.w / 10 - 2) * 10, y = r.below(img.h / 10) * 10, len = 20 + r.below(8) * 10;
