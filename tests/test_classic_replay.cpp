@@ -68,6 +68,16 @@ TEST(ClassicReplay, PlaysStagesOneToThreeAndTheEndingBackToTheTitle)
             ASSERT_LE(t.At(r, "player_y"), 420);
         }
     }
+    // Stages 2 and 3 take no input until their scroll has reached 16 units; the ship weaves
+    // again soon after.
+    for (const size_t first : {stage2, stage3}) {
+        const double y = t.At(first, "player_y");
+        size_t r = first;
+        for (; r < t.rows.size() && t.At(r, "scroll_pos") < 15.9; ++r) ASSERT_EQ(t.At(r, "player_y"), y);
+        bool moved = false;
+        for (size_t end = r + 200; r < end && !moved; ++r) moved = t.At(r, "player_y") != y;
+        EXPECT_TRUE(moved);
+    }
     // Stage 1's large craft was brought down, opening the second part and the boss.
     bool secondPart = false;
     for (size_t r = stage1; r < stage2 && !secondPart; ++r)

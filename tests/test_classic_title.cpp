@@ -1,0 +1,77 @@
+// The earlier build's title: Enter starts stage 1 at once with ship type 1, 777 energy and
+// the stored high score, and the ship picture it loads takes one image slot however many
+// games are started.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "BuildSettings.h"
+#include "app/Assets.h"
+#include "app/GameValues.h"
+#include "app/Scenes.h"
+#include "kzdraw_fixture.h"
+#include "library/kzSystem.h"
+#include "platform/pfTypes.h"
+#include "program_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ClassicTitleScene : public KzDisplay {
+protected:
+    ClassicTitleScene() : KzDisplay(640, 480) {}
+    void SetUp() override
+    {
+        SelectBuild(ClassicSettings);
+        KzDisplay::SetUp();
+        // The ship picture is looked up in the program's folder.
+        fs::copy_file(fs::path(CLASSIC_DIR) / "MYME1.BMP", fs::path(kzSystem::GetExeDir()) / "MYME1.BMP",
+                      fs::copy_options::overwrite_existing);
+        dir = fs::temp_directory_path() / ("shooter-classic-title-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        before = fs::current_path();
+        fs::current_path(dir);
+    }
+    void TearDown() override
+    {
+        fs::current_path(before);
+        fs::remove_all(dir);
+        TransitionLevel = TransitionStep = 0;
+        KzDisplay::TearDown();
+        SelectBuild(WindowedSettings);
+    }
+    fs::path dir, before;
+};
+
+TEST_F(ClassicTitleScene, EnterStartsStageOneWithTheStoredHighScoreAndOneShipSlot)
+{
+    program_run::WriteText("score.dat", "123456" + std::string(249, '\0'));
+    HighScore = 500;
+    int shipSlot = -1;
+    for (int game = 0; game < 2000; ++game) {
+        SceneId = Scene::Title;
+        SceneChanged = 1;
+        ClassicTitle::Run();
+        EXPECT_EQ(ShipType, 0);
+        SceneChanged = 0;
+        LastKey = pf::key::Enter;
+        ClassicTitle::Run();
+        ASSERT_EQ(SceneId, Scene::Stage1) << "game " << game;
+        ASSERT_EQ(ShipType, 1);
+        ASSERT_EQ(Energy, 777);
+        ASSERT_EQ(LastKey, 0);
+        if (game == 0) shipSlot = ImgMYME1;
+        ASSERT_EQ(ImgMYME1, shipSlot) << "game " << game;
+        TransitionLevel = TransitionStep = 0;
+    }
+    EXPECT_GT(shipSlot, 3);
+    EXPECT_EQ(HighScore, 123456);
+    EXPECT_EQ(kzSystem::LastBoxText(), "");
+}
+
+}  // namespace
