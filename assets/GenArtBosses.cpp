@@ -97,17 +97,6 @@ void Boss(Image& img, float W, float H, const BossStyle& s)
                 MaskEllipse(seg, x, y, W * 0.045f * (1.1f - 0.4f * t), H * 0.055f * (1.1f - 0.4f * t));
                 PaintShaded(img, seg, MakeRamp(k % 2 ? s.trim : s.armor), mid);
             }
-    } else if (s.shape == 3) {
-        // A segmented tail curling up behind.
-        for (int k = 0; k < 6; ++k) {
-            float t = k / 5.f;
-            Mask seg(img.w, img.h);
-            MaskEllipse(seg, W * (0.86f - 0.1f * t * t), cy - H * 0.42f * t, W * 0.08f * (1 - 0.4f * t), H * 0.08f * (1 - 0.4f * t));
-            PaintShaded(img, seg, MakeRamp(k % 2 ? s.armor : s.hull), mid);
-        }
-        Mask sting(img.w, img.h);
-        MaskPoly(sting, {{W * 0.78f, cy - H * 0.44f}, {W * 0.6f, cy - H * 0.5f}, {W * 0.74f, cy - H * 0.36f}});
-        PaintShaded(img, sting, MakeRamp(s.core), mid);
     }
 
     // Main hull.
@@ -125,6 +114,18 @@ void Boss(Image& img, float W, float H, const BossStyle& s)
     PaintShaded(img, hull, MakeRamp(s.hull), big);
     Seams(img, hull, 24, 12);
     Lights(img, hull, 18, Rgb(255, 240, 170), s.seed);
+    if (s.shape == 3) {
+        // Raised over the hull's back, so it reads in the outline.
+        for (int k = 0; k < 6; ++k) {
+            float t = k / 5.f;
+            Mask seg(img.w, img.h);
+            MaskEllipse(seg, W * (0.86f - 0.1f * t * t), cy - H * 0.42f * t, W * 0.08f * (1 - 0.4f * t), H * 0.08f * (1 - 0.4f * t));
+            PaintShaded(img, seg, MakeRamp(k % 2 ? s.armor : s.hull), mid);
+        }
+        Mask sting(img.w, img.h);
+        MaskPoly(sting, {{W * 0.78f, cy - H * 0.44f}, {W * 0.6f, cy - H * 0.5f}, {W * 0.74f, cy - H * 0.36f}});
+        PaintShaded(img, sting, MakeRamp(s.core), mid);
+    }
     if (s.shape == 2) {
         // The main gun: a long barrel under the core.
         Mask gun(img.w, img.h);
