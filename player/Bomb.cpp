@@ -177,7 +177,8 @@ void Spawn(int i)
     f.active = 1;
     f.x = int(PlayerX) - 10;
     f.y = int(PlayerY) - 10;
-    f.speed = 20;
+    // The earlier build's fragments fly twice as fast.
+    f.speed = Build().kind == BuildKind::Classic ? 40 : 20;
     f.dx = 0.0f;
     f.dy = 0.0f;
     // Ten directions 36 degrees apart, the group's first at 112.5 degrees.

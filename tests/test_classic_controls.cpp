@@ -8,6 +8,7 @@
 #include "builds/classic/ClassicShip.h"
 #include "kzdraw_fixture.h"
 #include "library/kzJoystick.h"
+#include "player/Bomb.h"
 #include "player/PlayerShot.h"
 
 namespace {
@@ -110,6 +111,11 @@ TEST_F(ClassicControls, ButtonOneFiresEveryFourthFrameAndButtonTwoStartsABomb)
     ClassicShip::JoystickControl();
     EXPECT_EQ(BombRunning, 1);
     EXPECT_EQ(MainShotReady, 0);
+    // Its fragments leave the ship at 40 pixels a frame.
+    Bomb::Fragments[0] = BombFragment{};
+    Bomb::Spawn(0);
+    EXPECT_EQ(Bomb::Fragments[0].speed, 40);
+    EXPECT_EQ(Bomb::Fragments[0].x, 90);
     // The continue prompt clears every shot in flight.
     Energy = 0;
     ContinuePrompt = 0;
