@@ -2,7 +2,11 @@
 // passes, and the run automation (trace, scripted input, frame limit) around them.
 #include "app/AppMain.h"
 
+#include <cstdio>
+
 #include "app/Assets.h"
+#include "app/GameReset.h"
+#include "app/SceneMachine.h"
 #include "app/Shell.h"
 #include "app/Trace.h"
 #include "BuildSettings.h"
@@ -69,6 +73,11 @@ int AppMain(int argc, char** argv)
     // A run variable that cannot be taken ends the run before anything opens, rather than
     // running without the limit or seed it asked for.
     if (pf::reportRunConfigProblems()) return 2;
+    const int startScene = pf::runConfig().startScene;
+    if (startScene != 0 && SceneMachine::Lookup(startScene) == nullptr) {
+        std::fprintf(stderr, "SHOOTER_START_SCENE: scene %d is not in this program's scene table\n", startScene);
+        return 2;
+    }
 
     Shell::ResetAppState();
     if (!Shell::CheckSingleInstance(build.windowTitle)) return 0;
@@ -96,6 +105,7 @@ int AppMain(int argc, char** argv)
     }
 
     InitGame();
+    if (startScene != 0) Game::StartAt(startScene);
     kzSystem::ResetFrameTime();
     Shell::OnActivate(0);
 

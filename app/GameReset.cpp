@@ -4,6 +4,7 @@
 #include "app/Background.h"
 #include "app/CommonObjects.h"
 #include "app/GameValues.h"
+#include "app/SceneMachine.h"
 #include "app/StageObjects.h"
 #include "kzGlobals.h"
 #include "player/LaunchIntro.h"
@@ -47,6 +48,17 @@ void StartOver()
     DifficultyLevel = 1;
     DifficultyMode = 0;
     StarFieldOnly = 0;
+}
+
+void StartAt(int scene)
+{
+    StartOver();
+    if (Build().kind != BuildKind::Classic) {
+        CourseEndStage1 = 0;
+        CourseEndStage2 = 0;
+        CourseEndStage3 = 1;
+    }
+    SceneMachine::SwitchNow(scene);
 }
 
 }  // namespace Game

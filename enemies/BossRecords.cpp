@@ -6,6 +6,12 @@
 
 namespace Bosses {
 
+BossIntro ParkedIntro()
+{
+    if (Build().kind == BuildKind::Classic) return BossIntro{-500.0f, Build().parkY, 0.0f};
+    return BossIntro{};
+}
+
 void Reset(int stage)
 {
     Boss* boss = OfStage(stage);
@@ -18,6 +24,7 @@ void Reset(int stage)
     b.hitPoints = Build().kind == BuildKind::Classic ? s.classicHitPoints : s.hitPoints;
     for (BossBlast& blast : boss->bigBlasts) blast = BossBlast{0, -500.0f, Build().parkY};
     for (BossBlast& blast : boss->smallBlasts) blast = BossBlast{0, -500.0f, Build().parkY};
+    boss->intro = ParkedIntro();
 }
 
 void Hit(BossState& boss)

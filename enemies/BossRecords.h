@@ -25,6 +25,12 @@ struct BossBlast {
     float x = -500.0f, y = 2550.0f;
 };
 
+// The entry picture that bosses 5 and 7 fly up across the field before they come in.
+struct BossIntro {
+    float x = -2550.0f, y = 2550.0f;
+    float speed = 0.0f;  // pixels a second, upward
+};
+
 namespace Bosses {
 
 inline constexpr int Count = 8;
@@ -36,7 +42,12 @@ struct Boss {
     BossState state;
     std::array<BossBlast, BigBlastCount> bigBlasts;
     std::array<BossBlast, SmallBlastCount> smallBlasts;
+    BossIntro intro;  // flown by bosses 5 and 7 only
 };
+
+// Where the reset parks an entry picture: far off the field, the earlier build at its usual
+// parking place.
+BossIntro ParkedIntro();
 
 // Where the reset leaves each boss, stage 1 first. Boss1 waits above the field: parked at
 // the usual y it would meet its own "y >= 480: park" rule before it ever entered.
@@ -102,6 +113,7 @@ inline void Hit() { Bosses::Hit(Record); }
 }
 namespace Boss5 {
 inline BossState& Record = Bosses::All[4].state;
+inline BossIntro& Intro = Bosses::All[4].intro;
 inline auto& BigBlasts = Bosses::All[4].bigBlasts;
 inline auto& SmallBlasts = Bosses::All[4].smallBlasts;
 inline void Hit() { Bosses::Hit(Record); }
@@ -114,6 +126,7 @@ inline void Hit() { Bosses::Hit(Record); }
 }
 namespace Boss7 {
 inline BossState& Record = Bosses::All[6].state;
+inline BossIntro& Intro = Bosses::All[6].intro;
 inline auto& BigBlasts = Bosses::All[6].bigBlasts;
 inline auto& SmallBlasts = Bosses::All[6].smallBlasts;
 inline void Hit() { Bosses::Hit(Record); }

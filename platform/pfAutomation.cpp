@@ -102,6 +102,13 @@ RunConfig readEnvironment()
             problem("SHOOTER_SCREENSHOT_AT", c.screenshotAt, "a list of pass numbers from 1 to 2147483647");
             break;
         }
+    if (std::string scene = env("SHOOTER_START_SCENE"); !scene.empty()) {
+        // Whether the program's scene table wires the number is the game's to say.
+        if (auto n = numberIn(scene, 1, 12))
+            c.startScene = int(*n);
+        else
+            problem("SHOOTER_START_SCENE", scene, "a scene number from 1 to 12");
+    }
     return c;
 }
 

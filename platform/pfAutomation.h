@@ -6,6 +6,7 @@
 //   SHOOTER_FRAMES=n            close the window after n idle passes
 //   SHOOTER_TRACE=file          per-pass trace (written by the shell)
 //   SHOOTER_SCREENSHOT_DIR=dir  with SHOOTER_SCREENSHOT_AT=p1,p2,...: pass-<p>.bmp after those presents
+//   SHOOTER_START_SCENE=n       after start-up the game enters scene n as a new game would
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -24,6 +25,7 @@ struct RunConfig {
     std::string traceFile;
     std::string screenshotDir;
     std::string screenshotAt;  // comma-separated pass numbers
+    int startScene = 0;        // 0: the program's own first scene; else a scene number 1..12
     // Variables whose value could not be taken, one message each ("SHOOTER_FRAMES: ...").
     std::vector<std::string> problems;
 };

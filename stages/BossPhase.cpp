@@ -8,8 +8,11 @@
 #include "stages/attacks/AimedVolley.h"
 #include "stages/attacks/BoltStream.h"
 #include "stages/attacks/ChainShot.h"
+#include "stages/attacks/DropCluster.h"
 #include "stages/attacks/FiveWayFan.h"
 #include "stages/attacks/LaserBeam.h"
+#include "stages/attacks/TwinDrop.h"
+#include "stages/attacks/WideFan.h"
 
 namespace BossPhase {
 namespace {
@@ -74,16 +77,98 @@ constexpr AttackWindow Stage3Attacks[]{
     {2200, 2400, Boss3AimedVolley7::Tick},
 };
 
+constexpr AttackWindow Stage4Attacks[]{
+    {30, 120, Boss4AimedVolley3::Tick}, {30, 120, Boss4AimedVolley4::Tick},
+    {80, 150, Boss4TwinDrop1::Tick}, {80, 150, Boss4TwinDrop2::Tick}, {80, 150, Boss4TwinDrop3::Tick},
+    {200, 300, Boss4FiveWayFan6::Tick}, {200, 300, Boss4FiveWayFan7::Tick},
+    {300, 400, Boss4AimedVolley3::Tick}, {300, 400, Boss4AimedVolley4::Tick},
+    {400, 500, Boss4FiveWayFan4::Tick}, {400, 500, Boss4FiveWayFan5::Tick},
+    {500, 550, Boss4AimedVolley3::Tick}, {500, 550, Boss4AimedVolley4::Tick},
+    {550, 800, Boss4FiveWayFan4::Tick}, {550, 800, Boss4FiveWayFan5::Tick},
+    {800, 950, Boss4FiveWayFan1::Tick},
+};
+
+// "Up to 100": the counter is advanced before the windows are tested, so it never holds 0 here.
+constexpr AttackWindow Stage5Attacks[]{
+    {1, 100, Boss5FiveWayFan2::Tick}, {1, 100, Boss5FiveWayFan3::Tick},
+    {200, 300, Boss5FiveWayFan1::Tick},
+    {240, 280, Boss5AimedVolley1::Tick}, {240, 280, Boss5AimedVolley2::Tick},
+    {300, 350, Boss5AimedVolley3::Tick}, {300, 350, Boss5AimedVolley4::Tick},
+    {370, 450, Boss5FiveWayFan6::Tick}, {370, 450, Boss5FiveWayFan7::Tick},
+    {500, 680, Boss5FiveWayFan4::Tick}, {500, 680, Boss5FiveWayFan5::Tick},
+    {700, 850, Boss5AimedVolley3::Tick}, {700, 850, Boss5AimedVolley4::Tick},
+    {860, 1000, Boss5AimedVolley1::Tick}, {860, 1000, Boss5AimedVolley2::Tick},
+};
+
+constexpr AttackWindow Stage6Attacks[]{
+    {50, 190, Boss6FiveWayFan1::Tick},
+    {1, 200, Boss6TwinDrop1::Tick}, {1, 200, Boss6TwinDrop2::Tick},
+    {100, 200, Boss6FiveWayFan4::Tick}, {100, 200, Boss6FiveWayFan5::Tick},
+    {200, 400, Boss6FiveWayFan2::Tick}, {200, 400, Boss6FiveWayFan3::Tick},
+    {450, 600, Boss6FiveWayFan1::Tick},
+    {400, 600, Boss6WideFan1::Tick}, {400, 600, Boss6WideFan2::Tick},
+    {600, 950, Boss6TwinDrop1::Tick}, {600, 950, Boss6TwinDrop2::Tick},
+    {650, 900, Boss6FiveWayFan4::Tick}, {650, 900, Boss6FiveWayFan5::Tick},
+    {700, 900, Boss6FiveWayFan1::Tick},
+    {700, 950, Boss6FiveWayFan2::Tick}, {700, 950, Boss6FiveWayFan3::Tick},
+};
+
+constexpr AttackWindow Stage7Attacks[]{
+    {1, 50, Boss7FiveWayFan4::Tick}, {1, 50, Boss7FiveWayFan5::Tick},
+    {50, 100, Boss7FiveWayFan2::Tick}, {50, 100, Boss7FiveWayFan3::Tick},
+    {100, 400, Boss7FiveWayFan4::Tick}, {100, 400, Boss7FiveWayFan5::Tick},
+    {150, 400, Boss7FiveWayFan2::Tick}, {150, 400, Boss7FiveWayFan3::Tick},
+    {400, 500, Boss7AimedVolley1::Tick}, {400, 500, Boss7AimedVolley2::Tick},
+    {450, 500, Boss7FiveWayFan1::Tick},
+    {500, 700, Boss7FiveWayFan2::Tick}, {500, 700, Boss7FiveWayFan3::Tick},
+    {480, 580, Boss7TwinDrop1::Tick}, {480, 580, Boss7TwinDrop2::Tick},
+    {580, 700, Boss7WideFan1::Tick}, {580, 700, Boss7WideFan2::Tick},
+    {700, 1000, Boss7FiveWayFan2::Tick}, {700, 1000, Boss7FiveWayFan3::Tick},
+    {750, 1100, Boss7FiveWayFan4::Tick}, {750, 1100, Boss7FiveWayFan5::Tick},
+    {1050, 1300, Boss7WideFan1::Tick}, {1050, 1300, Boss7WideFan2::Tick},
+};
+
+#define CLUSTERS(lo, hi)                                                                  \
+    {lo, hi, Boss8DropCluster1::Fire}, {lo, hi, Boss8DropCluster2::Fire},                 \
+        {lo, hi, Boss8DropCluster3::Fire}, {lo, hi, Boss8DropCluster4::Fire},             \
+        {lo, hi, Boss8DropCluster5::Fire}, {lo, hi, Boss8DropCluster6::Fire},             \
+        {lo, hi, Boss8DropCluster7::Fire}, {lo, hi, Boss8DropCluster8::Fire},             \
+        {lo, hi, Boss8DropCluster9::Fire}
+constexpr AttackWindow Stage8Attacks[]{
+    {20, 80, Boss8FiveWayFan4::Tick}, {20, 80, Boss8FiveWayFan5::Tick},
+    {80, 160, Boss8FiveWayFan2::Tick}, {80, 160, Boss8FiveWayFan3::Tick},
+    {160, 260, Boss8FiveWayFan1::Tick},
+    {260, 360, Boss8AimedVolley1::Tick},
+    {360, 460, Boss8FiveWayFan1::Tick},
+    CLUSTERS(390, 460),
+    {460, 800, Boss8AimedVolley1::Tick}, {460, 800, Boss8FiveWayFan4::Tick}, {460, 800, Boss8FiveWayFan5::Tick},
+    {800, 1220, Boss8FiveWayFan4::Tick}, {800, 1220, Boss8FiveWayFan5::Tick},
+    {800, 1220, Boss8FiveWayFan2::Tick}, {800, 1220, Boss8FiveWayFan3::Tick},
+    {1000, 1050, Boss8AimedVolley1::Tick},
+    CLUSTERS(1140, 1200),
+};
+#undef CLUSTERS
+
 // stage, scroll, boss window, gate, wrap (above, to), time-out, before the boss, attacks, routines
-const std::array<Stage, 3> Stages{{
+const std::array<Stage, 8> Stages{{
     {1, &ScrollPos2, 323, 10100, 610, 3000, 10, 10000, 10100, Stage1BeforeBoss, Stage1Attacks,
-     &Boss1::Move, &Boss1::Draw, &Boss1::Defeat},
+     &Boss1::Move, &Boss1::Draw, &Boss1::Defeat, nullptr},
     {2, &ScrollPos, 1450, 11100, 707, 1799, 0, 11000, 11100, {}, Stage2Attacks,
-     &Boss2::Move, &Boss2::Draw, &Boss2::Defeat},
+     &Boss2::Move, &Boss2::Draw, &Boss2::Defeat, nullptr},
     {3, &ScrollPos, 1313, 11100, 1007, 2449, 0, 11000, 11100, {}, Stage3Attacks,
-     &Boss3::Move, &Boss3::Draw, &Boss3::Defeat},
-}};
-// clang-format on
+     &Boss3::Move, &Boss3::Draw, &Boss3::Defeat, nullptr},
+    // Stages 4 to 8 set the counter back once it has reached the wrap value.
+    {4, &ScrollPos, 1300, 11100, 780, 1099, 0, 11000, 11100, {}, Stage4Attacks,
+     &Boss4::Move, &Boss4::Draw, &Boss4::Defeat, &DropCluster::ReleaseStage4},
+    {5, &ScrollPos, 1300, 11100, 980, 999, 0, 11000, 11100, {}, Stage5Attacks,
+     &Boss5::Move, &Boss5::Draw, &Boss5::Defeat, nullptr},
+    {6, &ScrollPos, 1250, 11100, 980, 959, 0, 11000, 11100, {}, Stage6Attacks,
+     &Boss6::Move, &Boss6::Draw, &Boss6::Defeat, nullptr},
+    {7, &ScrollPos, 1260, 11100, 980, 1299, 0, 11000, 11100, {}, Stage7Attacks,
+     &Boss7::Move, &Boss7::Draw, &Boss7::Defeat, nullptr},
+    {8, &ScrollPos, 1800, 11100, 1200, 1219, 0, 11000, 11100, {}, Stage8Attacks,
+     &Boss8::Move, &Boss8::Draw, &Boss8::Defeat, nullptr},
+}};// clang-format on
 
 BossState& Record(const Stage& s) { return Bosses::OfStage(s.stage)->state; }
 
@@ -95,7 +180,10 @@ void CallWindows(std::span<const AttackWindow> windows, int counter)
 
 }  // namespace
 
-const Stage* Of(int stage) { return stage >= 1 && stage <= 3 ? &Stages[std::size_t(stage - 1)] : nullptr; }
+const Stage* Of(int stage)
+{
+    return stage >= 1 && stage <= int(Stages.size()) ? &Stages[std::size_t(stage - 1)] : nullptr;
+}
 
 bool InWindow(const Stage& s) { return *s.scroll > s.windowLow && *s.scroll < s.windowHigh; }
 
@@ -116,6 +204,7 @@ void Attack(const Stage& s)
     BossState& b = Record(s);
     ++b.attackCycle;
     CallWindows(s.attacks, b.attackCycle);
+    if (s.afterAttacks) s.afterAttacks();
     if (b.attackCycle > s.wrapAbove) b.attackCycle = s.wrapTo;
 }
 
@@ -128,7 +217,7 @@ void TimeOut(const Stage& s)
 
 bool BossHitPoints(int sceneId, float& hitPoints)
 {
-    const Stage* s = Of(sceneId - 1);  // scenes 2 to 4 play stages 1 to 3
+    const Stage* s = Of(sceneId - 1);  // scenes 2 to 9 play stages 1 to 8
     if (!s || !InWindow(*s)) return false;
     hitPoints = Record(*s).hitPoints;
     return true;
@@ -150,3 +239,8 @@ void Run(int stage)
 void Boss1::Phase() { BossPhase::Run(1); }
 void Boss2::Phase() { BossPhase::Run(2); }
 void Boss3::Phase() { BossPhase::Run(3); }
+void Boss4::Phase() { BossPhase::Run(4); }
+void Boss5::Phase() { BossPhase::Run(5); }
+void Boss6::Phase() { BossPhase::Run(6); }
+void Boss7::Phase() { BossPhase::Run(7); }
+void Boss8::Phase() { BossPhase::Run(8); }

@@ -1,4 +1,4 @@
-// The boss phase of a stage frame (stages 1 to 3): while the stage's scroll position lies
+// The boss phase of a stage frame: while the stage's scroll position lies
 // inside its boss window, the calls placed before the boss, the boss's Move and Draw, the
 // attack counter and its windows while 0 < hitPoints < the gate, and last the time-out.
 // A stage script calls Run once a frame, between the bomb's draw and the player shots.
@@ -28,9 +28,10 @@ struct Stage {
     void (*move)();
     void (*draw)();
     void (*defeat)();
+    void (*afterAttacks)() = nullptr;  // stage 4's hit-point bursts, after the windows; may be nullptr
 };
 
-// The boss phase of stage 1, 2 or 3; nullptr for any other stage.
+// The boss phase of stage 1..8; nullptr for any other stage.
 const Stage* Of(int stage);
 
 // The hit points of the boss of the stage that scene `sceneId` plays, while its scroll
@@ -49,7 +50,7 @@ void TimeOut(const Stage& s);     // in the time-out window: hitPoints 0 and a s
 
 }  // namespace BossPhase
 
-// Step 8 of stages 1, 2 and 3, for the stage scripts' tables.
+// Step 8 of each stage, for the stage scripts' tables.
 namespace Boss1 {
 void Phase();
 }
@@ -57,5 +58,20 @@ namespace Boss2 {
 void Phase();
 }
 namespace Boss3 {
+void Phase();
+}
+namespace Boss4 {
+void Phase();
+}
+namespace Boss5 {
+void Phase();
+}
+namespace Boss6 {
+void Phase();
+}
+namespace Boss7 {
+void Phase();
+}
+namespace Boss8 {
 void Phase();
 }

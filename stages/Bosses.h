@@ -1,7 +1,8 @@
-// The bosses of stages 1 to 3: Move flies the scripted timeline, Draw draws the body, the
-// fire of a damaged boss and calls Defeat, which plays the defeat sequence once the hit
-// points are gone (blasts, energy bonus, music stop, resets and the switch to the next
-// scene). Each boss is one row of constants over one mechanism. Hit lives with the records
+// The stage bosses: Move flies the scripted timeline (bosses 5 and 7 first fly their entry
+// picture), Draw draws the body, the fire of a damaged boss and the locked lock points and
+// calls Defeat, which plays the defeat sequence once the hit points are gone (blasts, energy
+// bonus, music stop, resets and the switch to the next scene). Each boss is one row of
+// constants over one mechanism. Hit lives with the records
 // (enemies/BossRecords.h), since the player's weapons call it.
 #pragma once
 #include <array>
@@ -15,10 +16,13 @@ namespace Bosses {
 // One window of a movement timeline: every window that holds the new clock acts, in table
 // order. Bounds are inclusive unless `afterLow` (the clock must be above `low`).
 enum class Action {
-    Entry,      // set at the right edge, at the hold height
-    Hold,       // set at the hold point, 400 left of the right edge
-    Velocity,   // x += vx, y += vy (pixels a second)
-    SetClock,   // moveClock = value (the loop)
+    Entry,       // set at the right edge, at the hold height
+    Hold,        // set at the hold point, 400 left of the right edge
+    Set,         // set at (vx, vy), the same in every build
+    Velocity,    // x += vx, y += vy (pixels a second)
+    SetClock,    // moveClock = value (the loop)
+    IntroStart,  // draw the entry picture where it is, then put it at the bottom, flying up
+    IntroFly,    // draw the entry picture and fly it up; parked once above the field
 };
 struct Leg {
     float low, high;  // high: above everything for "and above"
@@ -29,13 +33,25 @@ struct Leg {
 inline constexpr float Open = 1.0e9f;
 
 // Fire sprites of a damaged boss: while 0 < hitPoints <= `atOrBelow`, cells at these offsets,
-// moving `step` pixels to the right per animation frame.
+// moving (stepX, stepY) pixels per animation frame (bosses 1 to 3 to the right, the later
+// ones down).
 struct FireSprite {
     int x, y;
 };
 struct FireTier {
     float atOrBelow;
-    std::array<FireSprite, 2> sprites;
+    int count;
+    std::array<FireSprite, 3> sprites;
+    int stepX, stepY;
+};
+
+// The entry picture of bosses 5 and 7 (its record is BossIntro): the image, its x while it
+// flies, and its upward speed (the earlier build flies boss 7's slower).
+struct Intro {
+    const int* image;
+    int width, height;
+    float x;
+    float speed, classicSpeed;
 };
 
 // The defeat: blasts scattered over a W x H area, the bonus per call, the next scene by the
@@ -56,17 +72,23 @@ struct EarlierDefeat {
 
 struct Row {
     int stage;
+    const int* body;
+    int bodyWidth, bodyHeight;
     std::span<const Leg> timeline;
     bool sinksAway;  // Boss1: parked once it has sunk below the field
+    const Intro* intro;
     const int* fireImage;
     std::array<FireTier, 2> fire;
+    bool markersA, markersB;  // lock-point pools whose locked points Draw marks
     int blastWidth, bigBlastHeight, smallBlastHeight;
     int bonus;  // Score += Energy x bonus on every call while 20 < defeatClock < 60
-    std::array<NextScene, 3> next;
+    std::array<NextScene, 3> next;  // by the course flags, when `always` is 0
     EarlierDefeat earlier;
+    int always;                     // the next scene whatever the course (bosses 4 to 8)
+    int transitionSteps;
 };
 
-const Row& RowOf(int stage);  // stages 1 to 3
+const Row& RowOf(int stage);  // stages 1 to 8
 
 // The mechanism, for any boss with a row.
 void Move(const Row& row);
@@ -90,6 +112,31 @@ void Draw();
 void Defeat();
 }
 namespace Boss3 {
+void Move();
+void Draw();
+void Defeat();
+}
+namespace Boss4 {
+void Move();
+void Draw();
+void Defeat();
+}
+namespace Boss5 {
+void Move();
+void Draw();
+void Defeat();
+}
+namespace Boss6 {
+void Move();
+void Draw();
+void Defeat();
+}
+namespace Boss7 {
+void Move();
+void Draw();
+void Defeat();
+}
+namespace Boss8 {
 void Move();
 void Draw();
 void Defeat();

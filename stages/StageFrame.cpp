@@ -7,6 +7,8 @@
 #include "app/ScorePanel.h"
 #include "app/StarField.h"
 #include "collision/ShotCollision.h"
+#include <thread>
+
 #include "kzDraw.h"
 #include "kzGlobals.h"
 #include "kzMidi.h"
@@ -22,6 +24,8 @@ namespace {
 // The earlier build's stage frame: music from the entry code, no frame count, the game-over
 // band and step, the control lock, and 'N' on the continue prompt.
 bool Earlier() { return Build().kind == BuildKind::Classic; }
+// Stages 4 to 8 run that frame in every build.
+bool Timed(const Script& s) { return s.timed || Earlier(); }
 
 float Position(Axis axis) { return axis == Axis::Scroll2 ? ScrollPos2 : ScrollPos; }
 
@@ -32,6 +36,8 @@ bool Holds(When when)
     case When::Mode1: return DifficultyMode == 1;
     case When::NotMode1: return DifficultyMode != 1;
     case When::LevelNot1: return DifficultyLevel != 1;
+    case When::Level2: return DifficultyLevel == 2;
+    case When::Level2OrMode1: return DifficultyLevel == 2 || DifficultyMode == 1;
     }
     return false;
 }
@@ -79,14 +85,15 @@ void Scroll(const Script& s)
     if (ScrollPos <= -90.0f) ScrollPos2 += s.scrollRate * FrameTime;
 }
 
-void Backdrop(const Script& s)
+void DrawBackdrop(const Script& s)
 {
     if (StarFieldOnly == 1) {
         StarField::Draw(s.starsOnly.range, s.starsOnly.base);
         return;
     }
-    StarField::Draw(s.stars.range, s.stars.base);
+    if (s.backdrop == Backdrop::StarsUnderLayers) StarField::Draw(s.stars.range, s.stars.base);
     for (Call layer : s.layers) layer();
+    if (s.backdrop == Backdrop::StarsOverLayers) StarField::Draw(s.stars.range, s.stars.base);
 }
 
 void PowerItemStep(const Script& s)
@@ -102,15 +109,13 @@ void PowerItemStep(const Script& s)
         if (ScrollPos >= w.lo && ScrollPos <= w.hi) PowerItem::Spawn();
 }
 
-// The paused frame: only 'Y' on the continue prompt does anything; nothing is drawn, so the
-// last picture (the prompt, or the frame 'S' paused on) stays on the screen.
-void PausedFrame()
+// The paused frame: only 'Y' (and in stages 4 to 8 and the earlier build 'N') on the
+// continue prompt does anything; nothing is drawn, so the last picture (the prompt, or the
+// frame 'S' paused on) stays on the screen.
+void PausedFrame(const Script& s)
 {
-    if (!Earlier()) {
-        ContinueScreen::Answer(LastKey);
-        return;
-    }
-    if (ContinueScreen::Answer(LastKey, 5, true) && ContinuePrompt == 0) ControlLock = 0;
+    if (ContinueScreen::Answer(LastKey, s.continueBombs, Timed(s)) && Earlier() && ContinuePrompt == 0)
+        ControlLock = 0;
 }
 
 }  // namespace
@@ -143,17 +148,17 @@ void Run(const Script& s)
         ContinuePrompt = 0;
         TimeLimitOn = 0;
     }
-    if (SceneChanged == 1 && Earlier()) {
-        kzMidi::Play(AssetName(s.music), 1);
-        if (s.earlierControlRelease > 0.0f) ControlLock = 1;
+    if (SceneChanged == 1 && Timed(s)) {
+        if (!s.music.empty()) kzMidi::Play(AssetName(s.music), 1);
+        if (Earlier() && s.earlierControlRelease > 0.0f) ControlLock = 1;
     }
     // 2. Pause test.
     if (Paused != 0) {
-        PausedFrame();
+        PausedFrame(s);
         return;
     }
-    // 3. Frame count and music.
-    if (!Earlier()) {
+    // 3. Frame count and music (the timed stages started theirs on entry).
+    if (!Timed(s)) {
         ++StageFrame;
         if (StageFrame == 1) kzMidi::Play(AssetName(s.music), 1);
         if (StageFrame >= StageFrameWrap) StageFrame = 0;
@@ -164,13 +169,14 @@ void Run(const Script& s)
     Scroll(s);
     if (Earlier() && s.earlierControlRelease > 0.0f && ScrollPos >= s.earlierControlRelease) ControlLock = 0;
     // 6. Backdrop.
-    Backdrop(s);
+    DrawBackdrop(s);
     // 7. Bomb fragments.
     Bomb::Draw(0);
     // 8. Boss phase.
     if (s.bossPhase != nullptr) s.bossPhase();
     // 9. Player shots.
     PlayerShot::Draw();
+    RunSteps(s.afterPlayerShots);
     // 10. Object kinds and the scroll timeline.
     RunSteps(s.objects);
     // 11. Power item.
@@ -183,17 +189,18 @@ void Run(const Script& s)
     RunSteps(s.shots);
     // 14. Panel and present.
     ScorePanel::Draw();
-    if (Earlier()) GameOverBanner::Draw();
+    if (Timed(s)) GameOverBanner::Draw();
     ShipBuild::ShowContinue();
     kzDraw::SetVSync(Earlier() ? 0 : 1);
     kzDraw::Flip();
     // 15. Input and hits, after the present.
+    if (s.yields) std::this_thread::yield();
     ShipBuild::Input();
     if (BombRunning == 1 && (!s.bombWaitsForMainShot || MainShotReady == 0)) Bomb::Tick(0);
     Bomb::Move(0);
     ShotCollision::Run();
     for (const LockPool& p : s.lockLasers) p.move();
-    if (Earlier()) GameOverSequence::Tick();
+    if (Timed(s)) GameOverSequence::Tick();
 }
 
 }  // namespace Stage

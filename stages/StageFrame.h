@@ -1,4 +1,4 @@
-// The stage frame that every stage script of stages 1 to 3 follows, once per frame:
+// The stage frame that every stage script follows, once per frame:
 // entry, pause test, frame count and music, clear, scroll, backdrop, bomb, boss phase,
 // player shots, the object list, power item, lock-laser draws and ship, shot pools, panel
 // and present, then input and hits. The order is the game's behaviour (input one frame late,
@@ -22,7 +22,9 @@ using Call = void (*)();
 template <auto F>
 void Invoke()
 {
-    if constexpr (std::is_invocable_v<decltype(F), int>)
+    if constexpr (std::is_invocable_v<decltype(F), int, int>)
+        F(0, 0);  // EnemyK12Shot6 to EnemyK12Shot10 take two
+    else if constexpr (std::is_invocable_v<decltype(F), int>)
         F(0);
     else
         F();
@@ -34,7 +36,7 @@ inline constexpr Call C = &Invoke<F>;
 enum class Axis { Scroll, Scroll2 };
 
 // Extra calls of the difficulty pair (never taken in the two main programs).
-enum class When { Always, Mode1, NotMode1, LevelNot1 };
+enum class When { Always, Mode1, NotMode1, LevelNot1, Level2, Level2OrMode1 };
 
 // The large craft's counter block: while the craft has lost 30 of its hit points and still
 // has more than 20, its window counter runs and the bolt spawner fires in the windows.
@@ -98,6 +100,12 @@ constexpr Step Open2(float lo, float hi, Calls... calls)
     s.axis = Axis::Scroll2;
     return s;
 }
+// A step taken only under a difficulty value.
+constexpr Step If(When when, Step s)
+{
+    s.when = when;
+    return s;
+}
 constexpr Step Counter(const CraftBlock& block)
 {
     Step s;
@@ -137,6 +145,13 @@ struct StarPair {
     int range, base;
 };
 
+// What step 6 draws while StarFieldOnly is 0.
+enum class Backdrop {
+    StarsUnderLayers,  // stages 1 to 3
+    StarsOverLayers,   // stage 4
+    LayersOnly,        // stages 5 to 8: their vertical layer, no stars
+};
+
 struct Script {
     std::string_view music;        // "MIDI/XF1.MID", played looped from the first frame
     float scrollRate;              // units a second
@@ -155,6 +170,15 @@ struct Script {
     // The earlier build locks the controls on entry and frees them once ScrollPos has reached
     // this many units (0: the entry leaves them alone).
     float earlierControlRelease = 0.0f;
+
+    // The frame of stages 4 to 8: the music starts on the entry frame (no frame count), the
+    // game-over band is drawn over the panel, the continue prompt also takes 'N' (the time
+    // limit, then the game over) and the frame ends with the game-over step.
+    bool timed = false;
+    int continueBombs = 5;                   // stage 7 gives 3
+    Backdrop backdrop = Backdrop::StarsUnderLayers;
+    std::span<const Step> afterPlayerShots{};  // stage 8 moves and draws its boss pools here
+    bool yields = false;                     // stage 8 gives up its time slice before the input
 };
 
 // One frame of a stage.
