@@ -11,7 +11,6 @@ void BlankFrame()
 }
 }  // namespace
 
-namespace Stage5 { void Run() { BlankFrame(); } }
 namespace Stage6 { void Run() { BlankFrame(); } }
 namespace Stage7 { void Run() { BlankFrame(); } }
 namespace Stage8 { void Run() { BlankFrame(); } }

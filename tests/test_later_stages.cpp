@@ -76,6 +76,7 @@ struct StageCase {
 
 const StageCase StageCases[] = {
     {"stage4", Scene::Stage4, Scene::Ending, 30, 5, "BRM4"},
+    {"stage5", Scene::Stage5, Scene::Stage6, 30, 5, "BRM5"},
 };
 
 void PrintTo(const StageCase& c, std::ostream* out) { *out << c.name; }
