@@ -13,4 +13,3 @@ void BlankFrame()
 
 namespace Stage6 { void Run() { BlankFrame(); } }
 namespace Stage7 { void Run() { BlankFrame(); } }
-namespace Stage8 { void Run() { BlankFrame(); } }
