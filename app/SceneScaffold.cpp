@@ -12,4 +12,3 @@ void BlankFrame()
 }  // namespace
 
 namespace Stage6 { void Run() { BlankFrame(); } }
-namespace Stage7 { void Run() { BlankFrame(); } }
