@@ -77,6 +77,7 @@ struct StageCase {
 const StageCase StageCases[] = {
     {"stage4", Scene::Stage4, Scene::Ending, 30, 5, "BRM4"},
     {"stage5", Scene::Stage5, Scene::Stage6, 30, 5, "BRM5"},
+    {"stage6", Scene::Stage6, Scene::Stage7, 30, 5, "BRM6"},
     {"stage7", Scene::Stage7, Scene::Ending, 60, 3, "BRM7"},
     {"stage8", Scene::Stage8, Scene::Ending, 60, 5, ""},
 };
