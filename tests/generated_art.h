@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "library/kzDraw.h"
@@ -28,6 +29,17 @@ inline int LoadGeneratedArt(const std::string& stem)
     pf::destroySurface(picture);
     kzDraw::SetColorKey(slot, 0);
     return slot;
+}
+
+// One picture of the set and the image handle that takes it.
+struct ArtHandle {
+    int* handle;
+    const char* stem;
+};
+
+inline void LoadGeneratedArt(std::span<const ArtHandle> art)
+{
+    for (const ArtHandle& a : art) *a.handle = LoadGeneratedArt(a.stem);
 }
 
 inline void SaveBackBuffer(const std::string& folder, const std::string& name)

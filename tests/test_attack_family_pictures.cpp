@@ -13,9 +13,9 @@
 #include "enemies/BossRecords.h"
 #include "stages/attacks/BossAttacks.h"
 #include "blit_log.h"
+#include "generated_art.h"
 #include "kzdraw_fixture.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -24,22 +24,18 @@ protected:
     AttackPictures() : KzDisplay(800, 480) {}
     void SetUp() override
     {
-        if (!fs::exists(fs::path(GAME_DIR) / "IMAGE" / "FANSTAGE5.BMP"))
+        if (!GeneratedArtPresent("FANSTAGE5"))
             GTEST_SKIP() << "the generated asset set is not built";
         KzDisplay::SetUp();
         SelectBuild(WindowedSettings);
-        struct Art {
-            int* handle;
-            const char* file;
-        };
-        const Art art[] = {
+        const ArtHandle art[] = {
             {&ImgDropShot, "DROPSHOT"},   {&ImgBombPair, "BOMBPAIR"},   {&ImgShrapnel, "SHRAPNEL"},
             {&ImgBLZBS2_7, "BLZBS2_7"},   {&ImgVAL201, "VAL201"},       {&ImgVAL2024, "VAL2024"},
             {&ImgVAL12, "VAL12"},         {&ImgVAL13, "VAL13"},         {&ImgVAL1, "VAL1"},
             {&ImgFanStage5, "FANSTAGE5"}, {&ImgFanStage6, "FANSTAGE6"}, {&ImgFanStage8, "FANSTAGE8"},
             {&ImgBLW21, "BLW21"},         {&ImgBLW31, "BLW31"},
         };
-        for (const Art& a : art) *a.handle = Load(a.file);
+        LoadGeneratedArt(art);
         GameRandom::Seed(5);
         StageObjects::Reset();
         EffectsOn = 0;
@@ -48,25 +44,8 @@ protected:
         PlayerX = 380.0f;
         PlayerY = 300.0f;
         FrameTime = 1.0f / 64.0f;
-        fs::create_directories("attack-pictures");
     }
-    static int Load(const std::string& stem)
-    {
-        const std::string path = std::string(GAME_DIR) + "/IMAGE/" + stem + ".BMP";
-        uint16_t w = 0, h = 0;
-        pf::Surface* picture = kzDraw::LoadBitmapSurface(path, &w, &h, 1);
-        EXPECT_NE(picture, nullptr) << path;
-        if (!picture) return 0;
-        const int slot = kzDraw::CreateObject(w, h, 1);
-        kzDraw::CopyBitmap(kzDraw::SlotSurface(slot), picture, 0, 0, 0, 0);
-        pf::destroySurface(picture);
-        kzDraw::SetColorKey(slot, 0);
-        return slot;
-    }
-    static void Save(const char* name)
-    {
-        EXPECT_TRUE(pf::writeBmp24(kzDraw::BackBuffer, std::string("attack-pictures/") + name));
-    }
+    static void Save(const char* name) { SaveBackBuffer("attack-pictures", name); }
     static void PlaceBoss(int stage, float x, float y)
     {
         BossState& b = Bosses::OfStage(stage)->state;

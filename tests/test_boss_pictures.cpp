@@ -29,11 +29,7 @@ protected:
             GTEST_SKIP() << "the generated asset set is not built";
         KzDisplay::SetUp();
         SelectBuild(WindowedSettings);
-        struct Art {
-            int* handle;
-            const char* file;
-        };
-        const Art art[] = {
+        const ArtHandle art[] = {
             {&ImgBOSS1, "BOSS1"},     {&ImgBOSS2, "BOSS2"},       {&ImgBOSS3, "BOSS3"},
             {&ImgZBAK3B, "ZBAK3B"},   {&ImgZBAK4B, "ZBAK4B"},     {&ImgBBAK1, "BBAK1"},
             {&ImgZBAK1B, "ZBAK1B"},   {&ImgVAL2024, "VAL2024"},   {&ImgVAL201, "VAL201"},
@@ -43,7 +39,7 @@ protected:
             {&ImgBLZS10, "BLZS10"},   {&ImgBSLZ2, "BSLZ2"},       {&ImgDropShot, "DROPSHOT"},
             {&ImgShipLaunch2, "SHIPLAUNCH2"},
         };
-        for (const Art& a : art) *a.handle = Load(a.file);
+        LoadGeneratedArt(art);
         GameRandom::Seed(5);
         StageObjects::Reset();
         EffectsOn = 0;
@@ -53,7 +49,6 @@ protected:
         PlayerY = 300.0f;
         FrameTime = 1.0f / 64.0f;
     }
-    static int Load(const std::string& stem) { return LoadGeneratedArt(stem); }
     static void Save(const char* name) { SaveBackBuffer("boss-pictures", name); }
     static void Place(int stage, float x, float y, float hitPoints)
     {

@@ -24,11 +24,7 @@ protected:
             GTEST_SKIP() << "the generated asset set is not built";
         KzDisplay::SetUp();
         SelectBuild(WindowedSettings);
-        struct Art {
-            int* handle;
-            const char* file;
-        };
-        const Art art[] = {
+        const ArtHandle art[] = {
             {&ImgZAK50, "ZAK50"},   {&ImgZAK51, "ZAK51"},   {&ImgZAK52, "ZAK52"},
             {&ImgZAK54, "ZAK54"},   {&ImgZAK60, "ZAK60"},   {&ImgZBAK2B, "ZBAK2B"},
             {&ImgZBAK3B, "ZBAK3B"}, {&ImgZBAK6B, "ZBAK6B"}, {&ImgLZ1, "LZ1"},
@@ -37,7 +33,7 @@ protected:
             {&ImgBLZS10, "BLZS10"}, {&ImgBLZS2_1, "BLZS2_1"}, {&ImgBLZS2_2, "BLZS2_2"},
             {&ImgBLZS2_3, "BLZS2_3"}, {&ImgVAL1624, "VAL1624"}, {&ImgVAL3, "VAL3"},
         };
-        for (const Art& a : art) *a.handle = Load(a.file);
+        LoadGeneratedArt(art);
         ImgBombPair = 0;  // start-up never loads it in these builds
         Enemies::ResetPools();
         GameRandom::Seed(3);
@@ -48,7 +44,6 @@ protected:
         PlayerY = 220.0f;
         FrameTime = 1.0f / 64.0f;
     }
-    static int Load(const std::string& stem) { return LoadGeneratedArt(stem); }
     static void Save(const char* name) { SaveBackBuffer("craft-pictures", name); }
     // Every recorded blit of the frame lies at least partly inside the clip, and none of the
     // pictures named reaches outside it.

@@ -31,11 +31,7 @@ protected:
             GTEST_SKIP() << "the generated asset set is not built";
         KzDisplay::SetUp();
         SelectBuild(WindowedSettings);
-        struct Art {
-            int* handle;
-            const char* file;
-        };
-        const Art art[] = {
+        const ArtHandle art[] = {
             {&ImgZAK8, "ZAK8"},         {&ImgZAK9, "ZAK9"},         {&ImgZAK12, "ZAK12"},
             {&ImgZAK51, "ZAK51"},       {&ImgZBAK2B, "ZBAK2B"},     {&ImgZBAK3B, "ZBAK3B"},
             {&ImgK10Body, "K10BODY"},   {&ImgK13Body, "K13BODY"},   {&ImgK15Body, "K15BODY"},
@@ -45,7 +41,7 @@ protected:
             {&ImgVAL12, "VAL12"},       {&ImgVAL13, "VAL13"},       {&ImgVAL201, "VAL201"},
             {&ImgDropShot, "DROPSHOT"}, {&ImgLockMarker, "LOCKMARKER"}, {&ImgLockSight, "LOCKSIGHT"},
         };
-        for (const Art& a : art) *a.handle = Load(a.file);
+        LoadGeneratedArt(art);
         Enemies::ResetPools();
         Enemies::ResetMarkers();
         LockLasers::ResetPointsAndLasers();
@@ -63,7 +59,6 @@ protected:
         DifficultyMode = 0;
         KzDisplay::TearDown();
     }
-    static int Load(const std::string& stem) { return LoadGeneratedArt(stem); }
     static void Save(const char* name) { SaveBackBuffer("later-kinds-pictures", name); }
     // Blits of parked slots (x -500) lie outside the clip; every other one reaches into it.
     static int ExpectInsideClip(const BlitLog& log)
