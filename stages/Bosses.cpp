@@ -298,9 +298,12 @@ void Draw(const Row& row)
     for (const FireTier& tier : row.fire) {
         if (!(b.hitPoints > 0.0f && b.hitPoints <= tier.atOrBelow)) continue;
         for (int i = 0; i < tier.count; ++i) {
+            // The place is the boss's float position plus the offset, truncated as a whole:
+            // a boss a little left of x 0 draws its fire one pixel further left.
             const FireSprite& s = tier.sprites[std::size_t(i)];
-            kzDraw::BltClip(int(b.x) + s.x + tier.stepX * f, int(b.y) + s.y + tier.stepY * f,
-                            *row.fireImage, 80 * f, 0, 80 * f + 80, 80);
+            const float x = b.x + float(s.x) + float(tier.stepX * f);
+            const float y = b.y + float(s.y) + float(tier.stepY * f);
+            kzDraw::BltClip(int(x), int(y), *row.fireImage, 80 * f, 0, 80 * f + 80, 80);
         }
     }
     if (++b.animFrame > 9) {

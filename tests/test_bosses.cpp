@@ -12,6 +12,7 @@
 #include "app/Assets.h"
 #include "app/Scenes.h"
 #include "collision/ShotCollision.h"
+#include "enemies/BossLockPoints.h"
 #include "library/kzMidi.h"
 #include "library/kzSystem.h"
 #include "platform/pfAudio.h"
@@ -56,6 +57,15 @@ TEST_F(BossPhaseTest, WindowAndGate)
         {2, 5000.0f, 707.0f, true, false},   {2, 5000.0f, 706.75f, true, true},
         {3, 1313.0f, 1000.0f, false, false}, {3, 1313.25f, 1000.0f, true, true},
         {3, 5000.0f, 1007.0f, true, false},  {3, 5000.0f, 1006.5f, true, true},
+        // Stages 4 and 5: a boss whole after the reset (800, 1000) fires nothing.
+        {4, 1300.0f, 700.0f, false, false},  {4, 1300.25f, 700.0f, true, true},
+        {4, 11099.75f, 700.0f, true, true},  {4, 11100.0f, 700.0f, false, false},
+        {4, 5000.0f, 800.0f, true, false},   {4, 5000.0f, 780.0f, true, false},
+        {4, 5000.0f, 779.75f, true, true},   {4, 5000.0f, 0.0f, true, false},
+        {5, 1300.0f, 900.0f, false, false},  {5, 1300.25f, 900.0f, true, true},
+        {5, 11099.75f, 900.0f, true, true},  {5, 11100.0f, 900.0f, false, false},
+        {5, 5000.0f, 1000.0f, true, false},  {5, 5000.0f, 980.0f, true, false},
+        {5, 5000.0f, 979.75f, true, true},   {5, 5000.0f, 0.25f, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage << " scroll " << c.scroll
@@ -100,6 +110,31 @@ const std::vector<Counter>& Counters()
         {"Boss3AimedVolley7", [] { return Boss3AimedVolley7::Slots[0].timer; }},
         {"Boss3TriBolt1", [] { return Boss3TriBolt1::Clock; }},
         {"Boss3TriBolt3", [] { return Boss3TriBolt3::Clock; }},
+        {"Boss4AimedVolley1", [] { return Boss4AimedVolley1::Slots[0].timer; }},
+        {"Boss4AimedVolley2", [] { return Boss4AimedVolley2::Slots[0].timer; }},
+        {"Boss4AimedVolley3", [] { return Boss4AimedVolley3::Slots[0].timer; }},
+        {"Boss4AimedVolley4", [] { return Boss4AimedVolley4::Slots[0].timer; }},
+        {"Boss4TwinDrop1", [] { return Boss4TwinDrop1::Slots[0].timer; }},
+        {"Boss4TwinDrop2", [] { return Boss4TwinDrop2::Slots[0].timer; }},
+        {"Boss4TwinDrop3", [] { return Boss4TwinDrop3::Slots[0].timer; }},
+        {"Boss4FiveWayFan1", [] { return Boss4FiveWayFan1::Slots[0].timer; }},
+        {"Boss4FiveWayFan2", [] { return Boss4FiveWayFan2::Slots[0].timer; }},
+        {"Boss4FiveWayFan3", [] { return Boss4FiveWayFan3::Slots[0].timer; }},
+        {"Boss4FiveWayFan4", [] { return Boss4FiveWayFan4::Slots[0].timer; }},
+        {"Boss4FiveWayFan5", [] { return Boss4FiveWayFan5::Slots[0].timer; }},
+        {"Boss4FiveWayFan6", [] { return Boss4FiveWayFan6::Slots[0].timer; }},
+        {"Boss4FiveWayFan7", [] { return Boss4FiveWayFan7::Slots[0].timer; }},
+        {"Boss5FiveWayFan1", [] { return Boss5FiveWayFan1::Slots[0].timer; }},
+        {"Boss5FiveWayFan2", [] { return Boss5FiveWayFan2::Slots[0].timer; }},
+        {"Boss5FiveWayFan3", [] { return Boss5FiveWayFan3::Slots[0].timer; }},
+        {"Boss5FiveWayFan4", [] { return Boss5FiveWayFan4::Slots[0].timer; }},
+        {"Boss5FiveWayFan5", [] { return Boss5FiveWayFan5::Slots[0].timer; }},
+        {"Boss5FiveWayFan6", [] { return Boss5FiveWayFan6::Slots[0].timer; }},
+        {"Boss5FiveWayFan7", [] { return Boss5FiveWayFan7::Slots[0].timer; }},
+        {"Boss5AimedVolley1", [] { return Boss5AimedVolley1::Slots[0].timer; }},
+        {"Boss5AimedVolley2", [] { return Boss5AimedVolley2::Slots[0].timer; }},
+        {"Boss5AimedVolley3", [] { return Boss5AimedVolley3::Slots[0].timer; }},
+        {"Boss5AimedVolley4", [] { return Boss5AimedVolley4::Slots[0].timer; }},
     };
     return all;
 }
@@ -139,6 +174,62 @@ TEST_F(BossPhaseTest, AttackCounterWindowsAndWrap)
         {3, 1599, 1600, {{"Boss3TriBolt3", 1}, {"Boss3AimedVolley5", 1}, {"Boss3AimedVolley6", 1}}},
         {3, 2400, 2401, {}},
         {3, 2449, 0, {}},
+        // Stage 4: each window's first and last value and one outside it; no kind is ticked
+        // twice where two windows meet, fans 2 and 3 and volleys 1 and 2 never.
+        {4, 0, 1, {}},
+        {4, 28, 29, {}},
+        {4, 29, 30, {{"Boss4AimedVolley3", 1}, {"Boss4AimedVolley4", 1}}},
+        {4, 78, 79, {{"Boss4AimedVolley3", 1}, {"Boss4AimedVolley4", 1}}},
+        {4, 79, 80, {{"Boss4AimedVolley3", 1}, {"Boss4AimedVolley4", 1}, {"Boss4TwinDrop1", 1}, {"Boss4TwinDrop2", 1}, {"Boss4TwinDrop3", 1}}},
+        {4, 119, 120, {{"Boss4AimedVolley3", 1}, {"Boss4AimedVolley4", 1}, {"Boss4TwinDrop1", 1}, {"Boss4TwinDrop2", 1}, {"Boss4TwinDrop3", 1}}},
+        {4, 120, 121, {{"Boss4TwinDrop1", 1}, {"Boss4TwinDrop2", 1}, {"Boss4TwinDrop3", 1}}},
+        {4, 149, 150, {{"Boss4TwinDrop1", 1}, {"Boss4TwinDrop2", 1}, {"Boss4TwinDrop3", 1}}},
+        {4, 150, 151, {}},
+        {4, 198, 199, {}},
+        {4, 199, 200, {{"Boss4FiveWayFan6", 1}, {"Boss4FiveWayFan7", 1}}},
+        {4, 299, 300, {{"Boss4FiveWayFan6", 1}, {"Boss4FiveWayFan7", 1}, {"Boss4AimedVolley3", 1}, {"Boss4AimedVolley4", 1}}},
+        {4, 300, 301, {{"Boss4AimedVolley3", 1}, {"Boss4AimedVolley4", 1}}},
+        {4, 399, 400, {{"Boss4AimedVolley3", 1}, {"Boss4AimedVolley4", 1}, {"Boss4FiveWayFan4", 1}, {"Boss4FiveWayFan5", 1}}},
+        {4, 400, 401, {{"Boss4FiveWayFan4", 1}, {"Boss4FiveWayFan5", 1}}},
+        {4, 499, 500, {{"Boss4FiveWayFan4", 1}, {"Boss4FiveWayFan5", 1}, {"Boss4AimedVolley3", 1}, {"Boss4AimedVolley4", 1}}},
+        {4, 500, 501, {{"Boss4AimedVolley3", 1}, {"Boss4AimedVolley4", 1}}},
+        {4, 549, 550, {{"Boss4AimedVolley3", 1}, {"Boss4AimedVolley4", 1}, {"Boss4FiveWayFan4", 1}, {"Boss4FiveWayFan5", 1}}},
+        {4, 550, 551, {{"Boss4FiveWayFan4", 1}, {"Boss4FiveWayFan5", 1}}},
+        {4, 799, 800, {{"Boss4FiveWayFan4", 1}, {"Boss4FiveWayFan5", 1}, {"Boss4FiveWayFan1", 1}}},
+        {4, 800, 801, {{"Boss4FiveWayFan1", 1}}},
+        {4, 949, 950, {{"Boss4FiveWayFan1", 1}}},
+        {4, 950, 951, {}},
+        {4, 1098, 1099, {}},
+        {4, 1099, 0, {}},
+        // Stage 5: "up to 100" from the first count; 1000 still ticks the last window, then wraps.
+        {5, 0, 1, {{"Boss5FiveWayFan2", 1}, {"Boss5FiveWayFan3", 1}}},
+        {5, 99, 100, {{"Boss5FiveWayFan2", 1}, {"Boss5FiveWayFan3", 1}}},
+        {5, 100, 101, {}},
+        {5, 198, 199, {}},
+        {5, 199, 200, {{"Boss5FiveWayFan1", 1}}},
+        {5, 238, 239, {{"Boss5FiveWayFan1", 1}}},
+        {5, 239, 240, {{"Boss5FiveWayFan1", 1}, {"Boss5AimedVolley1", 1}, {"Boss5AimedVolley2", 1}}},
+        {5, 279, 280, {{"Boss5FiveWayFan1", 1}, {"Boss5AimedVolley1", 1}, {"Boss5AimedVolley2", 1}}},
+        {5, 280, 281, {{"Boss5FiveWayFan1", 1}}},
+        {5, 299, 300, {{"Boss5FiveWayFan1", 1}, {"Boss5AimedVolley3", 1}, {"Boss5AimedVolley4", 1}}},
+        {5, 300, 301, {{"Boss5AimedVolley3", 1}, {"Boss5AimedVolley4", 1}}},
+        {5, 349, 350, {{"Boss5AimedVolley3", 1}, {"Boss5AimedVolley4", 1}}},
+        {5, 350, 351, {}},
+        {5, 368, 369, {}},
+        {5, 369, 370, {{"Boss5FiveWayFan6", 1}, {"Boss5FiveWayFan7", 1}}},
+        {5, 449, 450, {{"Boss5FiveWayFan6", 1}, {"Boss5FiveWayFan7", 1}}},
+        {5, 450, 451, {}},
+        {5, 498, 499, {}},
+        {5, 499, 500, {{"Boss5FiveWayFan4", 1}, {"Boss5FiveWayFan5", 1}}},
+        {5, 679, 680, {{"Boss5FiveWayFan4", 1}, {"Boss5FiveWayFan5", 1}}},
+        {5, 680, 681, {}},
+        {5, 698, 699, {}},
+        {5, 699, 700, {{"Boss5AimedVolley3", 1}, {"Boss5AimedVolley4", 1}}},
+        {5, 849, 850, {{"Boss5AimedVolley3", 1}, {"Boss5AimedVolley4", 1}}},
+        {5, 850, 851, {}},
+        {5, 858, 859, {}},
+        {5, 859, 860, {{"Boss5AimedVolley1", 1}, {"Boss5AimedVolley2", 1}}},
+        {5, 999, 0, {{"Boss5AimedVolley1", 1}, {"Boss5AimedVolley2", 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage << " counter " << c.counterBefore);
@@ -203,6 +294,189 @@ TEST_F(BossPhaseTest, TimelinesPerBuild)
     }
 }
 
+// Bosses 4 and 5 around every bound of their timelines: one 1/64 s step lands the clock a
+// step before, on and a step after each bound, from a boss at (300, 200).
+struct Landing {
+    const BuildSettings* build;
+    int stage;
+    float clock;  // where the step lands
+    bool sets;    // a set action places the boss ...
+    float x, y;
+    float vx, vy;      // ... then a leg moves it (pixels a second)
+    float newClock;    // the loop sets the clock back; 0: it stays where it landed
+};
+Landing None(int stage, float clock) { return {&WindowedSettings, stage, clock, false, 0, 0, 0, 0, 0}; }
+Landing Set(int stage, float clock, float x, float y, const BuildSettings* b = &WindowedSettings)
+{
+    return {b, stage, clock, true, x, y, 0, 0, 0};
+}
+Landing By(int stage, float clock, float vx, float vy) { return {&WindowedSettings, stage, clock, false, 0, 0, vx, vy, 0}; }
+Landing SetBy(int stage, float clock, float x, float y, float vx, float vy)
+{
+    return {&WindowedSettings, stage, clock, true, x, y, vx, vy, 0};
+}
+Landing Loop(int stage, float clock, float to) { return {&WindowedSettings, stage, clock, false, 0, 0, 0, 0, to}; }
+
+TEST_F(BossPhaseTest, LaterTimelinesAroundEveryBound)
+{
+    constexpr float s = 0.15625f;  // one step
+    const Landing cases[] = {
+        // Boss4
+        None(4, 0.0f), Set(4, s, 640, 90), Set(4, 30, 640, 90), None(4, 30 + s), None(4, 31 - s),
+        By(4, 31, 104, 0), By(4, 75 - s, 104, 0), Set(4, 75, 240, 90), Set(4, 75 + s, 240, 90),
+        Set(4, 90, 240, 90), None(4, 90 + s), By(4, 91, 60, 0), By(4, 115, 60, 0), None(4, 115 + s),
+        By(4, 116, -60, 0), By(4, 140, -60, 0), None(4, 140 + s), Set(4, 141, 240, 90),
+        Set(4, 162 - s, 240, 90), SetBy(4, 162, 240, 90, 0, 80), By(4, 162 + s, 0, 80), By(4, 171, 0, 80),
+        None(4, 171 + s), By(4, 172, -80, 0), By(4, 190, -80, 0), None(4, 190 + s), By(4, 191, 0, 80),
+        By(4, 200, 0, 80), None(4, 200 + s), By(4, 201, 50, 100), By(4, 210, 50, 100), None(4, 210 + s),
+        By(4, 211, -50, -100), By(4, 220, -50, -100), None(4, 220 + s), By(4, 221, 50, -100),
+        By(4, 230, 50, -100), None(4, 230 + s), By(4, 231, -50, 100), By(4, 240 - s, -50, 100),
+        Set(4, 240, 0, 100), Set(4, 240 + s, 0, 100), Set(4, 250 - s, 0, 100), SetBy(4, 250, 0, 100, 0, 150),
+        By(4, 250 + s, 0, 150), By(4, 260, 0, 150), None(4, 260 + s), By(4, 261, 0, -150),
+        By(4, 280, 0, -150), None(4, 280 + s), By(4, 281, 0, 150), By(4, 290, 0, 150), None(4, 290 + s),
+        By(4, 291, 100, 200), By(4, 300, 100, 200), None(4, 300 + s), By(4, 301, -100, -200),
+        By(4, 310, -100, -200), None(4, 310 + s), By(4, 311, 100, -200), By(4, 320, 100, -200),
+        None(4, 320 + s), By(4, 321, -100, 200), By(4, 330, -100, 200), None(4, 330 + s),
+        Loop(4, 331, 80), Loop(4, 1000, 80),
+        // The set places are the same in every build.
+        Set(4, 30, 640, 90, &FullScreenSettings), Set(4, 141, 240, 90, &ClassicSettings),
+        // Boss5: its entry picture flies first (below); the boss stays parked until 60.
+        None(5, s), None(5, 20), None(5, 59), None(5, 60), Set(5, 60 + s, 130, -460),
+        Set(5, 60 + s, 130, -460, &FullScreenSettings), Set(5, 60 + s, 130, -460, &ClassicSettings),
+        Set(5, 90, 130, -460), None(5, 90 + s), By(5, 91, 0, 100), By(5, 135 - s, 0, 100),
+        Set(5, 135, 130, 0), Set(5, 135 + s, 130, 0), Set(5, 162 - s, 130, 0), SetBy(5, 162, 130, 0, 80, 0),
+        By(5, 162 + s, 80, 0), By(5, 171, 80, 0), None(5, 171 + s), By(5, 172, -80, 0), By(5, 190, -80, 0),
+        None(5, 190 + s), By(5, 191, 80, 0), By(5, 200, 80, 0), None(5, 200 + s), By(5, 201, 100, 50),
+        By(5, 210, 100, 50), None(5, 210 + s), By(5, 211, -100, -50), By(5, 220, -100, -50),
+        None(5, 220 + s), By(5, 221, -100, 50), By(5, 230, -100, 50), None(5, 230 + s),
+        By(5, 231, 100, -50), By(5, 240, 100, -50), None(5, 240 + s), Loop(5, 241, 151), Loop(5, 500, 151),
+    };
+    for (const Landing& c : cases) {
+        SCOPED_TRACE(testing::Message() << "boss " << c.stage << " clock lands on " << c.clock);
+        SelectBuild(*c.build);
+        Restart();
+        BossState& b = BossOf(c.stage);
+        b.moveClock = c.clock - s;
+        b.x = 300.0f;
+        b.y = 200.0f;
+        Bosses::Move(Bosses::RowOf(c.stage));
+        const float x = (c.sets ? c.x : 300.0f) + c.vx / 64.0f;
+        const float y = (c.sets ? c.y : 200.0f) + c.vy / 64.0f;
+        EXPECT_FLOAT_EQ(b.x, x);
+        EXPECT_FLOAT_EQ(b.y, y);
+        EXPECT_FLOAT_EQ(b.moveClock, c.newClock != 0.0f ? c.newClock : c.clock);
+    }
+}
+
+// Boss5's entry picture: drawn where it stands, then placed at the bottom (0 to 20) or flown up
+// at 400 px/s (above 21 up to 59) and parked once above -480; nothing of it after 59.
+TEST_F(BossPhaseTest, Boss5EntryPictureAroundItsBounds)
+{
+    struct Case {
+        const BuildSettings* build;
+        float clock;          // where the step lands
+        BossIntro before;
+        bool drawn;           // at its place before the step
+        BossIntro after;
+    };
+    constexpr float s = 0.15625f, fly = 400.0f / 64.0f;
+    const BossIntro parked{}, classicParked{-500.0f, 500.0f, 0.0f};
+    const Case cases[] = {
+        {&WindowedSettings, s, parked, true, {80, 480, 400}},
+        {&ClassicSettings, s, classicParked, true, {80, 480, 400}},
+        {&WindowedSettings, 20, {80, 480, 400}, true, {80, 480, 400}},
+        {&WindowedSettings, 20 + s, {80, 480, 400}, false, {80, 480, 400}},
+        {&WindowedSettings, 21, {80, 480, 400}, false, {80, 480, 400}},
+        {&WindowedSettings, 21 + s, {80, 480, 400}, true, {80, 480 - fly, 400}},
+        {&WindowedSettings, 40, {5, 300, 400}, true, {80, 300 - fly, 400}},
+        {&WindowedSettings, 40, {80, -480 + fly, 400}, true, {80, -480, 400}},  // not yet above -480
+        {&WindowedSettings, 40, {80, -480 + fly - 0.25f, 400}, true, parked},
+        {&ClassicSettings, 40, {80, -480 + fly - 0.25f, 400}, true, classicParked},
+        // Parked, it is still drawn (off the field) and put back on x 80 until 59.
+        {&WindowedSettings, 59, parked, true, {80, 2550, 0}},
+        {&ClassicSettings, 59, classicParked, true, {80, 500, 0}},
+        {&WindowedSettings, 59 + s, {80, 100, 400}, false, {80, 100, 400}},
+        {&WindowedSettings, 60 + s, {80, 100, 400}, false, {80, 100, 400}},
+    };
+    ImgBoss5Intro = 431;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "clock lands on " << c.clock << " picture at " << c.before.y);
+        SelectBuild(*c.build);
+        Restart();
+        BossIntro& in = Boss5::Intro;
+        in = c.before;
+        Boss5::Record.moveClock = c.clock - s;
+        BlitLog log;
+        Boss5::Move();
+        const auto drawn = log.Of(ImgBoss5Intro);
+        ASSERT_EQ(drawn.size(), c.drawn ? 1u : 0u);
+        if (c.drawn) {
+            EXPECT_EQ(drawn[0].x, int(c.before.x));
+            EXPECT_EQ(drawn[0].y, int(c.before.y));
+            EXPECT_EQ(drawn[0].srcRight - drawn[0].srcLeft, 480);
+            EXPECT_EQ(drawn[0].srcBottom - drawn[0].srcTop, 480);
+        }
+        EXPECT_FLOAT_EQ(in.x, c.after.x);
+        EXPECT_FLOAT_EQ(in.y, c.after.y);
+        EXPECT_FLOAT_EQ(in.speed, c.after.speed);
+        // The boss itself waits where the reset parked it until the clock passes 60.
+        if (c.clock <= 60.0f) {
+            EXPECT_EQ(Boss5::Record.y, c.build->parkY);
+        }
+    }
+}
+
+// Bosses 4 and 5 mark their locked lock points, both pools, over exactly the records of each
+// pool (3 for Boss4, 5 for Boss5); any non-zero `locked` counts.
+TEST_F(BossPhaseTest, LockPointMarkersOfBossesFourAndFive)
+{
+    struct Point {
+        char pool;
+        int index, x, y, locked;
+    };
+    struct Case {
+        int stage;
+        std::vector<Point> points;
+        std::vector<std::pair<int, int>> marked;  // in the order Draw blits them
+    };
+    const std::vector<Case> cases = {
+        {4, {}, {}},
+        {4, {{'A', 0, 10, 20, 1}, {'B', 2, 700, 400, 1}}, {{10, 20}, {700, 400}}},
+        {4, {{'A', 2, -30, 5, -1}, {'A', 1, 50, 60, 0}, {'B', 0, 640, -10, 1}}, {{-30, 5}, {640, -10}}},
+        {4, {{'A', 3, 99, 99, 1}, {'B', 3, 99, 99, 1}}, {}},  // past the pool: never scanned
+        {5, {{'A', 4, 120, 130, 1}, {'B', 0, 0, 0, 1}, {'B', 4, 760, 420, 1}}, {{120, 130}, {0, 0}, {760, 420}}},
+        {5, {{'A', 5, 99, 99, 1}}, {}},
+    };
+    ImgLockMarker = 432;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "boss " << c.stage << " case of " << c.points.size() << " points");
+        Restart();
+        BossLockPoints::Pair& pair = BossLockPoints::All[std::size_t(c.stage - 1)];
+        for (LockMarker& m : pair.a) m = LockMarker{};
+        for (LockMarker& m : pair.b) m = LockMarker{};
+        for (const Point& p : c.points) {
+            LockMarker& m = (p.pool == 'A' ? pair.a : pair.b)[std::size_t(p.index)];
+            m.x = p.x;
+            m.y = p.y;
+            m.locked = p.locked;
+        }
+        BossState& b = BossOf(c.stage);
+        b.x = 300.0f;
+        b.y = 100.0f;
+        b.hitPoints = 500.0f;
+        BlitLog log;
+        Bosses::Draw(Bosses::RowOf(c.stage));
+        std::vector<std::pair<int, int>> seen;
+        for (const auto& call : log.Of(ImgLockMarker)) {
+            EXPECT_EQ(call.srcRight - call.srcLeft, 60);
+            EXPECT_EQ(call.srcBottom - call.srcTop, 60);
+            seen.emplace_back(call.x, call.y);
+        }
+        EXPECT_EQ(seen, c.marked);
+    }
+    for (BossLockPoints::Pair& pair : BossLockPoints::All) pair = BossLockPoints::Pair{};
+}
+
 TEST_F(BossPhaseTest, Boss1SinksAwayOnlyWhenOneFrameJumpsItsLoop)
 {
     for (const BuildSettings* build : {&WindowedSettings, &FullScreenSettings, &ClassicSettings}) {
@@ -227,6 +501,7 @@ TEST_F(BossPhaseTest, FireSpritesByHitPoints)
         float hitPoints;
         int frame;
         std::vector<std::pair<int, int>> sprites;  // offsets from the boss
+        float x = 300.0f, y = 100.0f;
     };
     const std::vector<Case> cases = {
         {1, 91.0f, 0, {}},
@@ -235,29 +510,46 @@ TEST_F(BossPhaseTest, FireSpritesByHitPoints)
         {2, 60.0f, 9, {{120 + 252, 50}, {120 + 252, 170}, {200 + 252, 0}, {280 + 252, 220}}},
         {3, 0.5f, 1, {{148, 70}, {148, 150}, {228, 20}, {228, 200}}},
         {3, 0.0f, 0, {}},
+        // Bosses 4 and 5 burn downward: 28 px a frame, 19 for Boss4's second pair.
+        {4, 90.5f, 0, {}},
+        {4, 90.0f, 2, {{120, 30 + 56}, {200, 30 + 56}}},
+        {4, 70.5f, 0, {{120, 30}, {200, 30}}},
+        {4, 70.0f, 3, {{120, 30 + 84}, {200, 30 + 84}, {40, -50 + 57}, {280, -50 + 57}}},
+        {5, 61.0f, 0, {}},
+        {5, 60.0f, 4, {{30, 20 + 112}, {270, 20 + 112}, {150, 100 + 112}}},
+        {5, 0.5f, 9, {{30, 20 + 252}, {270, 20 + 252}, {150, 100 + 252}}},
+        {5, 0.0f, 0, {}},
+        // The place is truncated as a whole: a boss just left of 0 draws its fire a pixel
+        // further left than its truncated corner plus the offset would.
+        {4, 50.0f, 0, {{120, 30}, {200, 30}, {40, -50}, {280, -50}}, -1.5f, -0.5f},
+        {1, 50.0f, 0, {{120, 70}, {120, 150}, {200, 20}, {200, 200}}, -0.75f, 0.0f},
     };
+    ImgBoss4Body = 433;
+    ImgBoss5Body = 434;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "boss " << c.stage << " hit points " << c.hitPoints);
+        SCOPED_TRACE(testing::Message() << "boss " << c.stage << " hit points " << c.hitPoints << " x " << c.x);
         Restart();
         BossState& b = BossOf(c.stage);
-        b.x = 300.0f;
-        b.y = 100.0f;
+        b.x = c.x;
+        b.y = c.y;
         b.hitPoints = c.hitPoints;
         b.animFrame = c.frame;
         b.hitFlag = 1;
         BlitLog log;
         Bosses::Draw(Bosses::RowOf(c.stage));
         const int fire = c.stage == 2 ? ImgZBAK4B : ImgZBAK3B;
-        std::vector<std::pair<int, int>> seen;
+        std::vector<std::pair<int, int>> seen, want;
         for (const auto& call : log.Calls())
             if (call.slot == fire && call.srcRight - call.srcLeft == 80) {
                 EXPECT_EQ(call.srcLeft, 80 * c.frame);
-                seen.emplace_back(call.x - 300, call.y - 100);
+                seen.emplace_back(call.x, call.y);
             }
-        EXPECT_EQ(seen, c.sprites);
-        const auto body = log.Of(*std::array{&ImgBOSS1, &ImgBOSS2, &ImgBOSS3}[c.stage - 1]);
+        for (auto [dx, dy] : c.sprites) want.emplace_back(int(c.x + float(dx)), int(c.y + float(dy)));
+        EXPECT_EQ(seen, want);
+        const auto body =
+            log.Of(*std::array{&ImgBOSS1, &ImgBOSS2, &ImgBOSS3, &ImgBoss4Body, &ImgBoss5Body}[c.stage - 1]);
         ASSERT_FALSE(body.empty());
-        EXPECT_EQ(body[0].x, 300);
+        EXPECT_EQ(body[0].x, int(c.x));
         EXPECT_EQ(b.hitFlag, 0);
         EXPECT_EQ(b.wasHit, 1);
         EXPECT_EQ(b.animFrame, c.frame == 9 ? 0 : c.frame + 1);
@@ -408,7 +700,8 @@ TEST_F(BossPhaseTest, TimeOutDefeatsTwiceAFrame)
         float scroll;
         int nextScene;
     };
-    const Case cases[] = {{1, 10000.0f, Scene::Ending}, {2, 11000.0f, Scene::Stage3}, {3, 11099.75f, Scene::Ending}};
+    const Case cases[] = {{1, 10000.0f, Scene::Ending}, {2, 11000.0f, Scene::Stage3}, {3, 11099.75f, Scene::Ending},
+                          {4, 11000.0f, Scene::Ending}, {5, 11099.75f, Scene::Stage6}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage);
         Restart();
@@ -433,6 +726,15 @@ TEST_F(BossPhaseTest, TimeOutDefeatsTwiceAFrame)
         EXPECT_EQ(frames, 225);
         EXPECT_EQ(SceneId, c.nextScene);
         EXPECT_GT(doublePaid, 120);
+    }
+    // A quarter unit before the time-out the boss fights on.
+    for (int stage : {2, 3, 4, 5}) {
+        Restart();
+        SetScroll(stage, 10999.75f);
+        BossOf(stage).hitPoints = 300.0f;
+        BossPhase::Run(stage);
+        EXPECT_EQ(BossOf(stage).hitPoints, 300.0f) << "stage " << stage;
+        EXPECT_EQ(BossOf(stage).defeatClock, 0.0f) << "stage " << stage;
     }
 }
 

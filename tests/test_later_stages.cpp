@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "BuildSettings.h"
 #include "app/GameOver.h"
@@ -16,12 +17,14 @@
 #include "app/Scenes.h"
 #include "app/Shell.h"
 #include "enemies/BossRecords.h"
+#include "enemies/EnemyPools.h"
 #include "library/kzDraw.h"
 #include "library/kzGlobals.h"
 #include "library/kzMidi.h"
 #include "library/kzSystemInternal.h"
 #include "stages/BossPhase.h"
 #include "stages/Bosses.h"
+#include "player/PowerItem.h"
 #include "player/Score.h"
 #include "headless_layer.h"
 #include "program_run.h"
@@ -170,6 +173,192 @@ TEST_P(EachStage, ContinueAndGameOver)
 
 INSTANTIATE_TEST_SUITE_P(Table, EachStage, ::testing::ValuesIn(StageCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// -- The windows of stages 4 and 5 on the scroll position ------------------------------------
+
+// What a window's calls leave behind, from fresh pools: members or shots in play, or (the
+// swoopers' Tick and the craft volleys' Tick) their timers run on.
+template <auto& Pool>
+int Active()
+{
+    int n = 0;
+    for (const auto& m : Pool) n += m.active != 0;
+    return n;
+}
+template <auto& Pool>
+int SpawnClocks()
+{
+    int n = 0;
+    for (const auto& m : Pool) n += m.spawnTimer;
+    return n;
+}
+template <auto& Pool>
+int Timers()
+{
+    int n = 0;
+    for (const auto& s : Pool) n += s.timer;
+    return n;
+}
+template <auto& Record>
+int Single()
+{
+    return Record.active;
+}
+int Item() { return PowerItem::Item.active; }
+
+struct WindowRow {
+    const char* what;
+    int stage;
+    float lo, hi;
+    int (*probe)();
+    int level = 1, mode = 0;
+    bool closed = false;  // the item windows hold their bounds; the spawn windows hold neither
+};
+
+// clang-format off
+const WindowRow WindowRows[] = {
+    {"EnemyZ1", 4, 50, 100, SpawnClocks<EnemyZ1::Members>}, {"EnemyZ1", 4, 500, 550, SpawnClocks<EnemyZ1::Members>},
+    {"EnemyZ1", 4, 1300, 1350, SpawnClocks<EnemyZ1::Members>},
+    {"EnemyZ2", 4, 150, 200, SpawnClocks<EnemyZ2::Members>}, {"EnemyZ2", 4, 500, 550, SpawnClocks<EnemyZ2::Members>},
+    {"EnemyZ2", 4, 1300, 1350, SpawnClocks<EnemyZ2::Members>},
+    {"EnemyZ3", 4, 50, 100, SpawnClocks<EnemyZ3::Members>}, {"EnemyZ3", 4, 150, 200, SpawnClocks<EnemyZ3::Members>},
+    {"EnemyZ3", 4, 1300, 1350, SpawnClocks<EnemyZ3::Members>},
+    {"EnemyZ4", 4, 50, 100, SpawnClocks<EnemyZ4::Members>}, {"EnemyZ4", 4, 150, 200, SpawnClocks<EnemyZ4::Members>},
+    {"EnemyZ4", 4, 1300, 1350, SpawnClocks<EnemyZ4::Members>},
+    {"EnemyK10", 4, 360, 500, Active<EnemyK10::Members>}, {"EnemyK10", 4, 900, 1000, Active<EnemyK10::Members>},
+    {"EnemyK11", 4, 360, 500, Active<EnemyK11::Members>}, {"EnemyK11", 4, 900, 1000, Active<EnemyK11::Members>},
+    {"EnemyK13", 4, 360, 400, Active<EnemyK13::Members>}, {"EnemyK13", 4, 900, 1000, Active<EnemyK13::Members>},
+    {"EnemyK14", 4, 360, 400, Active<EnemyK14::Members>}, {"EnemyK14", 4, 900, 1000, Active<EnemyK14::Members>},
+    // The crossing kinds' aimed streams only in parts of their windows, with DifficultyLevel 2.
+    {"EnemyK10Shot1", 4, 360, 410, Active<EnemyK10Shot1::Slots>, 2}, {"EnemyK10Shot1", 4, 450, 500, Active<EnemyK10Shot1::Slots>, 2},
+    {"EnemyK10Shot1", 4, 900, 950, Active<EnemyK10Shot1::Slots>, 2},
+    {"EnemyK13Shot1", 4, 360, 400, Active<EnemyK13Shot1::Slots>, 2}, {"EnemyK13Shot1", 4, 950, 1000, Active<EnemyK13Shot1::Slots>, 2},
+    {"EnemyK13Shot4", 4, 360, 400, Active<EnemyK13Shot4::Slots>}, {"EnemyK14Shot5", 4, 900, 1000, Active<EnemyK14Shot5::Slots>},
+    {"EnemyK10Shot4", 4, 360, 500, Active<EnemyK10Shot4::Slots>, 1, 1},
+    {"EnemyK12", 4, 500, 800, Active<EnemyK12::Members>},
+    {"EnemyK17", 4, 550, 590, Active<EnemyK17::Members>}, {"EnemyK17", 4, 1000, 1200, Active<EnemyK17::Members>},
+    {"EnemyK18", 4, 550, 590, Active<EnemyK18::Members>}, {"EnemyK18", 4, 1000, 1200, Active<EnemyK18::Members>},
+    {"EnemyK19", 4, 700, 750, Active<EnemyK19::Members>}, {"EnemyK19", 4, 900, 950, Active<EnemyK19::Members>},
+    {"EnemyW1", 4, 700, 750, Active<EnemyW1::Members>}, {"EnemyW1", 4, 900, 950, Active<EnemyW1::Members>},
+    {"EnemyK20", 4, 900, 1000, Active<EnemyK20::Members>}, {"EnemyW2", 4, 900, 1000, Active<EnemyW2::Members>},
+    {"CraftL2", 4, 200, 500, Single<CraftL2::Record>}, {"CraftL2", 4, 850, 950, Single<CraftL2::Record>},
+    {"CraftL2AimedVolley1", 4, 200, 500, Timers<CraftL2AimedVolley1::Slots>, 1, 1},
+    {"CraftL2AimedVolley1", 4, 850, 950, Timers<CraftL2AimedVolley1::Slots>},
+    {"EnemyM1", 4, 200, 240, SpawnClocks<EnemyM1::Members>}, {"EnemyM2", 4, 240, 280, SpawnClocks<EnemyM2::Members>},
+    {"EnemyM3", 4, 280, 320, SpawnClocks<EnemyM3::Members>}, {"EnemyM3", 4, 640, 680, SpawnClocks<EnemyM3::Members>},
+    {"EnemyM4", 4, 320, 360, SpawnClocks<EnemyM4::Members>}, {"EnemyM4", 4, 640, 680, SpawnClocks<EnemyM4::Members>},
+    {"CraftL8", 4, 600, 630, Single<CraftL8::Record>}, {"CraftL8", 4, 800, 860, Single<CraftL8::Record>},
+    {"CraftL9", 4, 600, 630, Single<CraftL9::Record>}, {"CraftL9", 4, 830, 880, Single<CraftL9::Record>},
+    {"CraftL6", 4, 1200, 1270, Single<CraftL6::Record>}, {"CraftL7", 4, 1200, 1270, Single<CraftL7::Record>},
+
+    {"EnemyK10", 5, 600, 680, Active<EnemyK10::Members>}, {"EnemyK10", 5, 800, 900, Active<EnemyK10::Members>},
+    {"EnemyK10", 5, 1000, 1100, Active<EnemyK10::Members>},
+    {"EnemyK11", 5, 600, 680, Active<EnemyK11::Members>}, {"EnemyK11", 5, 1000, 1100, Active<EnemyK11::Members>},
+    {"EnemyK13", 5, 560, 600, Active<EnemyK13::Members>}, {"EnemyK13", 5, 800, 900, Active<EnemyK13::Members>},
+    {"EnemyK13", 5, 1000, 1200, Active<EnemyK13::Members>},
+    {"EnemyK14", 5, 560, 600, Active<EnemyK14::Members>}, {"EnemyK14", 5, 1000, 1200, Active<EnemyK14::Members>},
+    {"EnemyK10Shot5", 5, 800, 900, Active<EnemyK10Shot5::Slots>}, {"EnemyK11Shot4", 5, 600, 680, Active<EnemyK11Shot4::Slots>},
+    {"EnemyK13Shot3", 5, 560, 600, Active<EnemyK13Shot3::Slots>, 1, 1},
+    {"EnemyK12", 5, 500, 1100, Active<EnemyK12::Members>},
+    {"EnemyK01", 5, 30, 200, Active<EnemyK01::Members>},
+    {"EnemyK09", 5, 240, 590, Active<EnemyK09::Members>}, {"EnemyK09", 5, 900, 1200, Active<EnemyK09::Members>},
+    {"EnemyK06", 5, 590, 700, Active<EnemyK06::Members>}, {"EnemyK07", 5, 700, 750, Active<EnemyK07::Members>},
+    {"EnemyK08", 5, 960, 1200, Active<EnemyK08::Members>},
+    {"EnemyK19", 5, 100, 200, Active<EnemyK19::Members>}, {"EnemyK19", 5, 400, 500, Active<EnemyK19::Members>},
+    {"EnemyK19", 5, 1180, 1260, Active<EnemyK19::Members>},
+    {"EnemyW1", 5, 100, 200, Active<EnemyW1::Members>}, {"EnemyW1", 5, 1180, 1260, Active<EnemyW1::Members>},
+    {"CraftL2", 5, 600, 800, Single<CraftL2::Record>, 2},
+    {"CraftL3", 5, 640, 900, Single<CraftL3::Record>},
+    {"CraftL3AimedVolley1", 5, 640, 900, Timers<CraftL3AimedVolley1::Slots>},
+    {"EnemyM1", 5, 200, 240, SpawnClocks<EnemyM1::Members>}, {"EnemyM1", 5, 400, 480, SpawnClocks<EnemyM1::Members>},
+    {"EnemyM1", 5, 1150, 1260, SpawnClocks<EnemyM1::Members>}, {"EnemyM1", 5, 1260, 1300, SpawnClocks<EnemyM1::Members>},
+    {"EnemyM2", 5, 240, 280, SpawnClocks<EnemyM2::Members>},
+    {"EnemyM3", 5, 280, 320, SpawnClocks<EnemyM3::Members>}, {"EnemyM3", 5, 640, 680, SpawnClocks<EnemyM3::Members>},
+    {"EnemyM4", 5, 320, 360, SpawnClocks<EnemyM4::Members>}, {"EnemyM4", 5, 1150, 1260, SpawnClocks<EnemyM4::Members>},
+    {"EnemyM4", 5, 1260, 1300, SpawnClocks<EnemyM4::Members>},
+};
+// clang-format on
+
+// Every window of a kind, one frame at each bound and a quarter unit inside and outside it,
+// from fresh pools (no frame time, so the scroll stays where the row puts it).
+TEST_F(LaterStages, SpawnWindowsHoldNeitherBoundAndItemWindowsBoth)
+{
+    std::vector<WindowRow> rows(std::begin(WindowRows), std::end(WindowRows));
+    for (int stage : {4, 5})
+        for (auto [lo, hi] : {std::pair{20, 50}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}})
+            rows.push_back({"PowerItem", stage, float(lo), float(hi), Item, 1, 0, true});
+    // Whether any window of the row's kind (under the same difficulty) holds the point: two
+    // open windows that meet, like EnemyM1's 1150-1260 and 1260-1300, both leave out 1260.
+    auto holds = [&](const WindowRow& r, float p) {
+        for (const WindowRow& o : rows)
+            if (o.stage == r.stage && o.probe == r.probe && o.level == r.level && o.mode == r.mode &&
+                (o.closed ? o.lo <= p && p <= o.hi : o.lo < p && p < o.hi))
+                return true;
+        return false;
+    };
+    for (const WindowRow& r : rows) {
+        const float d = 0.25f;
+        for (float scroll : {r.lo - d, r.lo, r.lo + d, r.hi - d, r.hi, r.hi + d}) {
+            const bool runs = holds(r, scroll);
+            SCOPED_TRACE(testing::Message() << "stage " << r.stage << " " << r.what << " " << r.lo << "-"
+                                            << r.hi << " at " << scroll);
+            Game::StartAt(r.stage == 4 ? Scene::Stage4 : Scene::Stage5);
+            SceneChanged = 0;
+            DifficultyLevel = r.level;
+            DifficultyMode = r.mode;
+            ScrollPos = scroll;
+            FrameTime = 0.0f;
+            (r.stage == 4 ? Stage4::Run : Stage5::Run)();
+            EXPECT_EQ(ScrollPos, scroll);
+            EXPECT_EQ(r.probe() > 0, runs);
+        }
+        // The bounds themselves: an item window holds them, a spawn window neither.
+        EXPECT_EQ(holds(r, r.lo) && holds(r, r.hi), r.closed);
+    }
+    // Stage 5 spawns CraftL2 only with a DifficultyLevel other than 1.
+    Game::StartAt(Scene::Stage5);
+    SceneChanged = 0;
+    FrameTime = 0.0f;
+    ScrollPos = 700.0f;
+    Stage5::Run();
+    EXPECT_EQ(CraftL2::Record.active, 0);
+    EXPECT_EQ(Active<EnemyK06::Members>(), 0);  // 700: the bound of EnemyK06's window
+}
+
+// The paused frame of stages 4 and 5: 'Y' and 'N' answer only the prompt; 'N' starts the time
+// limit with the prompt flag left up; an 'S' pause takes neither. The entry code clears none
+// of the flags (the reset at the end of the stage before has done it).
+TEST_F(LaterStages, PausedFrameTakesYAndNOnlyOnThePrompt)
+{
+    struct Case {
+        int prompt, key;
+        int paused, timeLimit, bombs;
+    };
+    const Case cases[] = {
+        {1, 'Y', 0, 0, 5}, {1, 'N', 0, 1, 2}, {1, 'S', 1, 0, 2}, {0, 'N', 1, 0, 2}, {0, 'Y', 1, 0, 2},
+    };
+    for (void (*run)() : {&Stage4::Run, &Stage5::Run}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "prompt " << c.prompt << " key " << char(c.key));
+            Game::StartAt(run == &Stage4::Run ? Scene::Stage4 : Scene::Stage5);
+            SceneChanged = 1;
+            Paused = 1;
+            ContinuePrompt = c.prompt;
+            Energy = c.prompt ? 0 : 500;
+            BombStock = 2;
+            ScrollPos = 60.0f;
+            FrameTime = 1.0f / 64.0f;
+            LastKey = c.key;
+            run();
+            LastKey = 0;
+            EXPECT_EQ(Paused, c.paused);
+            EXPECT_EQ(TimeLimitOn, c.timeLimit);
+            EXPECT_EQ(ContinuePrompt, c.key == 'Y' && c.prompt ? 0 : c.prompt);
+            EXPECT_EQ(BombStock, c.bombs);
+            EXPECT_EQ(ScrollPos, 60.0f);  // the paused frame moves nothing
+        }
+    }
+}
 
 // -- Bosses 4 to 8: the defeat's bonus and switch --------------------------------------------
 

@@ -57,11 +57,13 @@ void Draw(const Kind& k, Pool pool)
 
 namespace {
 
+// Kinds 1 to 9 in order; stage 4's script calls kind 8 twice in a row (the second call finds
+// every slot of it flying and changes nothing).
 template <int Stage, int... N>
 void FireNine(std::integer_sequence<int, N...>)
 {
     constexpr int first = AttackPools::Find<Kinds>(Stage == 4 ? "Boss4DropCluster1" : "Boss8DropCluster1");
-    (Member<first + N>::Fire(0), ...);
+    ((Member<first + N>::Fire(0), Stage == 4 && N == 7 ? Member<first + N>::Fire(0) : void()), ...);
 }
 
 template <class T>
@@ -78,7 +80,6 @@ void ReleaseStage4()
     const float hp = Boss4::Record.hitPoints;
     if (!Within(hp, 740.0f, 770.0f) && !Within(hp, 460.0f, 490.0f) && !Within(hp, 60.0f, 90.0f)) return;
     FireNine<4>(std::make_integer_sequence<int, 9>());
-    Boss4DropCluster8::Fire(0);  // the script fires kind 8 twice; the second finds it all flying
 }
 
 void ReleaseStage8()
