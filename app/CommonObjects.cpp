@@ -95,7 +95,7 @@ const std::array manifest{
     Pools::Group{"boss lock points and lock lasers", &LockLasers::ResetPointsAndLasers,
                  &LockLasers::PoolViews},
     Pools::Group{"player objects", &Player::ResetPools, &Player::PoolViews},
-    Pools::Group{"ending slides", &EndingSlides::Reset, &EndingSlides::PoolViews},
+    Pools::Group{"ending slides", &EndingSlidesBuild::Reset, &EndingSlidesBuild::PoolViews},
     Pools::Group{"enemy kinds and large craft", &Enemies::ResetPools, &Enemies::PoolViews},
 };
 

@@ -37,6 +37,8 @@ struct View {
     Park park;
     Role role = Role::Other;
     double fixedX = 0, fixedY = 0;  // for Park::Fixed
+    // For Park::Fixed where the place depends on the build: asked once the build is chosen.
+    Slot (*fixedPlace)() = nullptr;
 
     Slot Read(int i) const;
     // Puts record i in play on the screen, as a stage would leave it (for reset tests).

@@ -31,3 +31,10 @@ void Move(int);
 void Reset();
 std::span<const Pools::View> PoolViews();
 }  // namespace EndingSlides
+
+// The slides of the program's own build, for the common reset: the records above in the main
+// builds (builds/main/), the earlier build's falling slides in that build (builds/classic/).
+namespace EndingSlidesBuild {
+void Reset();
+std::span<const Pools::View> PoolViews();
+}  // namespace EndingSlidesBuild

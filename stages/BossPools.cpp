@@ -47,11 +47,24 @@ struct BossEntry {
                                                   s.parked ? Pools::Park::Float : Pools::Park::Fixed);
             b.fixedX = s.x;
             b.fixedY = s.y;
-            return std::array{
+            const std::array withBlasts{
                 b,
                 Pools::Describe(names[1][i], std::span(boss.bigBlasts), Pools::Park::Float),
                 Pools::Describe(names[2][i], std::span(boss.smallBlasts), Pools::Park::Float),
             };
+            if constexpr (Stage == 5 || Stage == 7) {
+                // The entry picture these two fly in before they come.
+                Pools::View intro = Pools::DescribeFields(
+                    Stage == 5 ? "Boss5 intro" : "Boss7 intro", std::span<BossIntro, 1>(&boss.intro, 1),
+                    &BossIntro::x, &BossIntro::y, nullptr, Pools::Park::Fixed);
+                intro.fixedPlace = [] {
+                    const BossIntro p = Bosses::ParkedIntro();
+                    return Pools::Slot{p.x, p.y, 0};
+                };
+                return std::array{withBlasts[0], withBlasts[1], withBlasts[2], intro};
+            } else {
+                return withBlasts;
+            }
         }();
         return views;
     }
