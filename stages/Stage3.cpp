@@ -1,16 +1,7 @@
 // Stage 3: a slower scroll over the second background layer, one mid-boss craft, and Boss3.
-#include "app/Background.h"
 #include "app/Scenes.h"
-#include "enemies/Craft.h"
-#include "enemies/EnemyFighters.h"
-#include "enemies/EnemyPools.h"
-#include "enemies/EnemyRisers.h"
-#include "enemies/EnemySwoopers.h"
-#include "enemies/LaterKinds.h"
 #include "stages/BossPhase.h"
-#include "stages/attacks/BossAttacks.h"
-#include "stages/LockLaserRows.h"
-#include "stages/StageFrame.h"
+#include "stages/Stage3Rows.h"
 
 namespace Stage3 {
 namespace {
@@ -19,7 +10,8 @@ using namespace Stage;
 
 const CraftBlock CraftB1Block{&CraftB1::Record, 20, C<&CraftB1TriBolt1::Tick>, false};
 
-constexpr std::array Objects{
+// Its own kinds, the craft and low fighters it shares with the earlier stage 3, its windows.
+constexpr auto Objects = Join(std::array{
     Kind<&EnemyK01::Move, &EnemyK01::Draw>(2),
     Kind<&EnemyM1::Move, &EnemyM1::Draw>(),
     Kind<&EnemyM2::Move, &EnemyM2::Draw>(),
@@ -32,29 +24,7 @@ constexpr std::array Objects{
     Kind<&EnemyK06::Move, &EnemyK06::Draw>(),
     Kind<&EnemyK07::Move, &EnemyK07::Draw>(),
     Kind<&EnemyK08::Move, &EnemyK08::Draw>(),
-    Kind<&CraftL5ZigzagBolt1::Move, &CraftL5ZigzagBolt1::Draw>(),
-    Kind<&CraftL5ZigzagBolt2::Move, &CraftL5ZigzagBolt2::Draw>(),
-    Kind<&CraftL5::Move, &CraftL5::Draw>(),
-    Kind<&CraftL1::Move, &CraftL1::Draw>(),
-    Kind<&CraftL2::Move, &CraftL2::Draw>(),
-    Kind<&CraftL3Laser1::Move, &CraftL3Laser1::Draw>(),
-    Kind<&CraftL3::Move, &CraftL3::Draw>(),
-    Kind<&CraftL4Laser1::Move, &CraftL4Laser1::Draw>(),
-    Kind<&CraftL4::Move, &CraftL4::Draw>(2),
-    Kind<&CraftL6Laser1::Move, &CraftL6Laser1::Draw>(),
-    Kind<&CraftL6Laser2::Move, &CraftL6Laser2::Draw>(),
-    Kind<&CraftL7Laser1::Move, &CraftL7Laser1::Draw>(),
-    Kind<&CraftL7Laser2::Move, &CraftL7Laser2::Draw>(),
-    Kind<&CraftL8Laser1::Move, &CraftL8Laser1::Draw>(),
-    Kind<&CraftL8Laser2::Move, &CraftL8Laser2::Draw>(),
-    Kind<&CraftL6::Move, &CraftL6::Draw>(),
-    Kind<&CraftL7::Move, &CraftL7::Draw>(),
-    Kind<&CraftL8::Move, &CraftL8::Draw>(),
-    Kind<&CraftB1::Move, &CraftB1::Draw>(),
-    Kind<&CraftB2::Move, &CraftB2::Draw>(),
-    Kind<&CraftB3::Move, &CraftB3::Draw>(),
-    Kind<&EnemyK04::Move, &EnemyK04::Draw>(),
-    Kind<&EnemyK05::Move, &EnemyK05::Draw>(),
+}, Stage3Rows::Craft, std::array{
     Open(80, 150, C<&EnemyK04::Spawn>, C<&EnemyK04Shot1::Fire>),
     Open(150, 200, C<&EnemyK05::Spawn>, C<&EnemyK05Shot1::Fire>),
     Open(160, 200, C<&EnemyS1::Tick>),
@@ -78,43 +48,17 @@ constexpr std::array Objects{
     Open(820, 950, C<&CraftL7::Spawn>, C<&CraftL8::Spawn>),
     Open(200, 260, C<&CraftB1::Spawn>),
     Counter(CraftB1Block),
-};
-
-constexpr std::array<ItemWindow, 5> ItemWindows{{{20, 50}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}}};
-
-// Stage 3 draws none of these pools but moves them.
-constexpr auto LockLasers = Join(
-    EnemyLockLasers,
-    std::array{Lock<&BossLockLaser3A::Draw, &BossLockLaser3A::Move>(),
-               Lock<&BossLockLaser3B::Draw, &BossLockLaser3B::Move>()});
+});
 
 // Stage 3 launches K06 to K08, S and M2 shots but, unlike stages 1 and 2, never moves or
 // draws those pools: the shots stay unseen where they left and never reach the ship.
-constexpr std::array Shots{
-    Kind<&Boss3TriBolt1::Move, &Boss3TriBolt1::Draw>(),
-    Kind<&Boss3TriBolt2::Move, &Boss3TriBolt2::Draw>(),
-    Kind<&Boss3TriBolt3::Move, &Boss3TriBolt3::Draw>(),
-    Kind<&Boss3AimedVolley7::Move, &Boss3AimedVolley7::Draw>(),
-    Kind<&Boss3AimedVolley1::Move, &Boss3AimedVolley1::Draw>(),
-    Kind<&Boss3AimedVolley2::Move, &Boss3AimedVolley2::Draw>(),
-    Kind<&Boss3AimedVolley3::Move, &Boss3AimedVolley3::Draw>(),
-    Kind<&Boss3AimedVolley4::Move, &Boss3AimedVolley4::Draw>(),
-    Kind<&Boss3AimedVolley5::Move, &Boss3AimedVolley5::Draw>(),
-    Kind<&Boss3AimedVolley6::Move, &Boss3AimedVolley6::Draw>(),
-    Kind<&Boss3RadialRing1::Move, &Boss3RadialRing1::Draw>(),
-    Kind<&Boss3RadialRing2::Move, &Boss3RadialRing2::Draw>(),
-    Kind<&Boss3RadialRing3::Move, &Boss3RadialRing3::Draw>(),
-    Kind<&EnemyK04Shot1::Move, &EnemyK04Shot1::Draw>(),
-    Kind<&EnemyK05Shot1::Move, &EnemyK05Shot1::Draw>(),
-    Kind<&CraftL1AimedVolley1::Move, &CraftL1AimedVolley1::Draw>(),
-    Kind<&CraftL2AimedVolley1::Move, &CraftL2AimedVolley1::Draw>(),
-    // CraftL5ZigzagBolt1's second move and draw of the frame.
-    Kind<&CraftL5ZigzagBolt1::Move, &CraftL5ZigzagBolt1::Draw>(),
-    Kind<&CraftB1TriBolt1::Move, &CraftB1TriBolt1::Draw>(),
-    Kind<&CraftB3TriBolt1::Move, &CraftB3TriBolt1::Draw>(),
-};
-
-constexpr std::array<Call, 2> Layers{&ScrollLayerBack2::Draw, &ScrollLayerBack1U::Draw};
+constexpr auto Shots = Join(Stage3Rows::BossShots,
+                            std::array{
+                                Kind<&Boss3RadialRing1::Move, &Boss3RadialRing1::Draw>(),
+                                Kind<&Boss3RadialRing2::Move, &Boss3RadialRing2::Draw>(),
+                                Kind<&Boss3RadialRing3::Move, &Boss3RadialRing3::Draw>(),
+                            },
+                            Stage3Rows::CraftShots);
 
 const Script Script3{
     .music = "MIDI/CFGM1.MID",
@@ -123,12 +67,12 @@ const Script Script3{
     .entryClearsFlags = false,
     .stars = {80, 80},
     .starsOnly = {150, 150},
-    .layers = Layers,
+    .layers = Stage3Rows::Layers,
     .bossPhase = &Boss3::Phase,
     .objects = Objects,
     .itemMovesFirst = false,
-    .itemWindows = ItemWindows,
-    .lockLasers = LockLasers,
+    .itemWindows = Stage3Rows::ItemWindows,
+    .lockLasers = Stage3Rows::LockLasers,
     .drawsLockLasers = false,
     .shots = Shots,
     .bombWaitsForMainShot = false,
