@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "app/Assets.h"
 #include "app/GameOver.h"
 #include "app/GameReset.h"
 #include "app/GameValues.h"
+#include "app/StarField.h"
 #include "app/SceneMachine.h"
 #include "app/Scenes.h"
 #include "app/Shell.h"
@@ -26,6 +28,7 @@
 #include "stages/Bosses.h"
 #include "player/PowerItem.h"
 #include "player/Score.h"
+#include "blit_log.h"
 #include "headless_layer.h"
 #include "program_run.h"
 
@@ -325,6 +328,60 @@ TEST_F(LaterStages, SpawnWindowsHoldNeitherBoundAndItemWindowsBoth)
     EXPECT_EQ(Active<EnemyK06::Members>(), 0);  // 700: the bound of EnemyK06's window
 }
 
+// Step 6 of stages 4 and 5: stage 4 draws its layer with the slow star field over it, stage 5
+// its vertical layer alone; with StarFieldOnly 1 both draw the star field alone, faster. Every
+// star is put past the left edge, so the frame's star field sends each one back in at base +
+// 0..range-1 pixels a second.
+TEST_F(LaterStages, BackdropWithAndWithoutTheLayers)
+{
+    struct Case {
+        int stage, starsOnly;
+        bool layer, stars;
+        int base, range;
+    };
+    const Case cases[] = {
+        {4, 0, true, true, 80, 80}, {4, 1, false, true, 150, 200},
+        {5, 0, true, false, 0, 0},  {5, 1, false, true, 200, 220},
+    };
+    ImgBACK1 = 440;
+    ImgLayerStage5 = 441;
+    ImgMYMY = 442;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << " StarFieldOnly " << c.starsOnly);
+        Game::StartAt(c.stage == 4 ? Scene::Stage4 : Scene::Stage5);
+        SceneChanged = 0;
+        StarFieldOnly = c.starsOnly;
+        FrameTime = 1.0f / 64.0f;
+        ScrollPos = 10.0f;
+        for (Star& star : StarField::Stars) star.x = -10.0f;
+        BlitLog log;
+        (c.stage == 4 ? Stage4::Run : Stage5::Run)();
+        const int layer = c.stage == 4 ? ImgBACK1 : ImgLayerStage5;
+        long firstLayer = -1, firstStar = -1, stars = 0;
+        for (std::size_t i = 0; i < log.Calls().size(); ++i) {
+            const auto& call = log.Calls()[i];
+            if (call.slot == layer && firstLayer < 0) firstLayer = long(i);
+            if (call.slot == ImgMYMY && call.srcRight - call.srcLeft == 3) {
+                if (firstStar < 0) firstStar = long(i);
+                ++stars;
+            }
+        }
+        EXPECT_EQ(firstLayer >= 0, c.layer);
+        EXPECT_EQ(stars, c.stars ? StarField::Count : 0);
+        if (c.layer && c.stars) {
+            EXPECT_LT(firstLayer, firstStar) << "the stars over the layer";
+        }
+        for (const Star& star : StarField::Stars) {
+            if (!c.stars) {
+                EXPECT_EQ(star.x, -10.0f);
+                continue;
+            }
+            EXPECT_GE(star.speed, float(c.base));
+            EXPECT_LT(star.speed, float(c.base + c.range));
+        }
+    }
+}
+
 // The paused frame of stages 4 and 5: 'Y' and 'N' answer only the prompt; 'N' starts the time
 // limit with the prompt flag left up; an 'S' pause takes neither. The entry code clears none
 // of the flags (the reset at the end of the stage before has done it).
@@ -406,6 +463,22 @@ TEST_F(LaterStages, BossDefeatPaysItsBonusAndGoesToItsNextSceneWhateverTheCourse
             EXPECT_EQ(b.hitPoints, Bosses::Starts[std::size_t(c.stage - 1)].hitPoints);
         }
     }
+    // The earlier build goes to the same scenes and locks the controls for the next stage.
+    SelectBuild(ClassicSettings);
+    for (const DefeatCase& c : DefeatCases) {
+        SCOPED_TRACE("earlier build, boss " + std::to_string(c.stage));
+        Game::StartAt(Scene::Stage1);
+        ControlLock = 0;
+        BossState& b = Bosses::OfStage(c.stage)->state;
+        b.hitPoints = 0.0f;
+        b.defeatClock = 75.0f;
+        FrameTime = 0.0f;
+        Bosses::Defeat(Bosses::RowOf(c.stage));
+        EXPECT_EQ(SceneId, c.next);
+        EXPECT_EQ(TransitionSteps, c.steps);
+        EXPECT_EQ(ControlLock, 1);
+    }
+    SelectBuild(WindowedSettings);
 }
 
 // -- The run automation's start scene -------------------------------------------------------
