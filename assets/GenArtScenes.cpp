@@ -154,103 +154,398 @@ void Back1(Image& img)
     }
 }
 
-// Foreground: station girders along the top and a machine floor along the bottom. Drawn
-// three panels wide and cut from the middle, so outlines and shading wrap at the seam.
-void Back1UPanels(Image& img, int period)
+// ---- tiling pieces -----------------------------------------------------------------------
+
+// Copies a piece into a layer that repeats along x (or y), and again one period to either
+// side, so whatever overhangs the picture's edge comes in on the far side: no seam.
+void PlaceWrapped(Image& dst, const Image& piece, int x, int y, bool alongX)
 {
-    const Ramp metal = MakeRamp(Rgb(120, 124, 140)), dark = MakeRamp(Rgb(70, 72, 92)), hazard = MakeRamp(Rgb(230, 170, 40));
-    const Shade sh{-0.5f, -0.9f, 2, 0.25f, true, 0};
-    // Ceiling: a beam with trusses hanging down.
-    Mask ceil(img.w, img.h);
-    MaskRect(ceil, -8, 0, float(img.w + 8), 22);
-    PaintShaded(img, ceil, metal, {-0.5f, -0.9f, 2, 0.4f, false, 0});
-    for (int x = 0; x < img.w; ++x) img.set(x, 22, metal[0]);
-    for (int x = 0; x < img.w; x += 16) FillRect(img, x, 8, x + 2, 10, metal[5]);
-    for (int k = 0; k < 4 * img.w / period; ++k) {
-        int x = k * 160 + 40;
-        Mask t(img.w, img.h);
-        MaskPoly(t, {{float(x), 22}, {float(x + 70), 22}, {float(x + 56), 50}, {float(x + 14), 50}});
-        MaskPoly(t, {{float(x + 22), 30}, {float(x + 48), 30}, {float(x + 42), 44}, {float(x + 28), 44}}, 0);
-        PaintShaded(img, t, dark, sh);
-        for (int i = 0; i < 6; ++i) FillRect(img, x + 18 + i * 6, 46, x + 21 + i * 6, 50, i % 2 ? hazard[1] : hazard[3]);
-        img.set(x + 35, 52, Rgb(255, 80, 60)), img.set(x + 35, 53, Rgb(200, 40, 40));
+    for (int k = -1; k <= 1; ++k) Blit(dst, piece, alongX ? x + k * dst.w : x, alongX ? y : y + k * dst.h);
+}
+
+Color Step(const Ramp& r, float t) { return r[size_t(std::clamp(int(t * 6.f), 0, 5))]; }
+
+// An upright cylinder lit from the upper left: each column takes the ramp step of its normal.
+void Cylinder(Image& img, int x0, int y0, int x1, int y1, const Ramp& r)
+{
+    const float mid = (x0 + x1) * 0.5f, half = (x1 - x0) * 0.5f;
+    for (int x = x0; x < x1; ++x) {
+        float nx = (x + 0.5f - mid) / half;
+        float lit = std::max(0.f, -0.5f * nx + 0.85f * std::sqrt(std::max(0.f, 1.f - nx * nx)));
+        for (int y = y0; y < y1; ++y) img.set(x, y, Step(r, 0.1f + 0.62f * lit));
     }
-    // Pipes under the ceiling.
-    Mask pipe(img.w, img.h);
-    MaskRect(pipe, -8, 24, float(img.w + 8), 30);
-    for (int k = 0; k < 4 * img.w / period; ++k) MaskRect(pipe, float(k * 160 + 40), 24, float(k * 160 + 110), 30, 0);
-    PaintShaded(img, pipe, MakeRamp(Rgb(110, 90, 70)), {-0.5f, -0.9f, 1, 0.3f, true, 0});
-    // Floor: blocks of machinery of varied heights.
-    for (int copy = 0; copy < img.w / period; ++copy) {
-    Rng r(41);
-    int x = copy * period;
-    const int end = x + period;
-    while (x < end) {
-        int w = 40 + r.below(5) * 16;
-        if (x + w > end) w = end - x;
-        int top = 420 + r.below(4) * 10;
-        Mask b(img.w, img.h);
-        MaskRect(b, float(x), float(top), float(x + w), float(img.h));
-        PaintShaded(img, b, r.below(3) ? metal : dark, sh);
-        for (int yy = top + 8; yy < img.h - 4; yy += 12)
-            for (int xx = x + 6; xx < x + w - 6; xx += 10) img.set(xx, yy, metal[1]), img.set(xx + 1, yy, metal[1]);
-        if (r.below(2)) {
-            int lx = x + w / 2;
-            img.set(lx, top + 4, Rgb(120, 255, 140)), img.set(lx + 1, top + 4, Rgb(70, 200, 100));
+}
+
+// One shaded shape on a canvas of its own (a pixel of margin for the outline).
+Image ShadedPiece(int w, int h, const std::vector<Poly>& shape, const Ramp& r, const Shade& s)
+{
+    Image piece(w, h);
+    Mask m(w, h);
+    for (const Poly& p : shape) MaskPoly(m, p);
+    PaintShaded(piece, m, r, s);
+    return piece;
+}
+
+// ---- the station foreground (BACK1U) -----------------------------------------------------
+
+// The ceiling: a dark far hull with rows of distant windows and small trusses, the main beam
+// with its seams, rivets and a pipe run under it, and lattice trusses with lamps nearest.
+void StationCeiling(Image& img)
+{
+    const int W = img.w;
+    const Ramp steel = MakeRamp(Rgb(74, 80, 104)), deep = MakeRamp(Rgb(46, 50, 74)), rust = MakeRamp(Rgb(100, 76, 60));
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < W; ++x) img.set(x, y, Mix(Rgb(16, 18, 34), Rgb(34, 38, 62), y / 40.f));
+    for (int x = 0; x < W; x += 4) {
+        uint32_t h = uint32_t(x) * 2654435761u;
+        if ((h >> 13) % 3 == 0) img.set(x, 31, (h >> 7) % 2 ? Rgb(110, 96, 60) : Rgb(60, 100, 116));
+    }
+    for (int y = 38; y < 40; ++y)
+        for (int x = 0; x < W; ++x) img.set(x, y, y == 38 ? Rgb(44, 50, 78) : Rgb(12, 14, 26));
+    // Far trusses: small dark silhouettes, two to every near one.
+    const Ramp farTruss = MakeRamp(Rgb(36, 40, 64));
+    const Image small = ShadedPiece(48, 16, {{{1, 1}, {47, 1}, {36, 13}, {12, 13}}, }, farTruss, {-0.5f, -0.9f, 1, 0.2f, true, 0});
+    for (int k = 0; k < W / 80; ++k) PlaceWrapped(img, small, k * 80 + 14, 38, true);
+    // The main beam, row by row so it wraps by itself.
+    constexpr int beamRows[21] = {1, 2, 4, 4, 3, 3, 3, 3, 3, 3, 3, 3, 2, 3, 2, 2, 2, 4, 3, 1, 0};
+    for (int y = 0; y < 21; ++y)
+        for (int x = 0; x < W; ++x) {
+            int idx = beamRows[y];
+            if (y >= 4 && y < 17) {
+                if (x % 80 == 0) idx = 1;
+                else if (x % 80 == 1) idx = 4;
+                else if (x % 160 >= 104 && x % 160 < 136 && y >= 8 && y < 14) idx = (x % 4 == 0) ? 0 : 2;  // vent
+            }
+            img.set(x, y, steel[size_t(idx)]);
         }
-        if (r.below(3) == 0 && w >= 56) {
-            // A hazard-striped hatch.
-            for (int i = 0; i < (w - 16) / 6; ++i) FillRect(img, x + 8 + i * 6, top + 3, x + 11 + i * 6, top + 6, i % 2 ? hazard[1] : hazard[4]);
+    for (int x = 8; x < W; x += 16)
+        for (int y : {6, 14}) img.set(x, y, steel[5]), img.set(x + 1, y + 1, steel[0]);
+    // The pipe run: a thick warm pipe and a thin one, clamped every 40 pixels.
+    constexpr int bigPipe[7] = {1, 3, 5, 4, 3, 2, 0}, thinPipe[3] = {4, 2, 0};
+    for (int x = 0; x < W; ++x) {
+        for (int y = 0; y < 7; ++y) img.set(x, 21 + y, rust[size_t(bigPipe[y])]);
+        for (int y = 0; y < 3; ++y) img.set(x, 28 + y, steel[size_t(thinPipe[y])]);
+        int c = x % 40 - 20;
+        if (c >= 0 && c < 4)
+            for (int y = 20; y < 32; ++y) img.set(x, y, deep[size_t(c == 0 ? 4 : c == 3 ? 0 : 2)]);
+    }
+    // Near trusses: an open lattice, so the far hull shows through, with a lamp underneath.
+    Image truss(88, 44);
+    Mask lattice(88, 44);
+    MaskCapsule(lattice, 3, 3, 85, 3, 2.2f);
+    MaskCapsule(lattice, 5, 3, 24, 34, 1.8f);
+    MaskCapsule(lattice, 83, 3, 64, 34, 1.8f);
+    MaskCapsule(lattice, 24, 34, 64, 34, 2.f);
+    const Pt zig[] = {{12, 4}, {28, 33}, {36, 4}, {44, 33}, {52, 4}, {60, 33}, {76, 4}};
+    for (int i = 0; i + 1 < 7; ++i) MaskCapsule(lattice, zig[i].x, zig[i].y, zig[i + 1].x, zig[i + 1].y, 1.2f);
+    PaintShaded(truss, lattice, steel, {-0.5f, -0.9f, 1, 0.2f, true, 0});
+    Mask housing(88, 44);
+    MaskRect(housing, 34, 33, 54, 40);
+    PaintShaded(truss, housing, deep, {-0.5f, -0.9f, 1, 0.2f, true, 0});
+    for (int x = 37; x < 51; ++x) truss.set(x, 40, Rgb(255, 214, 140)), truss.set(x, 41, Rgb(170, 120, 70));
+    truss.set(4, 6, Rgb(255, 80, 60)), truss.set(83, 6, Rgb(255, 80, 60));
+    for (int k = 0; k < W / 160; ++k) PlaceWrapped(img, truss, k * 160 + 52, 26, true);
+}
+
+// The floor: a far skyline of dark towers with a few lit windows, a pipeline on stilts in
+// front of it, then blocks of machinery, tanks and hatches, and the deck along the bottom.
+void StationFloor(Image& img)
+{
+    const int W = img.w, H = img.h;
+    const Ramp steel = MakeRamp(Rgb(62, 68, 92)), deep = MakeRamp(Rgb(44, 48, 70)), tankRamp = MakeRamp(Rgb(64, 90, 104)),
+               hazard = MakeRamp(Rgb(180, 132, 40)), rust = MakeRamp(Rgb(96, 74, 58));
+    const Shade lit{-0.5f, -0.9f, 2, 0.3f, true, 0};
+    Rng r(44);
+    for (int x = 0; x < W;) {
+        int w = 14 + r.below(4) * 8, top = 352 + r.below(7) * 7;
+        w = std::min(w, W - x);
+        const Color fill = r.below(2) ? Rgb(24, 28, 46) : Rgb(30, 34, 54), edge = Rgb(46, 52, 80);
+        for (int y = top; y < H; ++y)
+            for (int xx = x; xx < x + w; ++xx) img.set(xx, y, (y == top || xx == x) ? edge : fill);
+        for (int y = top + 5; y < 430; y += 6)
+            for (int xx = x + 3; xx < x + w - 2; xx += 4)
+                if (r.below(6) == 0) img.set(xx, y, r.below(3) ? Rgb(112, 98, 58) : Rgb(58, 104, 118));
+        if (r.below(3) == 0) {
+            for (int y = top - 9; y < top; ++y) img.set(x + w / 2, y, edge);
+            img.set(x + w / 2, top - 10, Rgb(170, 50, 46));
         }
         x += w;
     }
+    // The pipeline on stilts, a middle depth between the skyline and the blocks.
+    const Ramp mid = MakeRamp(Rgb(40, 44, 66));
+    constexpr int pipeRows[6] = {2, 4, 3, 2, 1, 0};
+    for (int x = 0; x < W; ++x) {
+        for (int y = 0; y < 6; ++y) img.set(x, 402 + y, mid[size_t(pipeRows[y])]);
+        if (x % 64 >= 30 && x % 64 < 33)
+            for (int y = 408; y < 432; ++y) img.set(x, y, mid[size_t(x % 64 == 30 ? 3 : 1)]);
     }
-    // Antennae poking up from the floor.
-    for (int k = 0; k < 3 * img.w / period; ++k) {
-        int ax = 100 + (k % 3) * 210 + (k / 3) * period;
-        for (int y = 395; y < 425; ++y) img.set(ax, y, metal[2]), img.set(ax + 1, y, metal[0]);
-        img.set(ax, 394, Rgb(255, 90, 60)), img.set(ax + 1, 394, Rgb(255, 90, 60));
+    // The near blocks fill one period exactly, in a fixed order of kinds; each is placed
+    // with wrapping. Kinds: 0 block with a vent, 1 tanks, 2 hatch, 3 tower, 4 dark block.
+    constexpr int kinds[] = {0, 1, 3, 2, 4, 0, 1, 2, 3, 4, 0, 1, 2};
+    Rng b(41);
+    int n = 0;
+    for (int x = 0; x < W; ++n) {
+        const int kind = kinds[size_t(n) % std::size(kinds)];
+        int w = kind == 3 ? 26 + b.below(2) * 8 : kind == 1 ? 52 + b.below(2) * 16 : 44 + b.below(4) * 12;
+        if (W - x - w < 26) w = W - x;  // no sliver at the end
+        const int top = kind == 3 ? 398 + b.below(2) * 6 : kind == 2 ? 444 : kind == 1 ? 414 : 420 + b.below(3) * 8;
+        const int h = H - top;
+        Image piece(w + 2, h + 2);
+        if (kind == 1) {
+            // Tanks on a plinth, the pipeline and skyline showing between them.
+            Mask plinth(w + 2, h + 2);
+            MaskRect(plinth, 1, float(h - 18), float(w + 1), float(h + 1));
+            PaintShaded(piece, plinth, deep, lit);
+            const int count = w >= 64 ? 3 : 2, tw = (w - 4) / count;
+            for (int i = 0; i < count; ++i) {
+                int tx = 4 + i * tw, tt = 10 + (i % 2) * 8, tb = h - 17;
+                Cylinder(piece, tx, tt, tx + tw - 4, tb, tankRamp);
+                PaintSphere(piece, tx + (tw - 4) * 0.5f, float(tt), (tw - 4) * 0.5f, 5, tankRamp, false);
+                for (int yy = tt + 8; yy < tb; yy += 9)
+                    for (int xx = tx; xx < tx + tw - 4; ++xx) piece.set(xx, yy, Scale(piece.get(xx, yy), 0.65f));
+                piece.set(tx + (tw - 4) / 2, tt - 6, Rgb(120, 255, 150));
+            }
+        } else {
+            Mask m(w + 2, h + 2);
+            MaskRect(m, 1, 1, float(w + 1), float(h + 1));
+            const Ramp& body = kind == 4 ? deep : steel;
+            PaintShaded(piece, m, body, lit);
+            // Seams, and a darker band at the foot where the light hardly reaches.
+            for (int xx = 17; xx < w - 4; xx += 32)
+                for (int y = 5; y < h; ++y) piece.set(xx, y, body[1]), piece.set(xx + 1, y, body[3]);
+            for (int y = h - 10; y < h; ++y)
+                for (int xx = 2; xx < w; ++xx)
+                    if ((xx + y) % 2 == 0 || y > h - 6) piece.set(xx, y, Scale(piece.get(xx, y), 0.72f));
+            if (kind == 2) {
+                // A hatch with a hazard-striped lip.
+                for (int xx = 4; xx < w - 2; ++xx)
+                    for (int y = 3; y < 7; ++y) piece.set(xx, y, ((xx + y) / 4) % 2 ? hazard[1] : hazard[3]);
+            } else if (kind == 3) {
+                // A control tower: stacked windows and a beacon.
+                for (int y = 8; y < 44; y += 7)
+                    for (int xx = 5; xx < w - 3; xx += 4) piece.set(xx, y, Rgb(90, 190, 210)), piece.set(xx + 1, y, Rgb(60, 130, 150));
+                piece.set(w / 2, 0, Rgb(255, 90, 60)), piece.set(w / 2 + 1, 0, Rgb(200, 50, 40));
+            } else {
+                // A vent grille and a strip of lit windows.
+                for (int y = 12; y < 22; y += 3)
+                    for (int xx = 6; xx < std::min(w - 6, 36); ++xx) piece.set(xx, y, body[0]), piece.set(xx, y + 1, body[4]);
+                if (w >= 56)
+                    for (int xx = 42; xx < w - 6; xx += 5) piece.set(xx, 7, Rgb(80, 170, 190)), piece.set(xx + 1, 7, Rgb(50, 110, 130));
+                if (b.below(2)) piece.set(w / 2, 3, Rgb(120, 255, 140)), piece.set(w / 2 + 1, 3, Rgb(70, 200, 100));
+            }
+        }
+        PlaceWrapped(img, piece, x - 1, top - 1, true);
+        x += w;
     }
+    // The deck under everything, its plates joined every 24 pixels.
+    constexpr int deckRows[8] = {4, 3, 2, 2, 1, 2, 1, 0};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < W; ++x) img.set(x, H - 8 + y, rust[size_t(std::max(0, deckRows[y] - (x % 24 == 0 && y > 0)))]);
 }
 
 void Back1U(Image& img)
 {
-    Image wide(img.w * 3, img.h);
-    Back1UPanels(wide, img.w);
-    BlitRect(img, wide, img.w, 0, img.w, img.h, 0, 0);
+    StationCeiling(img);
+    StationFloor(img);
 }
 
-// Vertically scrolling shaft walls; the panels stack above each other, so they tile in y.
-void ShaftLayer(Image& img, Color wall, Color glow, uint32_t seed, bool pillars)
+// ---- the shafts of stages 5 to 7 -----------------------------------------------------------
+
+enum class Shaft { Magma, Works, Crystal };
+
+struct ShaftLook {
+    Shaft kind;
+    Color wall, glow, back;
+    uint32_t seed;
+};
+
+// Darkens what lies under a piece's opaque pixels, moved by (dx, dy): its cast shadow.
+void ShadowWrapped(Image& img, const Image& piece, int x, int y, float keep)
 {
-    const int period = img.h;
-    const Ramp ramp = MakeRamp(wall);
-    for (int y = 0; y < img.h; ++y) {
-        float l = 70 + 40 * Fbm(0.5f, y * 6.f / period, 4, 0, 6, seed);
-        float rgt = img.w - 70 - 40 * Fbm(3.5f, y * 6.f / period, 4, 0, 6, seed + 1);
-        for (int x = 0; x < img.w; ++x) {
-            bool left = x < l, right = x >= rgt;
-            if (!left && !right) continue;
-            float edge = left ? l - x : x - rgt;
-            float n = Fbm(x / 20.f, y * 24.f / period, 3, 0, 24, seed + 2);
-            int idx = std::clamp(int(1 + std::min(edge, 12.f) / 5.f + (n - 0.5f) * 3.f), 0, 5);
-            if (left) idx = std::clamp(idx + 1, 0, 5);
-            Color c = edge < 2 ? ramp[5] : ramp[size_t(idx)];
-            // Glowing cracks.
-            float crack = std::fabs(Fbm(x / 30.f, y * 16.f / period, 3, 0, 16, seed + 3) - 0.5f);
-            if (crack < 0.025f && edge > 4) c = glow;
+    for (int j = 0; j < piece.h; ++j)
+        for (int i = 0; i < piece.w; ++i) {
+            if (!piece.get(i, j)) continue;
+            int yy = ((y + j) % img.h + img.h) % img.h;
+            if (img.get(x + i, yy)) img.set(x + i, yy, Scale(img.get(x + i, yy), keep));
+        }
+}
+
+// The far wall: dark strata, darkest down the middle where the shaft is deepest.
+void ShaftBack(Image& img, const ShaftLook& look)
+{
+    const int W = img.w, H = img.h;
+    Field f(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            float n = Fbm(x / 64.f, y * 8.f / H, 4, 0, 8, look.seed + 10);
+            float strata = 0.5f + 0.5f * std::sin((y * 5.f / H + n * 0.8f) * 2 * Pi);
+            float depth = 1.f - std::fabs(x + 0.5f - W / 2.f) / (W / 2.f);
+            f.v[size_t(y) * W + x] = std::clamp(0.2f + 0.55f * n + 0.2f * strata - 0.35f * depth, 0.f, 1.f);
+        }
+    MapField(img, f, {{0.f, Scale(look.back, 0.3f)}, {1.f, look.back}}, 0.f, 5);
+    Rng r(look.seed + 11);
+    if (look.kind == Shaft::Works) {
+        // Far plating with seams and small lit ports, a bulkhead ring twice a panel and two
+        // conduits running down.
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (x % 80 == 0 || y % 60 == 0) img.set(x, y, Scale(img.get(x, y), 0.6f));
+                else if (x % 80 == 1 || y % 60 == 1) img.set(x, y, Mix(img.get(x, y), look.back, 0.5f));
+        for (int i = 0; i < 26; ++i) {
+            int x = r.below(W / 80) * 80 + 20 + r.below(3) * 16, y = r.below(H / 60) * 60 + 24;
+            FillRect(img, x, y, x + 4, y + 2, Mix(look.back, look.glow, 0.35f));
+        }
+        const Ramp far = MakeRamp(Scale(look.back, 1.35f));
+        constexpr int ring[12] = {1, 3, 4, 3, 3, 2, 2, 2, 2, 1, 1, 0};
+        for (int k = 0; k < 2; ++k)
+            for (int y = 0; y < 12; ++y)
+                for (int x = 0; x < W; ++x) img.set(x, k * H / 2 + 100 + y, far[size_t(ring[y])]);
+        for (int cx : {W / 2 - 130, W / 2 + 118}) {
+            Cylinder(img, cx, 0, cx + 12, H, far);
+            for (int y = 30; y < H; y += 60) FillRect(img, cx - 2, y, cx + 14, y + 4, far[1]);
+        }
+    } else if (look.kind == Shaft::Magma) {
+        // Two far lava falls, dim behind the haze, with a glow either side.
+        for (int i = 0; i < 2; ++i) {
+            const int x0 = W / 2 - 110 + i * 200;
+            for (int y = 0; y < H; ++y) {
+                float wob = 4.f * std::sin(y * 4 * Pi / H + i * 2.f);
+                float pulse = 0.3f + 0.1f * std::sin(y * 12 * Pi / H + i * 2.f);
+                for (int dx = -6; dx <= 6; ++dx) {
+                    int x = x0 + int(wob) + dx;
+                    float a = std::abs(dx) <= 2 ? pulse : pulse * 0.4f * (1.f - std::abs(dx) / 7.f);
+                    if (std::abs(dx) > 2 && (x + y) % 2) a *= 0.5f;
+                    img.set(x, y, Mix(img.get(x, y), look.glow, a));
+                }
+            }
+        }
+    } else {
+        // Far crystals near the walls: dim shards.
+        for (int i = 0; i < 16; ++i) {
+            const bool left = i % 2 == 0;
+            float x = left ? r.range(100, 190) : r.range(float(W - 190), float(W - 100)), y = float(r.below(H));
+            float len = r.range(14, 30), lean = (left ? 1.f : -1.f) * r.range(0.1f, 0.6f), wid = r.range(3, 6);
+            Image shard(80, 64);
+            Mask m(80, 64);
+            MaskPoly(m, {{40 - wid, 62}, {40 + lean * len - wid * 0.4f, 62 - len}, {40 + lean * len * 1.2f, 58 - len * 1.3f},
+                         {40 + lean * len + wid * 0.4f, 62 - len}, {40 + wid, 62}});
+            PaintShaded(shard, m, MakeRamp(Mix(look.back, look.glow, r.range(0.18f, 0.3f))), {-0.5f, -0.9f, 1, 0.2f, false, 0});
+            PlaceWrapped(img, shard, int(x) - 40, int(y) - 32, false);
+        }
+    }
+}
+
+// Ledges, girders or crystals at a middle depth, jutting from the walls and casting shadows.
+void ShaftMiddle(Image& img, const ShaftLook& look)
+{
+    const int W = img.w, H = img.h;
+    const Ramp ramp = MakeRamp(Mix(look.wall, look.back, 0.35f));
+    Rng r(look.seed + 20);
+    const int count = look.kind == Shaft::Crystal ? 4 : 2;
+    for (int i = 0; i < count; ++i) {
+        const bool left = i % 2 == 0;
+        const int len = 120 + r.below(50), y0 = i * H / count + 50 + r.below(40);
+        Image piece(len + 4, 80);
+        Mask m(len + 4, 80);
+        if (look.kind == Shaft::Works) {
+            MaskRect(m, 1, 20, float(len + 1), 54);
+            for (int k = 0; k * 22 + 8 < len - 14; ++k) {  // lattice holes, alternately pointing up and down
+                float hx = 8.f + k * 22;
+                if (k % 2) MaskPoly(m, {{hx, 48}, {hx + 20, 48}, {hx + 10, 26}}, 0);
+                else MaskPoly(m, {{hx, 26}, {hx + 20, 26}, {hx + 10, 48}}, 0);
+            }
+        } else if (look.kind == Shaft::Magma) {
+            Poly p{{1, 10}};
+            for (int k = 1; k <= 6; ++k) p.push_back({len * k / 6.f, 14.f + r.range(-4, 4) + k * 3.f});
+            p.push_back({float(len), 40});
+            for (int k = 5; k >= 1; --k) p.push_back({len * k / 6.f, 56.f - k * 1.5f + r.range(-4, 6)});
+            p.push_back({1, 66});
+            MaskPoly(m, p);
+        } else {
+            for (int k = 0; k < 3; ++k) {
+                float a = r.range(-0.6f, 0.6f), l2 = len * r.range(0.5f, 1.f), cy = 40.f + (k - 1) * 13.f, wd = r.range(6, 10);
+                float ex = l2, ey = cy + a * l2 * 0.4f;
+                MaskPoly(m, {{1, cy - wd}, {ex - 16, ey - wd * 0.7f}, {ex, ey}, {ex - 16, ey + wd * 0.7f}, {1, cy + wd}});
+            }
+        }
+        PaintShaded(piece, m, ramp, {-0.5f, -0.9f, 2, 0.25f, true, 0});
+        if (look.kind == Shaft::Magma)  // glowing drips under the ledge
+            for (int x = 6; x < len - 10; x += 9 + r.below(9)) {
+                int y = 0;
+                for (int yy = 79; yy > 0; --yy)
+                    if (m.get(x, yy) >= 128) { y = yy; break; }
+                piece.set(x, y + 1, Mix(look.glow, ramp[1], 0.3f)), piece.set(x, y + 2, Mix(look.glow, ramp[0], 0.6f));
+            }
+        if (look.kind == Shaft::Crystal)  // a lit facet along each shard
+            for (int y = 0; y < 80; ++y)
+                for (int x = 0; x < len + 4; ++x)
+                    if (m.get(x, y) >= 128 && m.get(x, y - 1) < 128) piece.set(x, y, Mix(look.glow, Rgb(255, 255, 255), 0.2f));
+        if (look.kind == Shaft::Works) piece.set(len - 3, 22, Rgb(255, 90, 60));
+        const Image placed = left ? piece : FlipX(piece);
+        const int x = left ? 40 : W - 40 - placed.w;
+        ShadowWrapped(img, placed, x + 7, y0 + 9, 0.55f);
+        PlaceWrapped(img, placed, x, y0, false);
+    }
+}
+
+// The near walls: a lit rim, lumps or plates that darken away from it, faint glowing veins,
+// and a shadow on the far wall beside them.
+void ShaftWalls(Image& img, const ShaftLook& look)
+{
+    const int W = img.w, H = img.h;
+    const Ramp ramp = MakeRamp(look.wall);
+    const Color dim = Mix(look.glow, ramp[1], 0.35f);
+    for (int y = 0; y < H; ++y) {
+        float a = Fbm(0.5f, y * 6.f / H, 4, 0, 6, look.seed), b = Fbm(3.5f, y * 6.f / H, 4, 0, 6, look.seed + 1);
+        if (look.kind == Shaft::Works) {  // machinery walls step plate by plate
+            a = Fbm(0.5f, float(y / 40) * 6.f / (H / 40), 1, 0, 6, look.seed);
+            b = Fbm(3.5f, float(y / 40) * 6.f / (H / 40), 1, 0, 6, look.seed + 1);
+        }
+        const int l = int(52 + 48 * a), rgt = W - int(52 + 48 * b);
+        for (int x = 0; x < W; ++x) {
+            const bool left = x < l, right = x >= rgt;
+            if (!left && !right) {
+                const int d = std::min(x - l, rgt - 1 - x);  // the walls' shadow on the far wall
+                if (d < 14 && ((x + y) % 2 == 0 || d < 6)) img.set(x, y, Scale(img.get(x, y), 0.45f + 0.035f * d));
+                continue;
+            }
+            const int edge = left ? l - 1 - x : x - rgt;
+            float t, n;
+            if (look.kind == Shaft::Works) {
+                n = (y % 40 == 0) ? -0.6f : (y % 40 == 1) ? 0.25f : 0.f;
+                if (x % 24 == (left ? 7 : 17) && y % 40 > 3) n -= 0.3f;
+                if ((y % 40 == 6 || y % 40 == 34) && x % 24 == (left ? 12 : 12)) n += 0.5f;
+                t = 0.5f - std::min(edge, 40) / 40.f * 0.25f + n;
+            } else {
+                // Lumps (or flat facets) lit by their slope towards the upper left: relief.
+                auto lump = [&](int px, int py) {
+                    float v = Fbm(px / 18.f, py * 26.f / H, 3, 0, 26, look.seed + 2);
+                    return look.kind == Shaft::Crystal ? std::floor(v * 5.f) / 5.f : v;
+                };
+                n = lump(x, y);
+                const float slope = n - lump(x + 2, y + 2);
+                t = 0.46f - std::min(edge, 40) / 40.f * 0.2f + (n - 0.5f) * 0.25f - slope * 2.2f;
+            }
+            Color c = Step(ramp, std::min(t, 0.7f));
+            if (edge < 1) c = Scale(ramp[0], 0.55f);
+            else if (edge < 3) c = ramp[left ? 3 : 4];
+            else if (look.kind != Shaft::Works) {
+                // Sparse veins: only where a slow field lets them through.
+                float crack = std::fabs(Fbm(x / 26.f, y * 14.f / H, 3, 0, 14, look.seed + 3) - 0.5f);
+                bool open = Fbm(x / 40.f, y * 8.f / H, 2, 0, 8, look.seed + 4) > 0.52f;
+                if (open && crack < 0.011f && edge > 6) c = dim;
+                else if (open && crack < 0.024f && edge > 5) c = Mix(c, look.glow, 0.14f);
+            } else if (y % 80 == 20 && edge > 10 && edge < 16) c = dim;  // a signal lamp on the plating
             img.set(x, y, c);
         }
     }
-    if (pillars) {
-        for (int k = 0; k < 2; ++k) {
-            int y0 = k * period / 2;
-            Mask m(img.w, img.h);
-            MaskRect(m, 40, float(y0 + 60), 130, float(y0 + 90));
-            MaskRect(m, float(img.w - 130), float(y0 + 180), float(img.w - 40), float(y0 + 210));
-            PaintShaded(img, m, MakeRamp(Mix(wall, Rgb(200, 200, 220), 0.4f)), {-0.5f, -0.9f, 2, 0.2f, true, 0});
-        }
-    }
+}
+
+void ShaftLayer(Image& img, const ShaftLook& look)
+{
+    ShaftBack(img, look);
+    ShaftMiddle(img, look);
+    ShaftWalls(img, look);
 }
 
 // The last stage's chamber: a dark circuit floor with glowing traces (tiles in y).
@@ -533,9 +828,9 @@ bool PaintScene(std::string_view stem, Image& img)
     if (stem == "BACK1") Back1(img);
     else if (stem == "BACK1U") Back1U(img);
     else if (stem == "BACK2") Back2(img);
-    else if (stem == "LAYERSTAGE5") ShaftLayer(img, Rgb(110, 60, 40), Rgb(255, 150, 50), 51, false);
-    else if (stem == "LAYERSTAGE6") ShaftLayer(img, Rgb(90, 90, 120), Rgb(160, 200, 255), 52, true);
-    else if (stem == "LAYERSTAGE7") ShaftLayer(img, Rgb(60, 100, 110), Rgb(140, 255, 230), 53, false);
+    else if (stem == "LAYERSTAGE5") ShaftLayer(img, {Shaft::Magma, Rgb(92, 54, 40), Rgb(255, 140, 50), Rgb(44, 24, 22), 51});
+    else if (stem == "LAYERSTAGE6") ShaftLayer(img, {Shaft::Works, Rgb(72, 76, 104), Rgb(150, 200, 255), Rgb(28, 32, 50), 52});
+    else if (stem == "LAYERSTAGE7") ShaftLayer(img, {Shaft::Crystal, Rgb(48, 84, 96), Rgb(120, 240, 220), Rgb(16, 36, 42), 53});
     else if (stem == "LAYERSTAGE8") CoreLayer(img);
     else if (stem == "LAYERVERTICAL") {
         Gradient g{{0.f, 0}, {0.55f, 0}, {0.57f, Rgb(24, 30, 60)}, {0.8f, Rgb(50, 60, 110)}, {1.f, Rgb(90, 100, 160)}};
