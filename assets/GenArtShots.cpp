@@ -129,29 +129,103 @@ void Zigzag(Image& img, Color c, uint64_t seed)
     MapField(img, f, Glow(c), 0.2f, 5);
 }
 
-// The charging, full and edge frames of the stage-1 boss beam.
-void BeamFrames(Image& img, bool full)
+// The stage-1 boss's beam, six 600 x 80 frames a sheet. It leaves a ball of light at the right
+// end, whole inside the frame so the end reads as a source and not a cut, and runs along row
+// 35, the middle of the band it kills in and halfway between the lightning strips over it.
+constexpr float BeamY = 35, MuzzleX = 560;
+
+Gradient BeamGlow()
+{
+    return {{0.f, Rgb(44, 12, 92)},      {0.16f, Rgb(92, 28, 196)},   {0.34f, Rgb(146, 72, 255)},
+            {0.52f, Rgb(132, 160, 255)}, {0.7f, Rgb(160, 226, 255)},  {0.86f, Rgb(232, 248, 255)},
+            {1.f, Rgb(255, 255, 255)}};
+}
+
+// A beam body of half-width `radius` into the field: its edge ripples with waves that run to
+// the left, a whole wavelength over the six frames so the loop has no seam; bright knots flow
+// along the core the same way; and the edge flickers from frame to frame.
+void BeamBody(Field& f, float radius, float strength, int frame, uint32_t seed)
+{
+    const float ph = frame / 6.f;
+    for (int x = 0; x < int(MuzzleX); ++x) {
+        const float u = x + 0.5f;
+        const float wave = 0.11f * std::sin(2 * Pi * (u / 150.f + ph)) + 0.06f * std::sin(2 * Pi * (u / 60.f + 2 * ph));
+        const float flicker = 0.18f * (Noise2(u * 0.08f, frame * 5.3f, 0, 0, seed) - 0.5f);
+        const float r = radius * (1.f + wave + flicker);
+        float knot = std::max(0.f, std::sin(2 * Pi * (u / 100.f + ph)));
+        knot *= knot * knot;
+        // Streaks inside the glow, drawn out along the flow.
+        const float streak = std::sin(2 * Pi * (u / 38.f + 2 * ph)) > 0.35f ? 0.12f : 0.f;
+        for (int y = 0; y < f.h; ++y) {
+            const float d = std::fabs(y + 0.5f - BeamY) / r;
+            if (d >= 1.f) continue;
+            float v = strength * 1.18f * std::exp(-3.f * d * d) + 0.3f * knot * (1.f - d);
+            if (d > 0.5f && d < 0.6f) v += streak * strength;
+            f.v[size_t(y) * f.w + x] += v;
+        }
+    }
+}
+
+// Loose sparks around the beam's edge, different on every frame.
+void BeamFringe(Image& img, float radius, int frame, uint32_t seed)
+{
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < int(MuzzleX) - 6; ++x) {
+            const float d = std::fabs(y + 0.5f - BeamY) / radius;
+            if (d < 0.85f || d > 1.3f || img.get(x, y)) continue;
+            const float n = Noise2(x * 0.3f, y * 0.5f + frame * 9.1f, 0, 0, seed + 7);
+            if (n > 0.7f + 0.3f * (d - 0.85f)) img.set(x, y, n > 0.8f ? Rgb(170, 140, 255) : Rgb(104, 50, 220));
+        }
+}
+
+// A flare at the mouth with short rays that turn from frame to frame.
+void Muzzle(Field& f, float radius, int frame)
+{
+    Blob(f, MuzzleX, BeamY, radius, radius * 0.85f, 1.3f, 1.3f);
+    for (int k = 0; k < 5; ++k) {
+        const float a = (k / 5.f + frame * 0.07f) * 2 * Pi;
+        Streak(f, MuzzleX, BeamY, MuzzleX + std::cos(a) * radius * 1.4f, BeamY + std::sin(a) * radius * 1.1f,
+               radius * 0.16f + 1.f, 0.5f);
+    }
+}
+
+void BeamFrame(Image& sheet, int row, const Field& f, float radius)
+{
+    Image frame(600, 80);
+    MapField(frame, f, BeamGlow(), 0.07f, 9);
+    OutlineOpaque(frame, Rgb(34, 10, 70));  // keeps the edge clear over the bright ground
+    BeamFringe(frame, radius, row, 4100);
+    Blit(sheet, frame, 0, row * 80);
+}
+
+// HLB11: the killing beam.
+void BeamFull(Image& img)
 {
     for (int r = 0; r < 6; ++r) {
         Field f(600, 80);
-        float cy = 40;
-        if (!full) {
-            float t = (r + 1) / 6.f;
-            Streak(f, 0, cy, 600, cy, 2 + 10 * t, 0.35f + 0.35f * t);
-            Blob(f, 590, cy, 12 + 14 * t, 12 + 14 * t, 0.8f);
-            for (int k = 0; k < 8; ++k) Blob(f, 560.f - k * 70 - r * 11, cy + ((k + r) % 2 ? -6.f : 6.f) * t, 6, 4, 0.3f * t);
-        } else {
-            float phase = r / 6.f * 2 * Pi;
-            for (int x = 0; x < 600; x += 2) {
-                float th = 24 + 4 * std::sin(x * 0.05f + phase) + 2 * std::sin(x * 0.13f - phase * 2);
-                Streak(f, float(x), cy, float(x + 2), cy, th, 0.55f);
-            }
-            Streak(f, 0, cy, 600, cy, 9, 0.6f);
-            Blob(f, 590, cy, 34, 34, 0.6f);
+        BeamBody(f, 25, 1.f, r, 4000);
+        Muzzle(f, 25 + (r % 2), r);
+        BeamFrame(img, r, f, 25);
+    }
+}
+
+// HLB1: the charge, frame 0 the faintest; the fade plays the frames backwards. A sighting
+// beam thickens while sparks are drawn in to a growing flare at the mouth.
+void BeamCharge(Image& img)
+{
+    for (int r = 0; r < 6; ++r) {
+        const float t = (r + 1) / 6.f;
+        Field f(600, 80);
+        BeamBody(f, 2.5f + 9 * t, 0.45f + 0.4f * t, r, 4200);
+        Muzzle(f, 5 + 12 * t, r);
+        Rng rng(4300 + r);
+        for (int k = 0; k < 14; ++k) {
+            const float a = rng.range(0.6f, 2 * Pi - 0.6f) + Pi, dist = rng.range(20, 90) * (1.25f - t);
+            const float x = MuzzleX + std::cos(a) * dist * 1.8f, y = BeamY + std::sin(a) * dist * 0.45f;
+            const float tail = 0.35f;
+            Streak(f, x, y, x + (MuzzleX - x) * tail, y + (BeamY - y) * tail, 1.1f, 0.75f);
         }
-        Image frame(600, 80);
-        MapField(frame, f, {{0.f, Rgb(60, 20, 120)}, {0.25f, Rgb(150, 60, 255)}, {0.55f, Rgb(120, 200, 255)}, {0.85f, Rgb(230, 250, 255)}, {1.1f, Rgb(255, 255, 255)}}, 0.15f, 6);
-        Blit(img, frame, 0, r * 80);
+        BeamFrame(img, r, f, 2.5f + 9 * t);
     }
 }
 
@@ -283,8 +357,8 @@ bool PaintShot(std::string_view stem, Image& img)
     else if (stem == "FANSTAGE6") ArrowRow(img, 5, 40, 140, 220, green);
     else if (stem == "FANSTAGE8") ArrowRow(img, 5, 40, 140, 220, violet);
     else if (stem == "SHRAPNEL") Shards(img, 7, 40, Rgb(190, 180, 170), 77);
-    else if (stem == "HLB1") BeamFrames(img, false);
-    else if (stem == "HLB11") BeamFrames(img, true);
+    else if (stem == "HLB1") BeamCharge(img);
+    else if (stem == "HLB11") BeamFull(img);
     else if (stem == "HLBT1") BeamEdges(img);
     else if (stem == "BLW21") RingElement(img, cyan);
     else if (stem == "BLW31") RingElement(img, orange);
