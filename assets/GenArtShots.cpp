@@ -11,9 +11,12 @@ namespace {
 
 constexpr float Pi = 3.14159265f;
 
+// The near-black outline of a shot of colour c.
+Color Rim(Color c) { return Mix(Scale(c, 0.2f), Rgb(14, 8, 26), 0.5f); }
+
 Gradient Glow(Color c)
 {
-    return {{0.f, Scale(c, 0.35f)}, {0.25f, Scale(c, 0.7f)}, {0.5f, c}, {0.8f, Mix(c, Rgb(255, 255, 255), 0.6f)}, {1.05f, Rgb(255, 255, 255)}};
+    return {{0.f, Scale(c, 0.55f)}, {0.25f, Scale(c, 0.8f)}, {0.5f, c}, {0.8f, Mix(c, Rgb(255, 255, 255), 0.6f)}, {1.05f, Rgb(255, 255, 255)}};
 }
 
 // A round bullet with a spinning highlight; `phase` 0..1 turns it.
@@ -39,7 +42,7 @@ void Orb(Image& img, float cx, float cy, float r, Color c, float phase, int pron
             float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
             if (dx * dx + dy * dy > (r + 2) * (r + 2)) continue;
             if (img.get(x - 1, y) || img.get(x + 1, y) || img.get(x, y - 1) || img.get(x, y + 1))
-                rimmed.set(x, y, Scale(c, 0.22f));
+                rimmed.set(x, y, Rim(c));
         }
     img = rimmed;
 }
@@ -57,14 +60,53 @@ void Sheet(Image& img, int cell, int frames, Color c, float radius, int prongs, 
     }
 }
 
-// A teardrop falling down (drops).
-void Drop(Image& img, float cx, float cy, float r, Color c)
+// A small shot that reads over any background: a white-hot core, a pale ring, the shot's
+// full colour, a darker edge band and a near-black outline all round.
+void Pellet(Image& img, const Mask& shape, Color c, float coreX, float coreY, float coreR)
 {
-    Field f(img.w, img.h);
-    Blob(f, cx, cy + r * 0.25f, r * 0.8f, r * 0.8f, 1.f, 1.5f);
-    Streak(f, cx, cy - r * 0.9f, cx, cy + r * 0.2f, r * 0.45f, 0.6f);
-    MapField(img, f, Glow(c), 0.22f, 5);
-    OutlineOpaque(img, Scale(c, 0.22f));
+    const Color white = Rgb(255, 255, 255);
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x) {
+            if (shape.get(x, y) < 128) continue;
+            const bool edge = shape.get(x - 1, y) < 128 || shape.get(x + 1, y) < 128 || shape.get(x, y - 1) < 128 ||
+                              shape.get(x, y + 1) < 128;
+            const float dx = x + 0.5f - coreX, dy = y + 0.5f - coreY, q = std::sqrt(dx * dx + dy * dy) / coreR;
+            Color col = c;
+            if (edge) col = Scale(c, 0.7f);
+            else if (q < 1.f) col = Mix(c, white, 0.92f);
+            else if (q < 1.7f) col = Mix(c, white, 0.55f);
+            img.set(x, y, col);
+        }
+    OutlineOpaque(img, Rim(c));
+}
+
+void RoundPellet(Image& img, float cx, float cy, float r, Color c)
+{
+    Mask m(img.w, img.h);
+    MaskEllipse(m, cx, cy, r, r);
+    Pellet(img, m, c, cx, cy, r * 0.36f);
+}
+
+// A falling drop: round below, drawn to a point above.
+void DropPellet(Image& img, float cx, float cy, float r, Color c)
+{
+    Mask m(img.w, img.h);
+    MaskEllipse(m, cx, cy, r, r);
+    MaskPoly(m, {{cx, cy - r * 1.6f}, {cx + r * 0.72f, cy - r * 0.55f}, {cx - r * 0.72f, cy - r * 0.55f}});
+    Pellet(img, m, c, cx, cy + r * 0.1f, r * 0.42f);
+}
+
+// A four-pointed star.
+void StarPellet(Image& img, float cx, float cy, float r, Color c)
+{
+    Poly p;
+    for (int k = 0; k < 8; ++k) {
+        const float a = k * Pi / 4, rad = k % 2 ? r * 0.64f : r;
+        p.push_back({cx + std::cos(a) * rad, cy + std::sin(a) * rad});
+    }
+    Mask m(img.w, img.h);
+    MaskPoly(m, p);
+    Pellet(img, m, c, cx, cy, r * 0.34f);
 }
 
 // An arrowhead bolt pointing along `angle` (degrees; 180 = left), for fan cells.
@@ -92,16 +134,29 @@ void ArrowRow(Image& img, int cells, int cell, float fromAngle, float toAngle, C
     }
 }
 
-// An energy bolt across a cell at an angle, bright head at the leading (left) end.
+// An energy bolt across a cell at an angle: a white-hot head at the leading (left) end and a
+// body that narrows and cools towards its tail, outlined dark.
 void BoltCell(Image& img, float x, float y, float w, float h, float angle, Color c, float thick)
 {
     float a = angle * Pi / 180.f, dx = std::cos(a), dy = std::sin(a);
     float cx = x + w / 2, cy = y + h / 2, half = std::min(w * 0.42f, std::fabs(dx) > 0.01f ? (h * 0.42f) / std::max(0.2f, std::fabs(dy)) : w);
     half = std::min(half, w * 0.42f);
+    const float hx = cx + dx * half * 0.8f, hy = cy + dy * half * 0.8f;  // the head
+    const float tx = cx - dx * half, ty = cy - dy * half;                // the tail
     Field f(img.w, img.h);
-    Streak(f, cx - dx * half, cy - dy * half, cx + dx * half, cy + dy * half, thick, 0.6f);
-    Blob(f, cx + dx * half * 0.8f, cy + dy * half * 0.8f, thick * 1.2f, thick * 1.2f, 0.7f);
+    // The body, narrowing and dimming from head to tail.
+    const float lx = tx - hx, ly = ty - hy, len2 = std::max(1e-4f, lx * lx + ly * ly);
+    for (int py = 0; py < img.h; ++py)
+        for (int px = 0; px < img.w; ++px) {
+            const float ux = px + 0.5f - hx, uy = py + 0.5f - hy;
+            const float s = std::clamp((ux * lx + uy * ly) / len2, 0.f, 1.f);
+            const float ex = ux - s * lx, ey = uy - s * ly, r = thick * (1.f - 0.35f * s), e2 = ex * ex + ey * ey;
+            f.add(px, py, (0.62f - 0.15f * s) * std::exp(-2.f * e2 / (r * r)) +
+                              0.5f * (1.f - s) * std::exp(-2.f * e2 / (0.12f * r * r)));
+        }
+    Blob(f, hx, hy, thick * 1.2f, thick * 1.2f, 0.8f);
     MapField(img, f, Glow(c), 0.2f, 5);
+    OutlineOpaque(img, Rim(c));
 }
 
 // A horizontal beam revealed from its left end: bright head, steady body.
@@ -311,9 +366,9 @@ bool PaintShot(std::string_view stem, Image& img)
 {
     const Color pink = Rgb(255, 70, 150), yellow = Rgb(255, 210, 50), cyan = Rgb(60, 220, 255);
     const Color orange = Rgb(255, 130, 40), green = Rgb(110, 255, 90), violet = Rgb(190, 90, 255), red = Rgb(255, 60, 50);
-    if (stem == "VAL11") Orb(img, 8, 8, 6, pink, 0.1f);
-    else if (stem == "VAL12") Drop(img, 8, 7, 6, yellow);
-    else if (stem == "VAL13") Orb(img, 8, 8, 6, cyan, 0.1f, 4);
+    if (stem == "VAL11") RoundPellet(img, 8, 8, 6.2f, pink);
+    else if (stem == "VAL12") DropPellet(img, 8, 9.5f, 5.2f, yellow);
+    else if (stem == "VAL13") StarPellet(img, 8, 8, 7.2f, cyan);
     else if (stem == "VAL1") Sheet(img, 16, 16, pink, 6, 3, 16);
     else if (stem == "VAL2") Sheet(img, 16, 16, orange, 6, 2, 16);
     else if (stem == "VAL3") Sheet(img, 16, 16, green, 6, 4, 16);
@@ -321,7 +376,7 @@ bool PaintShot(std::string_view stem, Image& img)
     else if (stem == "VAL201") Sheet(img, 20, 10, violet, 7.5f, 3, 7);  // cells 7 to 9 repeat 0 to 2
     else if (stem == "VAL2014") Sheet(img, 20, 14, cyan, 7.5f, 2, 14);
     else if (stem == "VAL2024") Sheet(img, 20, 24, yellow, 7.5f, 4, 24);
-    else if (stem == "DROPSHOT") Orb(img, 10, 10, 7, orange, 0.2f, 3);
+    else if (stem == "DROPSHOT") RoundPellet(img, 10, 10, 8.2f, orange);
     // Bolts fly left (180 degrees); a rising stream's angle is above 180, a falling one's
     // below, by the slope its pool flies at (steps up or down per step left).
     else if (stem == "BLZ1") BoltCell(img, 0, 0, 60, 60, 180, yellow, 6);
