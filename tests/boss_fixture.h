@@ -31,7 +31,9 @@ protected:
         for (int* handle : {&ImgBOSS1, &ImgBOSS2, &ImgBOSS3, &ImgZBAK3B, &ImgZBAK4B, &ImgBBAK1,
                              &ImgZBAK1B, &ImgVAL2024, &ImgVAL201, &ImgDropShot, &ImgHLB1, &ImgHLB11,
                              &ImgHLBT1, &ImgBLZ1, &ImgBLZ2, &ImgBLZ3, &ImgBLZS1_1, &ImgBLZS1_2,
-                             &ImgBLZS1_3, &ImgBLZS10, &ImgBSLZ2, &ImgShipLaunch1, &ImgShipLaunch2})
+                             &ImgBLZS1_3, &ImgBLZS10, &ImgBSLZ2, &ImgShipLaunch1, &ImgShipLaunch2,
+                             &ImgBoss4Body, &ImgBoss5Body, &ImgBoss5Intro, &ImgBoss6Body, &ImgBoss7Body,
+                             &ImgBoss8Body, &ImgLockMarker})
             *handle = slot++;
         Restart();
     }

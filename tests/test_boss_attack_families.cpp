@@ -421,13 +421,7 @@ TEST_F(AttackFamilies, StageFourReleasesAllNineClustersInItsHitPointWindowsUnles
                            Flying<Boss4DropCluster9>();
         EXPECT_EQ(flying, c.releases ? 25 : 0);  // kind 8 keeps its three slots
     }
-    for (int counter : {389, 390, 460, 461, 1139, 1140, 1200, 1201}) {
-        ResetStage(8);
-        Boss8::Record.attackCycle = counter;
-        DropCluster::ReleaseStage8();
-        const bool inside = (390 <= counter && counter <= 460) || (1140 <= counter && counter <= 1200);
-        EXPECT_EQ(Flying<Boss8DropCluster5>(), inside ? 3 : 0) << counter;
-    }
+    // Stage 8 releases its nine by the attack counter (the boss phase's windows, test_bosses).
 }
 
 // --- Chain shots -----------------------------------------------------------------------------

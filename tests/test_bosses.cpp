@@ -19,6 +19,7 @@
 #include "player/Bomb.h"
 #include "player/PlayerShot.h"
 #include "player/Score.h"
+#include "enemies/BossLockPoints.h"
 #include "stages/BossPhase.h"
 #include "stages/Bosses.h"
 #include "stages/attacks/BossAttacks.h"
@@ -66,6 +67,20 @@ TEST_F(BossPhaseTest, WindowAndGate)
         {5, 11099.75f, 900.0f, true, true},  {5, 11100.0f, 900.0f, false, false},
         {5, 5000.0f, 1000.0f, true, false},  {5, 5000.0f, 980.0f, true, false},
         {5, 5000.0f, 979.75f, true, true},   {5, 5000.0f, 0.25f, true, true},
+        // Stages 6 to 8: their windows (both bounds out), gates and the time-out from 11000.
+        {6, 1250.0f, 900.0f, false, false},  {6, 1250.25f, 900.0f, true, true},
+        {6, 10999.75f, 900.0f, true, true},  {6, 11000.0f, 900.0f, true, true},
+        {6, 11099.75f, 900.0f, true, true},  {6, 11100.0f, 900.0f, false, false},
+        {6, 5000.0f, 1000.0f, true, false},  {6, 5000.0f, 980.0f, true, false},
+        {6, 5000.0f, 979.75f, true, true},   {6, 5000.0f, 0.25f, true, true},
+        {7, 1260.0f, 900.0f, false, false},  {7, 1260.25f, 900.0f, true, true},
+        {7, 10999.75f, 900.0f, true, true},  {7, 11000.0f, 900.0f, true, true},
+        {7, 11100.0f, 900.0f, false, false}, {7, 5000.0f, 1000.0f, true, false},
+        {7, 5000.0f, 980.0f, true, false},   {7, 5000.0f, 979.75f, true, true},
+        {8, 1800.0f, 900.0f, false, false},  {8, 1800.25f, 900.0f, true, true},
+        {8, 10999.75f, 900.0f, true, true},  {8, 11000.0f, 900.0f, true, true},
+        {8, 11100.0f, 900.0f, false, false}, {8, 5000.0f, 1220.0f, true, false},
+        {8, 5000.0f, 1200.0f, true, false},  {8, 5000.0f, 1199.75f, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage << " scroll " << c.scroll
@@ -76,7 +91,28 @@ TEST_F(BossPhaseTest, WindowAndGate)
         BossPhase::Run(c.stage);
         EXPECT_EQ(BossOf(c.stage).moveClock > 0.0f, c.moves);
         EXPECT_EQ(BossOf(c.stage).attackCycle, c.attacks ? 1 : 0);
+        // Inside the window from the time-out on, the hit points are gone.
+        const float timeOut = c.stage == 1 ? 10000.0f : 11000.0f;
+        EXPECT_EQ(BossOf(c.stage).hitPoints, c.moves && c.scroll >= timeOut ? 0.0f : c.hitPoints);
     }
+}
+
+template <class... Kinds>
+int Flying()
+{
+    int n = 0;
+    ((n += [] {
+         int k = 0;
+         for (const auto& shot : Kinds::Slots) k += shot.active;
+         return k;
+     }()),
+     ...);
+    return n;
+}
+int Boss8DropClustersFlying()
+{
+    return Flying<Boss8DropCluster1, Boss8DropCluster2, Boss8DropCluster3, Boss8DropCluster4, Boss8DropCluster5,
+                  Boss8DropCluster6, Boss8DropCluster7, Boss8DropCluster8, Boss8DropCluster9>();
 }
 
 // The counters the attack windows advance, read from each kind.
@@ -135,6 +171,35 @@ const std::vector<Counter>& Counters()
         {"Boss5AimedVolley2", [] { return Boss5AimedVolley2::Slots[0].timer; }},
         {"Boss5AimedVolley3", [] { return Boss5AimedVolley3::Slots[0].timer; }},
         {"Boss5AimedVolley4", [] { return Boss5AimedVolley4::Slots[0].timer; }},
+        {"Boss6FiveWayFan1", [] { return Boss6FiveWayFan1::Slots[0].timer; }},
+        {"Boss6FiveWayFan2", [] { return Boss6FiveWayFan2::Slots[0].timer; }},
+        {"Boss6FiveWayFan3", [] { return Boss6FiveWayFan3::Slots[0].timer; }},
+        {"Boss6FiveWayFan4", [] { return Boss6FiveWayFan4::Slots[0].timer; }},
+        {"Boss6FiveWayFan5", [] { return Boss6FiveWayFan5::Slots[0].timer; }},
+        {"Boss6WideFan1", [] { return Boss6WideFan1::Slots[0].timer; }},
+        {"Boss6WideFan2", [] { return Boss6WideFan2::Slots[0].timer; }},
+        {"Boss6TwinDrop1", [] { return Boss6TwinDrop1::Slots[0].timer; }},
+        {"Boss6TwinDrop2", [] { return Boss6TwinDrop2::Slots[0].timer; }},
+        {"Boss6AimedVolley1", [] { return Boss6AimedVolley1::Slots[0].timer; }},
+        {"Boss7FiveWayFan1", [] { return Boss7FiveWayFan1::Slots[0].timer; }},
+        {"Boss7FiveWayFan2", [] { return Boss7FiveWayFan2::Slots[0].timer; }},
+        {"Boss7FiveWayFan3", [] { return Boss7FiveWayFan3::Slots[0].timer; }},
+        {"Boss7FiveWayFan4", [] { return Boss7FiveWayFan4::Slots[0].timer; }},
+        {"Boss7FiveWayFan5", [] { return Boss7FiveWayFan5::Slots[0].timer; }},
+        {"Boss7WideFan1", [] { return Boss7WideFan1::Slots[0].timer; }},
+        {"Boss7WideFan2", [] { return Boss7WideFan2::Slots[0].timer; }},
+        {"Boss7TwinDrop1", [] { return Boss7TwinDrop1::Slots[0].timer; }},
+        {"Boss7TwinDrop2", [] { return Boss7TwinDrop2::Slots[0].timer; }},
+        {"Boss7AimedVolley1", [] { return Boss7AimedVolley1::Slots[0].timer; }},
+        {"Boss7AimedVolley2", [] { return Boss7AimedVolley2::Slots[0].timer; }},
+        {"Boss8FiveWayFan1", [] { return Boss8FiveWayFan1::Slots[0].timer; }},
+        {"Boss8FiveWayFan2", [] { return Boss8FiveWayFan2::Slots[0].timer; }},
+        {"Boss8FiveWayFan3", [] { return Boss8FiveWayFan3::Slots[0].timer; }},
+        {"Boss8FiveWayFan4", [] { return Boss8FiveWayFan4::Slots[0].timer; }},
+        {"Boss8FiveWayFan5", [] { return Boss8FiveWayFan5::Slots[0].timer; }},
+        {"Boss8AimedVolley1", [] { return Boss8AimedVolley1::Slots[0].timer; }},
+        // The drop clusters keep no counter: a release shows as its shots in flight.
+        {"Boss8DropClusters", [] { return Boss8DropClustersFlying(); }},
     };
     return all;
 }
@@ -230,6 +295,14 @@ TEST_F(BossPhaseTest, AttackCounterWindowsAndWrap)
         {5, 858, 859, {}},
         {5, 859, 860, {{"Boss5AimedVolley1", 1}, {"Boss5AimedVolley2", 1}}},
         {5, 999, 0, {{"Boss5AimedVolley1", 1}, {"Boss5AimedVolley2", 1}}},
+        // Stage 6 idles from 951 and wraps at 960; stage 7 wraps at 1300 after its wide fans;
+        // stage 8 wraps at 1220 after the 800-1220 group.
+        {6, 959, 0, {}},
+        {6, 0, 1, {{"Boss6TwinDrop1", 1}, {"Boss6TwinDrop2", 1}}},
+        {7, 1299, 0, {{"Boss7WideFan1", 1}, {"Boss7WideFan2", 1}}},
+        {7, 0, 1, {{"Boss7FiveWayFan4", 1}, {"Boss7FiveWayFan5", 1}}},
+        {8, 1219, 0, {{"Boss8FiveWayFan4", 1}, {"Boss8FiveWayFan5", 1}, {"Boss8FiveWayFan2", 1}, {"Boss8FiveWayFan3", 1}}},
+        {8, 0, 1, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage << " counter " << c.counterBefore);
@@ -246,6 +319,81 @@ TEST_F(BossPhaseTest, AttackCounterWindowsAndWrap)
             for (const Advance& a : c.advanced)
                 if (std::string(a.kind) == Counters()[i].name) expected = a.by;
             EXPECT_EQ(Counters()[i].read() - before[i], expected) << Counters()[i].name;
+        }
+    }
+}
+
+// The attack windows of stages 6 to 8 as their stage tables list them, each probed on its first
+// and last counter value and one outside on either side: every kind of the stage advances by
+// the number of its windows that hold the value, and nothing else moves.
+struct AttackWindow {
+    int stage;
+    const char* kind;
+    int low, high;
+};
+// clang-format off
+const AttackWindow LaterAttackWindows[] = {
+    {6, "Boss6FiveWayFan1", 50, 190},
+    {6, "Boss6TwinDrop1", 1, 200}, {6, "Boss6TwinDrop2", 1, 200},
+    {6, "Boss6FiveWayFan4", 100, 200}, {6, "Boss6FiveWayFan5", 100, 200},
+    {6, "Boss6FiveWayFan2", 200, 400}, {6, "Boss6FiveWayFan3", 200, 400},
+    {6, "Boss6FiveWayFan1", 450, 600},
+    {6, "Boss6WideFan1", 400, 600}, {6, "Boss6WideFan2", 400, 600},
+    {6, "Boss6TwinDrop1", 600, 950}, {6, "Boss6TwinDrop2", 600, 950},
+    {6, "Boss6FiveWayFan4", 650, 900}, {6, "Boss6FiveWayFan5", 650, 900},
+    {6, "Boss6FiveWayFan1", 700, 900},
+    {6, "Boss6FiveWayFan2", 700, 950}, {6, "Boss6FiveWayFan3", 700, 950},
+    {7, "Boss7FiveWayFan4", 1, 50}, {7, "Boss7FiveWayFan5", 1, 50},
+    {7, "Boss7FiveWayFan2", 50, 100}, {7, "Boss7FiveWayFan3", 50, 100},
+    {7, "Boss7FiveWayFan4", 100, 400}, {7, "Boss7FiveWayFan5", 100, 400},
+    {7, "Boss7FiveWayFan2", 150, 400}, {7, "Boss7FiveWayFan3", 150, 400},
+    {7, "Boss7AimedVolley1", 400, 500}, {7, "Boss7AimedVolley2", 400, 500},
+    {7, "Boss7FiveWayFan1", 450, 500},
+    {7, "Boss7FiveWayFan2", 500, 700}, {7, "Boss7FiveWayFan3", 500, 700},
+    {7, "Boss7TwinDrop1", 480, 580}, {7, "Boss7TwinDrop2", 480, 580},
+    {7, "Boss7WideFan1", 580, 700}, {7, "Boss7WideFan2", 580, 700},
+    {7, "Boss7FiveWayFan2", 700, 1000}, {7, "Boss7FiveWayFan3", 700, 1000},
+    {7, "Boss7FiveWayFan4", 750, 1100}, {7, "Boss7FiveWayFan5", 750, 1100},
+    {7, "Boss7WideFan1", 1050, 1300}, {7, "Boss7WideFan2", 1050, 1300},
+    {8, "Boss8FiveWayFan4", 20, 80}, {8, "Boss8FiveWayFan5", 20, 80},
+    {8, "Boss8FiveWayFan2", 80, 160}, {8, "Boss8FiveWayFan3", 80, 160},
+    {8, "Boss8FiveWayFan1", 160, 260},
+    {8, "Boss8AimedVolley1", 260, 360},
+    {8, "Boss8FiveWayFan1", 360, 460},
+    {8, "Boss8DropClusters", 390, 460},
+    {8, "Boss8AimedVolley1", 460, 800}, {8, "Boss8FiveWayFan4", 460, 800}, {8, "Boss8FiveWayFan5", 460, 800},
+    {8, "Boss8FiveWayFan4", 800, 1220}, {8, "Boss8FiveWayFan5", 800, 1220},
+    {8, "Boss8FiveWayFan2", 800, 1220}, {8, "Boss8FiveWayFan3", 800, 1220},
+    {8, "Boss8AimedVolley1", 1000, 1050},
+    {8, "Boss8DropClusters", 1140, 1200},
+};
+// clang-format on
+
+TEST_F(BossPhaseTest, LaterAttackWindowsAtTheirBounds)
+{
+    const int wrapAt[] = {0, 0, 0, 0, 0, 0, 960, 1300, 1220};
+    for (const AttackWindow& w : LaterAttackWindows) {
+        for (int value : {w.low - 1, w.low, w.high, w.high + 1}) {
+            if (value < 1 || value > wrapAt[w.stage]) continue;  // values the counter never holds
+            SCOPED_TRACE(testing::Message() << w.kind << " " << w.low << "-" << w.high << " at " << value);
+            Restart();
+            ScrollPos = 5000.0f;
+            BossOf(w.stage).hitPoints = 300.0f;
+            BossOf(w.stage).attackCycle = value - 1;
+            std::vector<int> before;
+            for (const Counter& k : Counters()) before.push_back(k.read());
+            BossPhase::Run(w.stage);
+            EXPECT_EQ(BossOf(w.stage).attackCycle, value == wrapAt[w.stage] ? 0 : value);
+            for (std::size_t i = 0; i < Counters().size(); ++i) {
+                int expected = 0;
+                for (const AttackWindow& o : LaterAttackWindows)
+                    if (o.stage == w.stage && o.kind == std::string(Counters()[i].name) && o.low <= value &&
+                        value <= o.high)
+                        ++expected;
+                // A release puts all 25 shots of the nine clusters in flight at once.
+                if (std::string(Counters()[i].name) == "Boss8DropClusters") expected = expected > 0 ? 25 : 0;
+                EXPECT_EQ(Counters()[i].read() - before[i], expected) << Counters()[i].name;
+            }
         }
     }
 }
@@ -294,7 +442,7 @@ TEST_F(BossPhaseTest, TimelinesPerBuild)
     }
 }
 
-// Bosses 4 and 5 around every bound of their timelines: one 1/64 s step lands the clock a
+// Bosses 4 to 8 around every bound of their timelines: one 1/64 s step lands the clock a
 // step before, on and a step after each bound, from a boss at (300, 200).
 struct Landing {
     const BuildSettings* build;
@@ -350,6 +498,32 @@ TEST_F(BossPhaseTest, LaterTimelinesAroundEveryBound)
         By(5, 210, 100, 50), None(5, 210 + s), By(5, 211, -100, -50), By(5, 220, -100, -50),
         None(5, 220 + s), By(5, 221, -100, 50), By(5, 230, -100, 50), None(5, 230 + s),
         By(5, 231, 100, -50), By(5, 240, 100, -50), None(5, 240 + s), Loop(5, 241, 151), Loop(5, 500, 151),
+        // Boss6: held above the field until 90, down to its hold at 135, then boss 5's legs.
+        Set(6, s, 90, -360), Set(6, 90, 90, -360), None(6, 90 + s), None(6, 91 - s), By(6, 91, 0, 80),
+        By(6, 135 - s, 0, 80), Set(6, 135, 90, 0), Set(6, 135 + s, 90, 0), Set(6, 162 - s, 90, 0),
+        SetBy(6, 162, 90, 0, 80, 0), By(6, 162 + s, 80, 0), By(6, 171, 80, 0), None(6, 171 + s),
+        By(6, 172, -80, 0), By(6, 190, -80, 0), None(6, 190 + s), By(6, 191, 80, 0), By(6, 200, 80, 0),
+        None(6, 200 + s), By(6, 201, 100, 50), By(6, 210, 100, 50), None(6, 210 + s), By(6, 211, -100, -50),
+        By(6, 220, -100, -50), None(6, 220 + s), By(6, 221, -100, 50), By(6, 230, -100, 50), None(6, 230 + s),
+        By(6, 231, 100, -50), By(6, 240, 100, -50), None(6, 240 + s), Loop(6, 241, 151), Loop(6, 500, 151),
+        Set(6, 90, 90, -360, &FullScreenSettings), Set(6, 135, 90, 0, &ClassicSettings),
+        // Boss7: parked while its entry picture flies (below), in from above at 60, boss 5's legs,
+        // then a hold at 241-250 and four legs of its own.
+        None(7, s), None(7, 13), None(7, 59), None(7, 60), Set(7, 60 + s, 70, -400), Set(7, 90, 70, -400),
+        None(7, 90 + s), By(7, 91, 0, 93), By(7, 135 - s, 0, 93), Set(7, 135, 70, 0), Set(7, 162 - s, 70, 0),
+        SetBy(7, 162, 70, 0, 80, 0), By(7, 171, 80, 0), None(7, 171 + s), By(7, 172, -80, 0),
+        By(7, 231, 100, -50), By(7, 240, 100, -50), None(7, 240 + s), Set(7, 241, 70, 0), Set(7, 250, 70, 0),
+        None(7, 250 + s), By(7, 251, 100, 50), By(7, 270, 100, 50), None(7, 270 + s), By(7, 271, -100, -50),
+        By(7, 290, -100, -50), None(7, 290 + s), By(7, 291, -100, 50), By(7, 310, -100, 50), None(7, 310 + s),
+        By(7, 311, 100, -50), By(7, 330, 100, -50), None(7, 330 + s), Loop(7, 331, 145), Loop(7, 700, 145),
+        Set(7, 60 + s, 70, -400, &FullScreenSettings), Set(7, 60 + s, 70, -400, &ClassicSettings),
+        // Boss8
+        None(8, 0.0f), Set(8, s, 80, -400), Set(8, 30, 80, -400), None(8, 30 + s), None(8, 31 - s),
+        By(8, 31, 0, 86), By(8, 74, 0, 86), None(8, 74 + s), None(8, 75 - s), Set(8, 75, 80, 0),
+        Set(8, 100, 80, 0), None(8, 100 + s), By(8, 101, 40, 0), By(8, 130, 40, 0), None(8, 130 + s),
+        By(8, 131, -40, 0), By(8, 190, -40, 0), None(8, 190 + s), By(8, 191, 40, 0), By(8, 220, 40, 0),
+        None(8, 220 + s), Loop(8, 221, 80), Loop(8, 900, 80),
+        Set(8, 30, 80, -400, &FullScreenSettings), Set(8, 75, 80, 0, &ClassicSettings),
     };
     for (const Landing& c : cases) {
         SCOPED_TRACE(testing::Message() << "boss " << c.stage << " clock lands on " << c.clock);
@@ -368,67 +542,83 @@ TEST_F(BossPhaseTest, LaterTimelinesAroundEveryBound)
     }
 }
 
-// Boss5's entry picture: drawn where it stands, then placed at the bottom (0 to 20) or flown up
-// at 400 px/s (above 21 up to 59) and parked once above -480; nothing of it after 59.
-TEST_F(BossPhaseTest, Boss5EntryPictureAroundItsBounds)
+// The entry pictures of bosses 5 and 7: drawn where they stand, then placed at the bottom
+// (Boss5 0 to 20, Boss7 0 to 13) or flown up (above 21, or above 14, up to 59; Boss5 400 px/s,
+// Boss7 2550, in the earlier build 500) and parked once above -480; nothing of them after 59.
+TEST_F(BossPhaseTest, EntryPicturesAroundTheirBounds)
 {
     struct Case {
+        int stage;
         const BuildSettings* build;
         float clock;          // where the step lands
         BossIntro before;
         bool drawn;           // at its place before the step
         BossIntro after;
     };
-    constexpr float s = 0.15625f, fly = 400.0f / 64.0f;
+    constexpr float s = 0.15625f, fly = 400.0f / 64.0f, fly7 = 2550.0f / 64.0f, fly7Earlier = 500.0f / 64.0f;
     const BossIntro parked{}, classicParked{-500.0f, 500.0f, 0.0f};
     const Case cases[] = {
-        {&WindowedSettings, s, parked, true, {80, 480, 400}},
-        {&ClassicSettings, s, classicParked, true, {80, 480, 400}},
-        {&WindowedSettings, 20, {80, 480, 400}, true, {80, 480, 400}},
-        {&WindowedSettings, 20 + s, {80, 480, 400}, false, {80, 480, 400}},
-        {&WindowedSettings, 21, {80, 480, 400}, false, {80, 480, 400}},
-        {&WindowedSettings, 21 + s, {80, 480, 400}, true, {80, 480 - fly, 400}},
-        {&WindowedSettings, 40, {5, 300, 400}, true, {80, 300 - fly, 400}},
-        {&WindowedSettings, 40, {80, -480 + fly, 400}, true, {80, -480, 400}},  // not yet above -480
-        {&WindowedSettings, 40, {80, -480 + fly - 0.25f, 400}, true, parked},
-        {&ClassicSettings, 40, {80, -480 + fly - 0.25f, 400}, true, classicParked},
+        {5, &WindowedSettings, s, parked, true, {80, 480, 400}},
+        {5, &ClassicSettings, s, classicParked, true, {80, 480, 400}},
+        {5, &WindowedSettings, 20, {80, 480, 400}, true, {80, 480, 400}},
+        {5, &WindowedSettings, 20 + s, {80, 480, 400}, false, {80, 480, 400}},
+        {5, &WindowedSettings, 21, {80, 480, 400}, false, {80, 480, 400}},
+        {5, &WindowedSettings, 21 + s, {80, 480, 400}, true, {80, 480 - fly, 400}},
+        {5, &WindowedSettings, 40, {5, 300, 400}, true, {80, 300 - fly, 400}},
+        {5, &WindowedSettings, 40, {80, -480 + fly, 400}, true, {80, -480, 400}},  // not yet above -480
+        {5, &WindowedSettings, 40, {80, -480 + fly - 0.25f, 400}, true, parked},
+        {5, &ClassicSettings, 40, {80, -480 + fly - 0.25f, 400}, true, classicParked},
         // Parked, it is still drawn (off the field) and put back on x 80 until 59.
-        {&WindowedSettings, 59, parked, true, {80, 2550, 0}},
-        {&ClassicSettings, 59, classicParked, true, {80, 500, 0}},
-        {&WindowedSettings, 59 + s, {80, 100, 400}, false, {80, 100, 400}},
-        {&WindowedSettings, 60 + s, {80, 100, 400}, false, {80, 100, 400}},
+        {5, &WindowedSettings, 59, parked, true, {80, 2550, 0}},
+        {5, &ClassicSettings, 59, classicParked, true, {80, 500, 0}},
+        {5, &WindowedSettings, 59 + s, {80, 100, 400}, false, {80, 100, 400}},
+        {5, &WindowedSettings, 60 + s, {80, 100, 400}, false, {80, 100, 400}},
+        {7, &WindowedSettings, s, parked, true, {70, 480, 2550}},
+        {7, &ClassicSettings, s, classicParked, true, {70, 480, 500}},
+        {7, &WindowedSettings, 13, {70, 300, 2550}, true, {70, 480, 2550}},
+        {7, &WindowedSettings, 13 + s, {70, 300, 2550}, false, {70, 300, 2550}},
+        {7, &WindowedSettings, 14, {70, 300, 2550}, false, {70, 300, 2550}},
+        {7, &WindowedSettings, 14 + s, {0, 480, 2550}, true, {70, 480 - fly7, 2550}},
+        {7, &WindowedSettings, 59, {70, -480 + fly7, 2550}, true, {70, -480, 2550}},
+        {7, &WindowedSettings, 59, {70, -480 + fly7 - 0.25f, 2550}, true, parked},
+        {7, &ClassicSettings, 40, {70, -480 + fly7Earlier, 500}, true, {70, -480, 500}},
+        {7, &ClassicSettings, 40, {70, -480 + fly7Earlier - 0.25f, 500}, true, classicParked},
+        {7, &WindowedSettings, 59 + s, {70, 300, 2550}, false, {70, 300, 2550}},
     };
-    ImgBoss5Intro = 431;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "clock lands on " << c.clock << " picture at " << c.before.y);
+        SCOPED_TRACE(testing::Message() << "boss " << c.stage << " clock lands on " << c.clock << " picture at "
+                                        << c.before.y);
         SelectBuild(*c.build);
         Restart();
-        BossIntro& in = Boss5::Intro;
+        const bool five = c.stage == 5;
+        BossIntro& in = five ? Boss5::Intro : Boss7::Intro;
+        BossState& b = BossOf(c.stage);
         in = c.before;
-        Boss5::Record.moveClock = c.clock - s;
+        b.moveClock = c.clock - s;
         BlitLog log;
-        Boss5::Move();
-        const auto drawn = log.Of(ImgBoss5Intro);
+        Bosses::Move(Bosses::RowOf(c.stage));
+        const auto drawn = log.Of(five ? ImgBoss5Intro : ImgBoss7Body);
         ASSERT_EQ(drawn.size(), c.drawn ? 1u : 0u);
         if (c.drawn) {
             EXPECT_EQ(drawn[0].x, int(c.before.x));
             EXPECT_EQ(drawn[0].y, int(c.before.y));
-            EXPECT_EQ(drawn[0].srcRight - drawn[0].srcLeft, 480);
-            EXPECT_EQ(drawn[0].srcBottom - drawn[0].srcTop, 480);
+            EXPECT_EQ(drawn[0].srcRight - drawn[0].srcLeft, five ? 480 : 500);
+            EXPECT_EQ(drawn[0].srcBottom - drawn[0].srcTop, five ? 480 : 400);
         }
         EXPECT_FLOAT_EQ(in.x, c.after.x);
         EXPECT_FLOAT_EQ(in.y, c.after.y);
         EXPECT_FLOAT_EQ(in.speed, c.after.speed);
         // The boss itself waits where the reset parked it until the clock passes 60.
         if (c.clock <= 60.0f) {
-            EXPECT_EQ(Boss5::Record.y, c.build->parkY);
+            EXPECT_EQ(b.y, c.build->parkY);
         }
     }
 }
 
-// Bosses 4 and 5 mark their locked lock points, both pools, over exactly the records of each
-// pool (3 for Boss4, 5 for Boss5); any non-zero `locked` counts.
-TEST_F(BossPhaseTest, LockPointMarkersOfBossesFourAndFive)
+// Bosses 4 and 5 mark their locked lock points, both pools, bosses 6 to 8 those of pool B only,
+// over exactly the records of each pool (3 for Boss4, 9 for Boss6, 5 for the others); any
+// non-zero `locked` counts.
+TEST_F(BossPhaseTest, LockPointMarkersOfBossesFourToEight)
 {
     struct Point {
         char pool;
@@ -446,8 +636,10 @@ TEST_F(BossPhaseTest, LockPointMarkersOfBossesFourAndFive)
         {4, {{'A', 3, 99, 99, 1}, {'B', 3, 99, 99, 1}}, {}},  // past the pool: never scanned
         {5, {{'A', 4, 120, 130, 1}, {'B', 0, 0, 0, 1}, {'B', 4, 760, 420, 1}}, {{120, 130}, {0, 0}, {760, 420}}},
         {5, {{'A', 5, 99, 99, 1}}, {}},
+        {6, {{'A', 0, 10, 20, 1}, {'B', 0, 30, 40, 1}, {'B', 1, 50, 60, 0}, {'B', 8, 700, 400, 2}}, {{30, 40}, {700, 400}}},
+        {7, {{'A', 2, 10, 20, 1}, {'B', 4, 640, -10, 1}, {'B', 5, 99, 99, 1}}, {{640, -10}}},
+        {8, {{'A', 4, 10, 20, 1}, {'B', 0, 0, 0, 1}, {'B', 3, 120, 130, -1}, {'B', 6, 99, 99, 1}}, {{0, 0}, {120, 130}}},
     };
-    ImgLockMarker = 432;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "boss " << c.stage << " case of " << c.points.size() << " points");
         Restart();
@@ -523,9 +715,18 @@ TEST_F(BossPhaseTest, FireSpritesByHitPoints)
         // further left than its truncated corner plus the offset would.
         {4, 50.0f, 0, {{120, 30}, {200, 30}, {40, -50}, {280, -50}}, -1.5f, -0.5f},
         {1, 50.0f, 0, {{120, 70}, {120, 150}, {200, 20}, {200, 200}}, -0.75f, 0.0f},
+        {6, 50.0f, 0, {{70, 20}, {310, 20}, {190, 100}}, 90.0f, -0.5f},
+        // Bosses 6 to 8: their fire moves down 28 lines a frame.
+        {6, 71.0f, 0, {}},
+        {6, 70.0f, 2, {{70, 20 + 56}, {310, 20 + 56}, {190, 100 + 56}}},
+        {6, 0.25f, 9, {{70, 20 + 252}, {310, 20 + 252}, {190, 100 + 252}}},
+        {7, 91.0f, 0, {}},
+        {7, 90.0f, 1, {{150, 70 + 28}, {270, 70 + 28}}},
+        {7, 70.0f, 9, {{150, 70 + 252}, {270, 70 + 252}, {90, 252}, {330, 252}}},
+        {8, 90.5f, 0, {}},
+        {8, 90.0f, 0, {{180, 130}, {220, 130}}},
+        {8, 69.5f, 4, {{180, 130 + 112}, {220, 130 + 112}, {120, 70 + 112}, {280, 70 + 112}}},
     };
-    ImgBoss4Body = 433;
-    ImgBoss5Body = 434;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "boss " << c.stage << " hit points " << c.hitPoints << " x " << c.x);
         Restart();
@@ -547,7 +748,8 @@ TEST_F(BossPhaseTest, FireSpritesByHitPoints)
         for (auto [dx, dy] : c.sprites) want.emplace_back(int(c.x + float(dx)), int(c.y + float(dy)));
         EXPECT_EQ(seen, want);
         const auto body =
-            log.Of(*std::array{&ImgBOSS1, &ImgBOSS2, &ImgBOSS3, &ImgBoss4Body, &ImgBoss5Body}[c.stage - 1]);
+            log.Of(*std::array{&ImgBOSS1, &ImgBOSS2, &ImgBOSS3, &ImgBoss4Body, &ImgBoss5Body, &ImgBoss6Body,
+                               &ImgBoss7Body, &ImgBoss8Body}[std::size_t(c.stage - 1)]);
         ASSERT_FALSE(body.empty());
         EXPECT_EQ(body[0].x, int(c.x));
         EXPECT_EQ(b.hitFlag, 0);
@@ -701,7 +903,8 @@ TEST_F(BossPhaseTest, TimeOutDefeatsTwiceAFrame)
         int nextScene;
     };
     const Case cases[] = {{1, 10000.0f, Scene::Ending}, {2, 11000.0f, Scene::Stage3}, {3, 11099.75f, Scene::Ending},
-                          {4, 11000.0f, Scene::Ending}, {5, 11099.75f, Scene::Stage6}};
+                          {4, 11000.0f, Scene::Ending}, {5, 11099.75f, Scene::Stage6},
+                          {6, 11000.0f, Scene::Stage7}, {7, 11050.0f, Scene::Ending}, {8, 11099.75f, Scene::Ending}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage);
         Restart();

@@ -26,6 +26,7 @@
 #include "library/kzSystemInternal.h"
 #include "stages/BossPhase.h"
 #include "stages/Bosses.h"
+#include "enemies/Craft.h"
 #include "player/PowerItem.h"
 #include "player/Score.h"
 #include "blit_log.h"
@@ -177,7 +178,7 @@ TEST_P(EachStage, ContinueAndGameOver)
 INSTANTIATE_TEST_SUITE_P(Table, EachStage, ::testing::ValuesIn(StageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// -- The windows of stages 4 and 5 on the scroll position ------------------------------------
+// -- The windows of stages 4 to 8 on the scroll position -------------------------------------
 
 // What a window's calls leave behind, from fresh pools: members or shots in play, or (the
 // swoopers' Tick and the craft volleys' Tick) their timers run on.
@@ -279,6 +280,80 @@ const WindowRow WindowRows[] = {
     {"EnemyM3", 5, 280, 320, SpawnClocks<EnemyM3::Members>}, {"EnemyM3", 5, 640, 680, SpawnClocks<EnemyM3::Members>},
     {"EnemyM4", 5, 320, 360, SpawnClocks<EnemyM4::Members>}, {"EnemyM4", 5, 1150, 1260, SpawnClocks<EnemyM4::Members>},
     {"EnemyM4", 5, 1260, 1300, SpawnClocks<EnemyM4::Members>},
+
+    {"EnemyK02", 6, 80, 160, Active<EnemyK02::Members>}, {"EnemyK02", 6, 250, 350, Active<EnemyK02::Members>},
+    {"EnemyK02", 6, 900, 1000, Active<EnemyK02::Members>},
+    {"EnemyS1", 6, 160, 200, SpawnClocks<EnemyS1::Members>}, {"EnemyS1", 6, 200, 250, SpawnClocks<EnemyS1::Members>},
+    {"EnemyS1", 6, 850, 950, SpawnClocks<EnemyS1::Members>},
+    {"EnemyS2", 6, 200, 250, SpawnClocks<EnemyS2::Members>}, {"EnemyS2", 6, 850, 950, SpawnClocks<EnemyS2::Members>},
+    {"EnemyK01", 6, 250, 300, Active<EnemyK01::Members>},
+    {"EnemyK03", 6, 300, 400, Active<EnemyK03::Members>}, {"EnemyK03", 6, 950, 1050, Active<EnemyK03::Members>},
+    {"EnemyK20", 6, 300, 350, Active<EnemyK20::Members>}, {"EnemyK20", 6, 950, 1050, Active<EnemyK20::Members>},
+    {"EnemyW2", 6, 300, 350, Active<EnemyW2::Members>}, {"EnemyW2", 6, 950, 1050, Active<EnemyW2::Members>},
+    {"EnemyM1", 6, 350, 450, SpawnClocks<EnemyM1::Members>}, {"EnemyM1", 6, 750, 850, SpawnClocks<EnemyM1::Members>},
+    {"EnemyM2", 6, 450, 500, SpawnClocks<EnemyM2::Members>}, {"EnemyM2", 6, 750, 850, SpawnClocks<EnemyM2::Members>},
+    {"EnemyK06", 6, 500, 700, Active<EnemyK06::Members>}, {"EnemyK07", 6, 600, 800, Active<EnemyK07::Members>},
+    {"EnemyK08", 6, 800, 900, Active<EnemyK08::Members>}, {"EnemyK08", 6, 900, 980, Active<EnemyK08::Members>},
+    // EnemyW3 shares EnemyK21's windows; its spawn clocks outlive the reset, so only K21 is read.
+    {"EnemyK21", 6, 1050, 1200, SpawnClocks<EnemyK21::Members>},
+    {"EnemyK10", 6, 600, 680, Active<EnemyK10::Members>}, {"EnemyK10", 6, 800, 900, Active<EnemyK10::Members>},
+    {"EnemyK10", 6, 1000, 1100, Active<EnemyK10::Members>},
+    {"EnemyK11", 6, 600, 680, Active<EnemyK11::Members>}, {"EnemyK11", 6, 800, 900, Active<EnemyK11::Members>},
+    {"EnemyK11", 6, 1000, 1100, Active<EnemyK11::Members>},
+    {"EnemyK13", 6, 560, 600, Active<EnemyK13::Members>}, {"EnemyK13", 6, 800, 900, Active<EnemyK13::Members>},
+    {"EnemyK13", 6, 1000, 1200, Active<EnemyK13::Members>},
+    {"EnemyK14", 6, 560, 600, Active<EnemyK14::Members>}, {"EnemyK14", 6, 800, 900, Active<EnemyK14::Members>},
+    {"EnemyK14", 6, 1000, 1200, Active<EnemyK14::Members>},
+    {"EnemyK10Shot5", 6, 600, 680, Active<EnemyK10Shot5::Slots>}, {"EnemyK11Shot4", 6, 1000, 1100, Active<EnemyK11Shot4::Slots>},
+    {"EnemyK14Shot5", 6, 560, 600, Active<EnemyK14Shot5::Slots>, 1, 1},
+    {"CraftL3", 6, 520, 950, Single<CraftL3::Record>},
+    {"CraftL3TwinDrop1", 6, 520, 950, Timers<CraftL3TwinDrop1::Slots>, 2},
+    {"CraftL2", 6, 600, 980, Single<CraftL2::Record>},
+    {"CraftL2TwinDrop1", 6, 600, 980, Timers<CraftL2TwinDrop1::Slots>},
+
+    {"EnemyK01", 7, 100, 200, Active<EnemyK01::Members>},
+    {"EnemyK09", 7, 200, 400, Active<EnemyK09::Members>}, {"EnemyK09", 7, 900, 1200, Active<EnemyK09::Members>},
+    {"EnemyK06", 7, 500, 650, Active<EnemyK06::Members>}, {"EnemyK07", 7, 600, 750, Active<EnemyK07::Members>},
+    {"EnemyK08", 7, 650, 900, Active<EnemyK08::Members>},
+    {"EnemyK17", 7, 500, 650, Active<EnemyK17::Members>}, {"EnemyK17", 7, 920, 1000, Active<EnemyK17::Members>},
+    {"EnemyK18", 7, 500, 650, Active<EnemyK18::Members>}, {"EnemyK18", 7, 920, 1000, Active<EnemyK18::Members>},
+    {"EnemyS1", 7, 50, 100, SpawnClocks<EnemyS1::Members>}, {"EnemyS1", 7, 430, 500, SpawnClocks<EnemyS1::Members>},
+    {"EnemyS1", 7, 830, 900, SpawnClocks<EnemyS1::Members>}, {"EnemyS1", 7, 920, 1000, SpawnClocks<EnemyS1::Members>},
+    {"EnemyS2", 7, 50, 100, SpawnClocks<EnemyS2::Members>}, {"EnemyS2", 7, 400, 500, SpawnClocks<EnemyS2::Members>},
+    {"EnemyS2", 7, 850, 900, SpawnClocks<EnemyS2::Members>}, {"EnemyS2", 7, 920, 1000, SpawnClocks<EnemyS2::Members>},
+    {"EnemyK19", 7, 820, 900, Active<EnemyK19::Members>}, {"EnemyK19", 7, 1100, 1310, Active<EnemyK19::Members>},
+    {"EnemyW1", 7, 820, 900, Active<EnemyW1::Members>}, {"EnemyW1", 7, 1100, 1310, Active<EnemyW1::Members>},
+    {"EnemyK21", 7, 1220, 1310, SpawnClocks<EnemyK21::Members>},
+    {"CraftL4", 7, 600, 640, Single<CraftL4::Record>}, {"CraftL4", 7, 770, 790, Single<CraftL4::Record>},
+    {"CraftL5", 7, 600, 640, Single<CraftL5::Record>}, {"CraftL5", 7, 770, 790, Single<CraftL5::Record>},
+    {"CraftL6", 7, 250, 300, Single<CraftL6::Record>}, {"CraftL6", 7, 660, 690, Single<CraftL6::Record>},
+    {"CraftL7", 7, 250, 300, Single<CraftL7::Record>}, {"CraftL7", 7, 660, 690, Single<CraftL7::Record>},
+    {"CraftL8", 7, 700, 750, Single<CraftL8::Record>}, {"CraftL9", 7, 700, 750, Single<CraftL9::Record>},
+
+    {"EnemyK15", 8, 30, 100, Active<EnemyK15::Members>}, {"EnemyK16", 8, 100, 220, Active<EnemyK16::Members>},
+    {"EnemyK09", 8, 220, 400, Active<EnemyK09::Members>}, {"EnemyK12", 8, 400, 550, Active<EnemyK12::Members>},
+    {"EnemyK17", 8, 800, 900, Active<EnemyK17::Members>}, {"EnemyK17", 8, 1120, 1170, Active<EnemyK17::Members>},
+    {"EnemyK17", 8, 1480, 1550, Active<EnemyK17::Members>},
+    {"EnemyK18", 8, 800, 900, Active<EnemyK18::Members>}, {"EnemyK18", 8, 1120, 1170, Active<EnemyK18::Members>},
+    {"EnemyK18", 8, 1480, 1550, Active<EnemyK18::Members>},
+    {"EnemyK19", 8, 700, 800, Active<EnemyK19::Members>}, {"EnemyK19", 8, 1550, 1650, Active<EnemyK19::Members>},
+    {"EnemyW1", 8, 700, 800, Active<EnemyW1::Members>}, {"EnemyW1", 8, 1550, 1650, Active<EnemyW1::Members>},
+    {"CraftL2", 8, 400, 770, Single<CraftL2::Record>},
+    {"CraftL2AimedVolley1", 8, 400, 770, Timers<CraftL2AimedVolley1::Slots>},
+    {"CraftL4", 8, 600, 690, Single<CraftL4::Record>}, {"CraftL4", 8, 770, 790, Single<CraftL4::Record>},
+    {"CraftL4", 8, 1000, 1050, Single<CraftL4::Record>}, {"CraftL4", 8, 1200, 1250, Single<CraftL4::Record>},
+    {"CraftL4", 8, 1350, 1400, Single<CraftL4::Record>},
+    {"CraftL5", 8, 600, 690, Single<CraftL5::Record>}, {"CraftL5", 8, 770, 790, Single<CraftL5::Record>},
+    {"CraftL5", 8, 1000, 1050, Single<CraftL5::Record>}, {"CraftL5", 8, 1200, 1250, Single<CraftL5::Record>},
+    {"CraftL5", 8, 1350, 1400, Single<CraftL5::Record>},
+    {"CraftL6", 8, 250, 300, Single<CraftL6::Record>}, {"CraftL6", 8, 700, 750, Single<CraftL6::Record>},
+    {"CraftL6", 8, 1250, 1300, Single<CraftL6::Record>},
+    {"CraftL7", 8, 250, 300, Single<CraftL7::Record>}, {"CraftL7", 8, 700, 750, Single<CraftL7::Record>},
+    {"CraftL7", 8, 1250, 1300, Single<CraftL7::Record>},
+    {"CraftL8", 8, 1300, 1350, Single<CraftL8::Record>}, {"CraftL8", 8, 1070, 1120, Single<CraftL8::Record>},
+    {"CraftL8", 8, 1400, 1480, Single<CraftL8::Record>},
+    {"CraftL9", 8, 1300, 1350, Single<CraftL9::Record>}, {"CraftL9", 8, 1070, 1120, Single<CraftL9::Record>},
+    {"CraftL9", 8, 1400, 1480, Single<CraftL9::Record>},
 };
 // clang-format on
 
@@ -287,7 +362,7 @@ const WindowRow WindowRows[] = {
 TEST_F(LaterStages, SpawnWindowsHoldNeitherBoundAndItemWindowsBoth)
 {
     std::vector<WindowRow> rows(std::begin(WindowRows), std::end(WindowRows));
-    for (int stage : {4, 5})
+    for (int stage = 4; stage <= 8; ++stage)
         for (auto [lo, hi] : {std::pair{20, 50}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}})
             rows.push_back({"PowerItem", stage, float(lo), float(hi), Item, 1, 0, true});
     // Whether any window of the row's kind (under the same difficulty) holds the point: two
@@ -305,13 +380,13 @@ TEST_F(LaterStages, SpawnWindowsHoldNeitherBoundAndItemWindowsBoth)
             const bool runs = holds(r, scroll);
             SCOPED_TRACE(testing::Message() << "stage " << r.stage << " " << r.what << " " << r.lo << "-"
                                             << r.hi << " at " << scroll);
-            Game::StartAt(r.stage == 4 ? Scene::Stage4 : Scene::Stage5);
+            Game::StartAt(r.stage + 1);
             SceneChanged = 0;
             DifficultyLevel = r.level;
             DifficultyMode = r.mode;
             ScrollPos = scroll;
             FrameTime = 0.0f;
-            (r.stage == 4 ? Stage4::Run : Stage5::Run)();
+            LaterStage(r.stage + 1)();
             EXPECT_EQ(ScrollPos, scroll);
             EXPECT_EQ(r.probe() > 0, runs);
         }
@@ -414,6 +489,77 @@ TEST_F(LaterStages, PausedFrameTakesYAndNOnlyOnThePrompt)
             EXPECT_EQ(BombStock, c.bombs);
             EXPECT_EQ(ScrollPos, 60.0f);  // the paused frame moves nothing
         }
+    }
+}
+
+// -- Stages 6 to 8: kinds moved or ticked several times a frame ------------------------------
+
+float ScrollRate(int scene) { return scene == Scene::Stage6 ? 13.0f : 20.0f; }
+
+// The fighters moved more than once a frame: EnemyK01 twice in stage 6 and three times in
+// stage 7, EnemyK08 three times in stage 6 while 800-900 or 900-980 holds (once at exactly
+// 900), EnemyK07 and EnemyK08 twice in stage 7, EnemyK09 and EnemyK06 of stage 7 twice only
+// with DifficultyMode 1, EnemyK09 of stage 8 twice. And stage 6's swoopers, whose window list
+// names 200-250 twice for EnemyS2: at 220 its clocks run two steps, EnemyS1's one.
+TEST_F(LaterStages, KindsMovedOrTickedSeveralTimesAFrame)
+{
+    struct Ticks {
+        float at;
+        int s1, s2;  // clock steps of each member
+    };
+    for (const Ticks& t : {Ticks{180.0f, 1, 0}, Ticks{220.0f, 1, 2}, Ticks{250.0f, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << "stage 6 at " << t.at);
+        Game::StartAt(Scene::Stage6);
+        SceneChanged = 0;
+        FrameTime = 0.0f;
+        ScrollPos = t.at;
+        Stage6::Run();
+        EXPECT_EQ(SpawnClocks<EnemyS1::Members>(), 5 * t.s1);
+        EXPECT_EQ(SpawnClocks<EnemyS2::Members>(), 5 * t.s2);
+    }
+
+    struct Case {
+        int scene;
+        std::array<EnemySlot, 3>* pool;
+        bool falls;  // EnemyK08 drifts down; the others fly left
+        float at;
+        int mode;
+        int moves;
+    };
+    const Case cases[] = {
+        {Scene::Stage6, &EnemyK01::Members, false, 500.0f, 0, 2},
+        {Scene::Stage6, &EnemyK08::Members, true, 900.0f - 13.0f / 64, 0, 3},
+        {Scene::Stage6, &EnemyK08::Members, true, 900.0f, 0, 1},
+        {Scene::Stage6, &EnemyK08::Members, true, 900.0f + 13.0f / 64, 0, 3},
+        {Scene::Stage6, &EnemyK08::Members, true, 980.0f, 0, 1},
+        {Scene::Stage7, &EnemyK01::Members, false, 500.0f, 0, 3},
+        {Scene::Stage7, &EnemyK09::Members, false, 500.0f, 0, 1},
+        {Scene::Stage7, &EnemyK09::Members, false, 500.0f, 1, 2},
+        {Scene::Stage7, &EnemyK06::Members, false, 500.0f, 0, 1},
+        {Scene::Stage7, &EnemyK06::Members, false, 500.0f, 1, 2},
+        {Scene::Stage7, &EnemyK07::Members, false, 500.0f, 0, 2},
+        {Scene::Stage7, &EnemyK08::Members, true, 500.0f, 0, 2},
+        {Scene::Stage8, &EnemyK09::Members, false, 500.0f, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scene " << c.scene << " at " << c.at << " mode " << c.mode);
+        Game::StartAt(c.scene);
+        SceneChanged = 0;
+        DifficultyMode = c.mode;
+        FrameTime = 1.0f / 64.0f;
+        ScrollPos = c.at - ScrollRate(c.scene) / 64.0f;
+        EnemySlot& m = (*c.pool)[0];
+        m = EnemySlot{};
+        m.active = 1;
+        m.x = 300.0f;
+        m.y = 100.0f;
+        m.vx = c.falls ? 0.0f : 64.0f;  // one pixel a Move at 1/64 s
+        m.vy = c.falls ? 64.0f : 0.0f;
+        LaterStage(c.scene)();
+        if (c.falls)
+            EXPECT_FLOAT_EQ(m.y, 100.0f + float(c.moves));
+        else
+            EXPECT_FLOAT_EQ(m.x, 300.0f - float(c.moves));
     }
 }
 

@@ -57,13 +57,13 @@ void Draw(const Kind& k, Pool pool)
 
 namespace {
 
-// Kinds 1 to 9 in order; stage 4's script calls kind 8 twice in a row (the second call finds
-// every slot of it flying and changes nothing).
-template <int Stage, int... N>
+// Kinds 1 to 9 in order; the script calls kind 8 twice in a row (the second call finds every
+// slot of it flying and changes nothing).
+template <int... N>
 void FireNine(std::integer_sequence<int, N...>)
 {
-    constexpr int first = AttackPools::Find<Kinds>(Stage == 4 ? "Boss4DropCluster1" : "Boss8DropCluster1");
-    ((Member<first + N>::Fire(0), Stage == 4 && N == 7 ? Member<first + N>::Fire(0) : void()), ...);
+    constexpr int first = AttackPools::Find<Kinds>("Boss4DropCluster1");
+    ((Member<first + N>::Fire(0), N == 7 ? Member<first + N>::Fire(0) : void()), ...);
 }
 
 template <class T>
@@ -79,14 +79,7 @@ void ReleaseStage4()
     if (DifficultyLevel == 1) return;
     const float hp = Boss4::Record.hitPoints;
     if (!Within(hp, 740.0f, 770.0f) && !Within(hp, 460.0f, 490.0f) && !Within(hp, 60.0f, 90.0f)) return;
-    FireNine<4>(std::make_integer_sequence<int, 9>());
-}
-
-void ReleaseStage8()
-{
-    const int counter = Boss8::Record.attackCycle;
-    if (!Within(counter, 390, 460) && !Within(counter, 1140, 1200)) return;
-    FireNine<8>(std::make_integer_sequence<int, 9>());
+    FireNine(std::make_integer_sequence<int, 9>());
 }
 
 }  // namespace DropCluster

@@ -103,11 +103,10 @@ struct Member {
     static std::span<const Pools::View> Views() { return AttackPools::ViewsOf<Member>(); }
 };
 
-// The releases of the stage scripts: stage 4 while Boss4's hit points lie in 740..770,
-// 460..490 or 60..90 (never while DifficultyLevel is 1), stage 8 while Boss8's attack counter
-// lies in 390..460 or 1140..1200; each fires kinds 1 to 9 in order (stage 4 kind 8 twice).
+// Stage 4's release: while Boss4's hit points lie in 740..770, 460..490 or 60..90 (never while
+// DifficultyLevel is 1), kinds 1 to 9 in order, kind 8 twice. Stage 8 releases its nine by the
+// windows of its boss's attack counter (stages/BossPhase.cpp).
 void ReleaseStage4();
-void ReleaseStage8();
 
 }  // namespace DropCluster
 
