@@ -67,42 +67,58 @@ int AddAtLevel(int x, int y, int level, int slot, int srcLeft, int srcTop, int s
                       });
 }
 
-// The stretch into the work buffer: nearest source pixel for every destination pixel,
-// cut to the work buffer. false when the source rectangle leaves the picture.
-bool StretchToWork(int slot, int srcLeft, int srcTop, int srcRight, int srcBottom, int width,
-                   int height, int& cutWidth, int& cutHeight)
+enum class Stretched { Failed, ClippedAway, Ready };
+
+// The stretch into the work buffer: nearest source pixel for every destination pixel. Only
+// the part of the width x height stretch at (x, y) that lands inside ClipRect and the back
+// buffer is made, so a stretch larger than the screen shows its own middle; that part is then
+// cut to the work buffer. On Ready, (dx, dy) and cutWidth x cutHeight are what to copy.
+Stretched StretchToWork(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, int srcBottom,
+                        int width, int height, int& dx, int& dy, int& cutWidth, int& cutHeight)
 {
     pf::Surface* picture = SlotSurface(slot);
     pf::Surface* work = SlotSurface(0);
-    if (!picture || !work) return false;
+    if (!picture || !work || !BackBuffer) return Stretched::Failed;
     const int sw = srcRight - srcLeft, sh = srcBottom - srcTop;
     if (srcLeft < 0 || srcTop < 0 || sw <= 0 || sh <= 0 || srcRight > pf::surfaceWidth(picture) ||
         srcBottom > pf::surfaceHeight(picture))
-        return false;
-    cutWidth = std::min(width, pf::surfaceWidth(work));
-    cutHeight = std::min(height, pf::surfaceHeight(work));
-    if (cutWidth <= 0 || cutHeight <= 0) return false;
+        return Stretched::Failed;
+    if (width <= 0 || height <= 0) return Stretched::ClippedAway;
+
+    // 64-bit so extreme positions and sizes cannot overflow the sums.
+    const int64_t left = std::max<int64_t>({ClipRect.left, 0, x});
+    const int64_t top = std::max<int64_t>({ClipRect.top, 0, y});
+    const int64_t right =
+        std::min<int64_t>({ClipRect.right, pf::surfaceWidth(BackBuffer), int64_t(x) + width});
+    const int64_t bottom =
+        std::min<int64_t>({ClipRect.bottom, pf::surfaceHeight(BackBuffer), int64_t(y) + height});
+    if (right <= left || bottom <= top) return Stretched::ClippedAway;
+    const int64_t firstCol = left - x, firstRow = top - y;  // inside the stretch
+    cutWidth = int(std::min<int64_t>(right - left, pf::surfaceWidth(work)));
+    cutHeight = int(std::min<int64_t>(bottom - top, pf::surfaceHeight(work)));
+    dx = int(left);
+    dy = int(top);
 
     pf::PixelView src, dst;
-    if (pf::lockSurface(picture, src) != pf::Status::Ok) return false;
+    if (pf::lockSurface(picture, src) != pf::Status::Ok) return Stretched::Failed;
     if (work == picture) {
         // Stretching the work buffer onto itself has no meaningful result.
         pf::unlockSurface(picture);
-        return false;
+        return Stretched::Failed;
     }
     if (pf::lockSurface(work, dst) != pf::Status::Ok) {
         pf::unlockSurface(picture);
-        return false;
+        return Stretched::Failed;
     }
     for (int row = 0; row < cutHeight; ++row) {
-        const int sy = srcTop + int(int64_t(row) * sh / height);
+        const int sy = srcTop + int((firstRow + row) * sh / height);
         const uint16_t* sp = src.row(sy) + srcLeft;
         uint16_t* dp = dst.row(row);
-        for (int col = 0; col < cutWidth; ++col) dp[col] = sp[int64_t(col) * sw / width];
+        for (int col = 0; col < cutWidth; ++col) dp[col] = sp[(firstCol + col) * sw / width];
     }
     pf::unlockSurface(work);
     pf::unlockSurface(picture);
-    return true;
+    return Stretched::Ready;
 }
 
 }  // namespace
@@ -155,18 +171,22 @@ int BltSub(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, int sr
 int BltStretch(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, int srcBottom,
                int width, int height)
 {
-    int w = 0, h = 0;
-    if (!StretchToWork(slot, srcLeft, srcTop, srcRight, srcBottom, width, height, w, h))
-        return width <= 0 || height <= 0 ? 1 : 0;
-    return BltClip(x, y, 0, 0, 0, w, h) == pf::Status::Ok ? 1 : 0;
+    int dx = 0, dy = 0, w = 0, h = 0;
+    switch (StretchToWork(x, y, slot, srcLeft, srcTop, srcRight, srcBottom, width, height, dx, dy, w, h)) {
+    case Stretched::Failed: return width <= 0 || height <= 0 ? 1 : 0;
+    case Stretched::ClippedAway: return 1;
+    case Stretched::Ready: break;
+    }
+    return BltClip(dx, dy, 0, 0, 0, w, h) == pf::Status::Ok ? 1 : 0;
 }
 
 void BltStretchOpaque(int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
                       int srcBottom, int width, int height)
 {
-    int w = 0, h = 0;
-    if (StretchToWork(slot, srcLeft, srcTop, srcRight, srcBottom, width, height, w, h))
-        BltClipOpaque(x, y, 0, 0, 0, w, h);
+    int dx = 0, dy = 0, w = 0, h = 0;
+    if (StretchToWork(x, y, slot, srcLeft, srcTop, srcRight, srcBottom, width, height, dx, dy, w, h) ==
+        Stretched::Ready)
+        BltClipOpaque(dx, dy, 0, 0, 0, w, h);
 }
 
 }  // namespace kzDraw

@@ -17,8 +17,9 @@ int BltAddLevel(int x, int y, float level, int slot, int srcLeft, int srcTop, in
 int BltSub(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, int srcBottom);
 
 // Stretches the source rectangle to width x height through the work buffer (object 0),
-// then copies it keyed on black. A stretch larger than the screen is cut to the work
-// buffer. 1 when the copy went through or was clipped away, 0 otherwise.
+// then copies it keyed on black. Only the part inside the clip rectangle is made, so a
+// stretch larger than the screen shows the part of it that lies on the screen.
+// 1 when the copy went through or was clipped away, 0 otherwise.
 int BltStretch(int x, int y, int slot, int srcLeft, int srcTop, int srcRight, int srcBottom,
                int width, int height);
 // The same, nothing transparent.

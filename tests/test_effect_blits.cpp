@@ -188,6 +188,13 @@ TEST_F(Effects, StretchScalesKeyedOnBlackAndIsCutToTheScreen)
     kzDraw::BltStretch(0, 0, wide, 0, 0, 4, 1, 2000, 1);
     EXPECT_EQ(Back(0, 0), 0x1000);
     EXPECT_EQ(Back(W - 1, 0), 0x1000);  // 500 columns per source pixel
+    // Far taller than the screen and centred on it: its middle third fills the screen.
+    const int tall = Sprite(1, 3, [](int, int y) { return uint16_t(0x2000 + y); });
+    FillBack(0);
+    EXPECT_EQ(kzDraw::BltStretch(2, -H, tall, 0, 0, 1, 3, 4, 3 * H), 1);
+    EXPECT_EQ(Back(2, 0), 0x2001);
+    EXPECT_EQ(Back(5, H - 1), 0x2001);
+    EXPECT_EQ(Back(6, 0), 0);
     // Height 0 draws nothing.
     FillBack(0);
     kzDraw::BltStretch(0, 10, wide, 0, 0, 4, 1, 300, 0);

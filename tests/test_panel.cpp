@@ -153,6 +153,9 @@ TEST_F(GameOverFrame, BandOpensFromLine240InEveryBuild)
         {&WindowedSettings, 20.5f, 230, 20},
         {&WindowedSettings, 21.0f, 229, 21},  // odd heights round the top down
         {&FullScreenSettings, 20.0f, 230, 20},
+        // Taller than the field after a few game overs (the height is never set back): the
+        // middle of the stretch fills the field, nothing is drawn beyond it.
+        {&ClassicSettings, 1000.0f, 0, 480},
     };
     GameOver = 1;
     for (const Case& c : cases) {
