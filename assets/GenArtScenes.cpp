@@ -100,60 +100,6 @@ Mask FitWidth(std::string_view s, Text::Face f, int maxWidth, int maxSize, int t
 
 void PaintCentered(Image& img, const Mask& m, int cx, int y, const Text::Style& st) { Text::Paint(img, m, cx - m.w / 2, y, st); }
 
-// ---- scrolling layers --------------------------------------------------------------------
-
-// Far backdrop: an opaque deep-space nebula with faint stars.
-void Back2(Image& img)
-{
-    Gradient g{{0.f, Rgb(10, 10, 28)}, {0.35f, Rgb(16, 16, 44)}, {0.55f, Rgb(40, 22, 72)}, {0.72f, Rgb(84, 34, 104)},
-               {0.86f, Rgb(60, 90, 150)}, {1.f, Rgb(150, 170, 220)}};
-    Nebula(img, 0, 0, img.w, img.h, g, 21, img.w, 160, -0.08f);
-    Stars(img, 260, 22, 0, 0, img.w, img.h, false);
-}
-
-// Middle layer: distant ridges and drifting rocks, see-through above so stars show.
-void Back1(Image& img)
-{
-    const int period = img.w;
-    // Faint nebula filaments (see-through between them).
-    Gradient wisp{{0.f, Rgb(20, 24, 56)}, {0.3f, Rgb(34, 40, 86)}, {0.6f, Rgb(60, 64, 124)}, {1.f, Rgb(110, 110, 170)}};
-    Field f(img.w, img.h);
-    const int cells = 4;
-    for (int y = 0; y < 340; ++y)
-        for (int x = 0; x < img.w; ++x) {
-            float n = Fbm(x * cells / float(period), y * cells / float(period), 5, cells, 0, 33);
-            float ridge = 1.f - std::fabs(n - 0.5f) * 16.f;
-            float density = Fbm(x * 2.f / period, y * 2.f / period, 2, 2, 0, 37);
-            float v = ridge * std::clamp(density * 2.5f - 0.9f, 0.f, 1.f);
-            f.v[size_t(y) * img.w + x] = v * std::clamp((340 - y) / 80.f, 0.f, 1.f);
-        }
-    MapField(img, f, wisp, 0.05f, 6);
-    // Distant ridge line.
-    const Ramp rock = MakeRamp(Rgb(60, 66, 110));
-    for (int x = 0; x < img.w; ++x) {
-        float h = 390 - 70 * Fbm(x * 6.f / period, 0.5f, 4, 6, 0, 34);
-        for (int y = int(h); y < img.h; ++y) {
-            float depth = (y - h) / 60.f;
-            float n = Fbm(x * 24.f / period, y / 24.f, 3, 24, 0, 35);
-            int idx = std::clamp(int(3.2f - depth * 1.6f + (n - 0.5f) * 2.f), 0, 4);
-            img.set(x, y, y < h + 2 ? rock[4] : rock[size_t(idx)]);
-        }
-    }
-    // Drifting rocks.
-    Rng r(36);
-    for (int i = 0; i < 7; ++i) {
-        float cx = r.range(30, float(period) - 30), cy = r.range(60, 300), rad = r.range(6, 16);
-        Poly p;
-        for (int k = 0; k < 9; ++k) {
-            float a = k * 2 * Pi / 9, rr = rad * r.range(0.75f, 1.1f);
-            p.push_back({cx + std::cos(a) * rr, cy + std::sin(a) * rr * 0.8f});
-        }
-        Mask m(img.w, img.h);
-        MaskPoly(m, p);
-        PaintShaded(img, m, MakeRamp(Rgb(80, 84, 120)), {-0.5f, -0.9f, 2, 0.2f, true, 0});
-    }
-}
-
 // ---- tiling pieces -----------------------------------------------------------------------
 
 // Copies a piece into a layer that repeats along x (or y), and again one period to either
@@ -184,6 +130,101 @@ Image ShadedPiece(int w, int h, const std::vector<Poly>& shape, const Ramp& r, c
     for (const Poly& p : shape) MaskPoly(m, p);
     PaintShaded(piece, m, r, s);
     return piece;
+}
+
+// ---- scrolling layers --------------------------------------------------------------------
+
+// Far backdrop: an opaque deep-space nebula with faint stars.
+void Back2(Image& img)
+{
+    Gradient g{{0.f, Rgb(10, 10, 28)}, {0.35f, Rgb(16, 16, 44)}, {0.55f, Rgb(40, 22, 72)}, {0.72f, Rgb(84, 34, 104)},
+               {0.86f, Rgb(60, 90, 150)}, {1.f, Rgb(150, 170, 220)}};
+    Nebula(img, 0, 0, img.w, img.h, g, 21, img.w, 160, -0.08f);
+    Stars(img, 260, 22, 0, 0, img.w, img.h, false);
+}
+
+// Middle layer: distant ridges and drifting rocks, see-through above so stars show.
+void Back1(Image& img)
+{
+    const int period = img.w;
+    // Faint nebula filaments (see-through between them).
+    Gradient wisp{{0.f, Rgb(20, 24, 56)}, {0.3f, Rgb(34, 40, 86)}, {0.6f, Rgb(60, 64, 124)}, {1.f, Rgb(110, 110, 170)}};
+    Field f(img.w, img.h);
+    const int cells = 4;
+    for (int y = 0; y < 340; ++y)
+        for (int x = 0; x < img.w; ++x) {
+            float n = Fbm(x * cells / float(period), y * cells / float(period), 5, cells, 0, 33);
+            float ridge = 1.f - std::fabs(n - 0.5f) * 16.f;
+            float density = Fbm(x * 2.f / period, y * 2.f / period, 2, 2, 0, 37);
+            float v = ridge * std::clamp(density * 2.5f - 0.9f, 0.f, 1.f);
+            f.v[size_t(y) * img.w + x] = v * std::clamp((340 - y) / 80.f, 0.f, 1.f);
+        }
+    MapField(img, f, wisp, 0.05f, 6);
+    // Two ridges: a far one, hazy and pale, and a near one, darker, lit along its crest and
+    // pitted with craters; each lump lit by its slope towards the upper left.
+    struct Ridge {
+        float base, rise;
+        int cells;
+        uint32_t seed;
+        Color body, light;
+    };
+    for (const Ridge& rg : {Ridge{380, 90, 5, 34, Rgb(46, 50, 92), Rgb(92, 98, 150)},
+                            Ridge{450, 70, 4, 38, Rgb(22, 22, 46), Rgb(72, 76, 128)}}) {
+        const Ramp ramp = MakeRamp(rg.body);
+        for (int x = 0; x < img.w; ++x) {
+            auto height = [&](int px) {
+                float v = std::clamp((Fbm(px * float(rg.cells) / period, 0.5f, 5, rg.cells, 0, rg.seed) - 0.3f) * 2.5f, 0.f, 1.f);
+                return rg.base - rg.rise * v;
+            };
+            const float h = height(x), next = height(x + 1);
+            for (int y = int(h); y < img.h; ++y) {
+                const float depth = (y - h) / 70.f;
+                auto lump = [&](int px, int py) { return Fbm(px * 12.f / period, py / 32.f, 3, 12, 0, rg.seed + 1); };
+                const float n = lump(x, y), slope = n - lump(x + 3, y + 3);
+                Color c = Step(ramp, std::clamp(0.5f - depth * 0.3f + (n - 0.5f) * 0.3f - slope * 3.f, 0.18f, 0.62f));
+                if (y < h + 2) c = next > h + 0.6f ? rg.light : Mix(rg.light, rg.body, 0.4f);  // the crest catches the light
+                img.set(x, y, c);
+            }
+        }
+    }
+    // Craters on the near ridge: a shadowed upper rim, a lit lower one.
+    Rng cr(39);
+    for (int i = 0; i < 9; ++i) {
+        const int cx = cr.below(period), cy = 452 + cr.below(22), rx = 6 + cr.below(10), ry = rx / 3 + 1;
+        Image crater(2 * rx + 4, 2 * ry + 4);
+        for (int y = 0; y < crater.h; ++y)
+            for (int x = 0; x < crater.w; ++x) {
+                float dx = (x + 0.5f - crater.w / 2.f) / rx, dy = (y + 0.5f - crater.h / 2.f) / ry, d = dx * dx + dy * dy;
+                if (d > 1.f) continue;
+                crater.set(x, y, d > 0.55f ? (dy < 0 ? Rgb(16, 16, 36) : Rgb(66, 70, 116)) : Rgb(22, 24, 46));
+            }
+        PlaceWrapped(img, crater, cx - crater.w / 2, cy - crater.h / 2, true);
+    }
+    // Drifting rocks: small dim ones far off, a few larger and nearer, cratered.
+    Rng r(36);
+    for (int i = 0; i < 11; ++i) {
+        const bool near = i % 3 == 0;
+        const float rad = near ? r.range(11, 18) : r.range(4, 8);
+        const int size = int(rad * 2.6f) + 4;
+        const float c0 = size / 2.f;
+        Poly p;
+        for (int k = 0; k < 11; ++k) {
+            float a = k * 2 * Pi / 11, rr = rad * r.range(0.72f, 1.1f);
+            p.push_back({c0 + std::cos(a) * rr, c0 + std::sin(a) * rr * 0.82f});
+        }
+        Image rock = ShadedPiece(size, size, {p}, MakeRamp(near ? Rgb(84, 82, 112) : Rgb(58, 60, 92)), {-0.5f, -0.9f, near ? 3 : 2, 0.25f, true, 0});
+        if (near) {
+            // One crater: a shadowed upper rim and a lit lower one.
+            const float kx = c0 + r.range(-rad * 0.3f, rad * 0.2f), ky = c0 + r.range(-rad * 0.2f, rad * 0.3f), kr = rad * 0.32f;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    float dx = (x + 0.5f - kx) / kr, dy = (y + 0.5f - ky) / (kr * 0.8f), d = dx * dx + dy * dy;
+                    if (d > 1.f || !rock.get(x, y)) continue;
+                    rock.set(x, y, Scale(rock.get(x, y), d > 0.5f && dy + dx < 0 ? 0.62f : d > 0.5f ? 1.12f : 0.8f));
+                }
+        }
+        PlaceWrapped(img, rock, int(r.range(0, float(period))) - size / 2, int(r.range(50, 300)), true);
+    }
 }
 
 // ---- the station foreground (BACK1U) -----------------------------------------------------
@@ -548,6 +589,29 @@ void ShaftLayer(Image& img, const ShaftLook& look)
     ShaftWalls(img, look);
 }
 
+// Banks of cloud falling past (tiles in y): a dim far bank, and a near one lit from the
+// upper left by the slope of its billows, see-through between them.
+void CloudLayer(Image& img)
+{
+    const int W = img.w, H = img.h;
+    auto field = [&](int x, int y, uint32_t seed, float cells, int octaves) {
+        return Fbm(x / 80.f, y * cells / H, octaves, 0, int(cells), seed);
+    };
+    Field far(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) far.v[size_t(y) * W + x] = field(x, y, 95, 6, 5);
+    MapField(img, far, {{0.f, 0}, {0.55f, 0}, {0.57f, Rgb(20, 24, 50)}, {0.8f, Rgb(36, 42, 80)}, {1.f, Rgb(60, 66, 110)}}, 0.57f, 5);
+    const Ramp near = MakeRamp(Rgb(54, 62, 108));
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const float v = field(x, y, 97, 4, 3);
+            if (v < 0.6f) continue;
+            const float slope = v - field(x + 4, y + 4, 97, 4, 3);
+            const float t = 0.4f + (v - 0.6f) * 1.2f - slope * 5.f;
+            img.set(x, y, v < 0.612f ? Scale(near[0], 0.7f) : Step(near, std::clamp(t, 0.2f, 0.72f)));
+        }
+}
+
 // The last stage's chamber: a dark circuit floor with glowing traces (tiles in y).
 void CoreLayer(Image& img)
 {
@@ -832,13 +896,8 @@ bool PaintScene(std::string_view stem, Image& img)
     else if (stem == "LAYERSTAGE6") ShaftLayer(img, {Shaft::Works, Rgb(72, 76, 104), Rgb(150, 200, 255), Rgb(28, 32, 50), 52});
     else if (stem == "LAYERSTAGE7") ShaftLayer(img, {Shaft::Crystal, Rgb(48, 84, 96), Rgb(120, 240, 220), Rgb(16, 36, 42), 53});
     else if (stem == "LAYERSTAGE8") CoreLayer(img);
-    else if (stem == "LAYERVERTICAL") {
-        Gradient g{{0.f, 0}, {0.55f, 0}, {0.57f, Rgb(24, 30, 60)}, {0.8f, Rgb(50, 60, 110)}, {1.f, Rgb(90, 100, 160)}};
-        Field f(img.w, img.h);
-        for (int y = 0; y < img.h; ++y)
-            for (int x = 0; x < img.w; ++x) f.v[size_t(y) * img.w + x] = Fbm(x / 80.f, y * 6.f / img.h, 5, 0, 6, 95);
-        MapField(img, f, g, 0.57f, 6);
-    } else if (stem == "TITLEC") Title(img, false);
+    else if (stem == "LAYERVERTICAL") CloudLayer(img);
+    else if (stem == "TITLEC") Title(img, false);
     else if (stem == "TITLE") Title(img, true);
     else if (stem == "LEVEL") Level(img, false);
     else if (stem == "LEVEL_EARLIER") Level(img, true);
