@@ -403,6 +403,46 @@ TEST_F(LaterStages, SpawnWindowsHoldNeitherBoundAndItemWindowsBoth)
     EXPECT_EQ(Active<EnemyK06::Members>(), 0);  // 700: the bound of EnemyK06's window
 }
 
+// The crossing kinds' line pools under DifficultyMode: stage 5 fires EnemyK10's Shot5 and
+// EnemyK11's Shot4 always and the other two of each only with mode 1; stage 4 fires Shot4 and
+// Shot5 of EnemyK10 and EnemyK11 with mode 1 alone, and Shot3 (moved and drawn there only with
+// mode 1) under the same gate.
+TEST_F(LaterStages, CrossingKindsLinePoolsByDifficultyMode)
+{
+    struct Case {
+        int stage;
+        float scroll;
+        const char* pool;
+        int (*probe)();
+        bool mode0, mode1;
+    };
+    const Case cases[] = {
+        {5, 620, "EnemyK10Shot3", Active<EnemyK10Shot3::Slots>, false, true},
+        {5, 620, "EnemyK10Shot4", Active<EnemyK10Shot4::Slots>, false, true},
+        {5, 620, "EnemyK10Shot5", Active<EnemyK10Shot5::Slots>, true, true},
+        {5, 620, "EnemyK11Shot3", Active<EnemyK11Shot3::Slots>, false, true},
+        {5, 620, "EnemyK11Shot4", Active<EnemyK11Shot4::Slots>, true, true},
+        {5, 620, "EnemyK11Shot5", Active<EnemyK11Shot5::Slots>, false, true},
+        {5, 580, "EnemyK14Shot4", Active<EnemyK14Shot4::Slots>, true, true},
+        {5, 580, "EnemyK14Shot5", Active<EnemyK14Shot5::Slots>, false, true},
+        {4, 380, "EnemyK10Shot3", Active<EnemyK10Shot3::Slots>, false, true},
+        {4, 380, "EnemyK11Shot5", Active<EnemyK11Shot5::Slots>, false, true},
+        {4, 380, "EnemyK13Shot3", Active<EnemyK13Shot3::Slots>, false, true},
+        {4, 380, "EnemyK13Shot5", Active<EnemyK13Shot5::Slots>, true, true},
+    };
+    for (const Case& c : cases)
+        for (int mode : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "stage " << c.stage << " " << c.pool << " mode " << mode);
+            Game::StartAt(c.stage == 4 ? Scene::Stage4 : Scene::Stage5);
+            SceneChanged = 0;
+            DifficultyMode = mode;
+            ScrollPos = c.scroll;
+            FrameTime = 0.0f;
+            (c.stage == 4 ? Stage4::Run : Stage5::Run)();
+            EXPECT_EQ(c.probe() > 0, mode == 1 ? c.mode1 : c.mode0);
+        }
+}
+
 // Step 6 of stages 4 and 5: stage 4 draws its layer with the slow star field over it, stage 5
 // its vertical layer alone; with StarFieldOnly 1 both draw the star field alone, faster. Every
 // star is put past the left edge, so the frame's star field sends each one back in at base +
