@@ -121,7 +121,8 @@ void Arrow(Image& img, float cx, float cy, float len, float angle, Color c)
                  {cx + px * len * 0.22f, cy + py * len * 0.22f},
                  {cx + dx * len * 0.1f, cy + dy * len * 0.1f},
                  {cx - px * len * 0.22f, cy - py * len * 0.22f}});
-    PaintShaded(img, m, MakeRamp(Mix(c, Rgb(255, 255, 255), 0.35f)), {-0.5f, -0.9f, 1, 0.1f, true, Scale(c, 0.25f)});
+    PaintShaded(img, m, MakeRamp(Mix(c, Rgb(255, 255, 255), 0.35f)), {-0.5f, -0.9f, 1, 0.1f, true, Rim(c)});
+    OutlineOpaque(img, Rim(c));
 }
 
 void ArrowRow(Image& img, int cells, int cell, float fromAngle, float toAngle, Color c)
@@ -134,6 +135,21 @@ void ArrowRow(Image& img, int cells, int cell, float fromAngle, float toAngle, C
     }
 }
 
+// A body of light from a head to a tail, narrowing and dimming towards the tail, with a
+// white core line that fades out along it.
+void TaperedBody(Field& f, float hx, float hy, float tx, float ty, float thick)
+{
+    const float lx = tx - hx, ly = ty - hy, len2 = std::max(1e-4f, lx * lx + ly * ly);
+    for (int py = 0; py < f.h; ++py)
+        for (int px = 0; px < f.w; ++px) {
+            const float ux = px + 0.5f - hx, uy = py + 0.5f - hy;
+            const float s = std::clamp((ux * lx + uy * ly) / len2, 0.f, 1.f);
+            const float ex = ux - s * lx, ey = uy - s * ly, r = thick * (1.f - 0.35f * s), e2 = ex * ex + ey * ey;
+            f.add(px, py, (0.62f - 0.15f * s) * std::exp(-2.f * e2 / (r * r)) +
+                              0.5f * (1.f - s) * std::exp(-2.f * e2 / (0.12f * r * r)));
+        }
+}
+
 // An energy bolt across a cell at an angle: a white-hot head at the leading (left) end and a
 // body that narrows and cools towards its tail, outlined dark.
 void BoltCell(Image& img, float x, float y, float w, float h, float angle, Color c, float thick)
@@ -142,20 +158,51 @@ void BoltCell(Image& img, float x, float y, float w, float h, float angle, Color
     float cx = x + w / 2, cy = y + h / 2, half = std::min(w * 0.42f, std::fabs(dx) > 0.01f ? (h * 0.42f) / std::max(0.2f, std::fabs(dy)) : w);
     half = std::min(half, w * 0.42f);
     const float hx = cx + dx * half * 0.8f, hy = cy + dy * half * 0.8f;  // the head
-    const float tx = cx - dx * half, ty = cy - dy * half;                // the tail
     Field f(img.w, img.h);
-    // The body, narrowing and dimming from head to tail.
-    const float lx = tx - hx, ly = ty - hy, len2 = std::max(1e-4f, lx * lx + ly * ly);
-    for (int py = 0; py < img.h; ++py)
-        for (int px = 0; px < img.w; ++px) {
-            const float ux = px + 0.5f - hx, uy = py + 0.5f - hy;
-            const float s = std::clamp((ux * lx + uy * ly) / len2, 0.f, 1.f);
-            const float ex = ux - s * lx, ey = uy - s * ly, r = thick * (1.f - 0.35f * s), e2 = ex * ex + ey * ey;
-            f.add(px, py, (0.62f - 0.15f * s) * std::exp(-2.f * e2 / (r * r)) +
-                              0.5f * (1.f - s) * std::exp(-2.f * e2 / (0.12f * r * r)));
-        }
+    TaperedBody(f, hx, hy, cx - dx * half, cy - dy * half, thick);
     Blob(f, hx, hy, thick * 1.2f, thick * 1.2f, 0.8f);
     MapField(img, f, Glow(c), 0.2f, 5);
+    OutlineOpaque(img, Rim(c));
+}
+
+// A plasma comet flying left in a 60 x 60 cell at (ox, oy): a heavy ball with a white
+// heart, a short tail and sparks trailing off it.
+void Comet(Image& img, int ox, int oy, Color c, uint64_t seed)
+{
+    Image cell(60, 60);
+    Field f(60, 60);
+    TaperedBody(f, 22, 30, 57, 30, 7);
+    Blob(f, 22, 30, 11, 10, 1.25f, 1.6f);
+    Rng r(seed);
+    for (int k = 0; k < 5; ++k) {
+        const float x = r.range(32, 54), y = 30 + r.range(-9, 9);
+        Streak(f, x, y, x + r.range(3, 6), y, 0.9f, 0.6f);
+    }
+    MapField(cell, f, Glow(c), 0.2f, 6);
+    OutlineOpaque(cell, Rim(c));
+    Blit(img, cell, ox, oy);
+}
+
+// A ball of lightning: a hot centre with forked arcs crackling out of it.
+void SparkBall(Image& img, Color c, uint64_t seed)
+{
+    Rng r(seed);
+    Field f(img.w, img.h);
+    const float cx = img.w / 2.f, cy = img.h / 2.f;
+    Blob(f, cx, cy, 8, 8, 1.3f, 1.6f);
+    for (int k = 0; k < 7; ++k) {
+        float a = (k + r.range(-0.3f, 0.3f)) * 2 * Pi / 7, x = cx, y = cy;
+        const int steps = 3 + r.below(2);
+        for (int i = 0; i < steps; ++i) {
+            a += r.range(-0.7f, 0.7f);
+            const float len = r.range(5, 8), nx = x + std::cos(a) * len, ny = y + std::sin(a) * len;
+            Streak(f, x, y, nx, ny, 1.6f, 0.75f - 0.1f * i);
+            if (i == 1 && r.below(2) == 0)
+                Streak(f, nx, ny, nx + std::cos(a + 0.9f) * 5, ny + std::sin(a + 0.9f) * 5, 1.2f, 0.5f);
+            x = nx, y = ny;
+        }
+    }
+    MapField(img, f, Glow(c), 0.22f, 5);
     OutlineOpaque(img, Rim(c));
 }
 
@@ -168,20 +215,7 @@ void Beam(Image& img, Color c, float thick)
     Streak(f, 6, cy, img.w - 4.f, cy, thick * 0.4f, 0.4f);
     Blob(f, 8, cy, thick * 1.6f, thick * 1.4f, 0.6f);
     MapField(img, f, Glow(c), 0.18f, 5);
-}
-
-void Zigzag(Image& img, Color c, uint64_t seed)
-{
-    Rng r(seed);
-    Field f(img.w, img.h);
-    float x = 6, y = img.h / 2.f;
-    for (int i = 0; i < 6; ++i) {
-        float nx = x + img.w / 7.f, ny = img.h / 2.f + (i % 2 ? -1 : 1) * r.range(8, 16);
-        Streak(f, x, y, nx, ny, 2.2f, 0.8f);
-        x = nx, y = ny;
-    }
-    Blob(f, img.w * 0.5f, img.h * 0.5f, 14, 14, 0.35f);
-    MapField(img, f, Glow(c), 0.2f, 5);
+    OutlineOpaque(img, Rim(c));
 }
 
 // The stage-1 boss's beam, six 600 x 80 frames a sheet. It leaves a ball of light at the right
@@ -320,43 +354,75 @@ void RingElement(Image& img, Color c)
     Orb(img, cx, cy, 9, Mix(c, Rgb(255, 255, 255), 0.3f), 0.1f);
 }
 
+// A falling bomb pointing along `angle`: a red shell with a hazard band behind its nose, a
+// tail cone with box fins, and a lit warning lamp on the nose.
 void Bomb(Image& img, float cx, float cy, float angle)
 {
-    float a = angle * Pi / 180.f;
-    Poly body;
-    for (int i = 0; i < 16; ++i) {
-        float t = i * 2 * Pi / 16;
-        body.push_back({cx + std::cos(t) * 12, cy + std::sin(t) * 8});
-    }
-    Poly fins{{cx - 10, cy}, {cx - 17, cy - 8}, {cx - 13, cy}, {cx - 17, cy + 8}};
+    const float a = angle * Pi / 180.f;
+    Mask fins(img.w, img.h);
+    MaskPoly(fins, Rotate({{cx - 6, cy - 3}, {cx - 15, cy - 8.5f}, {cx - 15, cy + 8.5f}, {cx - 6, cy + 3}}, angle, cx, cy));
+    MaskPoly(fins, Rotate({{cx - 10, cy - 3}, {cx - 10, cy + 3}, {cx - 13, cy + 3}, {cx - 13, cy - 3}}, angle, cx, cy), 0);
+    PaintShaded(img, fins, MakeRamp(Rgb(150, 156, 170)), {-0.5f, -0.9f, 1, 0.f, true, 0});
+    Poly body{{cx + 12, cy}, {cx + 11, cy - 3.5f}, {cx + 8, cy - 6}, {cx + 3, cy - 6.8f}, {cx - 5, cy - 6.5f},
+              {cx - 11, cy - 3.5f}, {cx - 11, cy + 3.5f}, {cx - 5, cy + 6.5f}, {cx + 3, cy + 6.8f}, {cx + 8, cy + 6},
+              {cx + 11, cy + 3.5f}};
     Mask m(img.w, img.h);
-    MaskPoly(m, Rotate(fins, angle, cx, cy));
-    PaintShaded(img, m, MakeRamp(Rgb(150, 150, 160)), {-0.5f, -0.9f, 1, 0.f, true, 0});
-    m = Mask(img.w, img.h);
     MaskPoly(m, Rotate(body, angle, cx, cy));
-    PaintShaded(img, m, MakeRamp(Rgb(200, 70, 60)), {-0.5f, -0.9f, 2, 0.2f, true, 0});
-    // Warning light on the nose.
-    img.set(int(cx + std::cos(a) * 8), int(cy + std::sin(a) * 8), Rgb(255, 250, 160));
-    img.set(int(cx + std::cos(a) * 7), int(cy + std::sin(a) * 7), Rgb(255, 220, 80));
+    PaintShaded(img, m, MakeRamp(Rgb(196, 52, 44)), {-0.5f, -0.9f, 2, 0.2f, true, 0});
+    // The hazard band: the body's pixels within a strip across it.
+    Mask band(img.w, img.h);
+    MaskPoly(band, Rotate({{cx + 2, cy - 9}, {cx + 5, cy - 9}, {cx + 5, cy + 9}, {cx + 2, cy + 9}}, angle, cx, cy));
+    for (size_t i = 0; i < band.m.size(); ++i) band.m[i] = std::min(band.m[i], m.m[i]);
+    PaintShaded(img, band, MakeRamp(Rgb(250, 200, 50)), {-0.5f, -0.9f, 1, 0.2f, false, 0});
+    // The lamp.
+    const float lx = cx + std::cos(a) * 8.5f, ly = cy + std::sin(a) * 8.5f;
+    Field f(img.w, img.h);
+    Blob(f, lx, ly, 2.2f, 2.2f, 1.2f);
+    MapField(img, f, {{0.f, Rgb(255, 120, 60)}, {0.6f, Rgb(255, 230, 140)}, {1.f, Rgb(255, 255, 240)}}, 0.35f, 3);
 }
 
+// Red-hot fragments of metal: jagged shards cooling from a glowing corner to dark metal, with
+// hot edges and a white-hot spot.
 void Shards(Image& img, int cells, int cell, Color c, uint64_t seed)
 {
     Rng r(seed);
+    const Color hot = Rgb(255, 150, 50), ember = Rgb(210, 70, 30);
     for (int i = 0; i < cells; ++i) {
-        float cx = i * cell + cell / 2.f, cy = cell / 2.f;
-        Poly p;
-        int n = 5 + r.below(3);
-        for (int k = 0; k < n; ++k) {
-            float a = k * 2 * Pi / n + r.range(-0.3f, 0.3f), rad = r.range(cell * 0.18f, cell * 0.42f);
-            p.push_back({cx + std::cos(a) * rad, cy + std::sin(a) * rad});
-        }
-        Field f(img.w, img.h);
-        Blob(f, cx, cy, cell * 0.4f, cell * 0.4f, 0.5f);
-        MapField(img, f, {{0.f, Rgb(120, 40, 20)}, {0.4f, Rgb(255, 120, 40)}}, 0.2f, 3);
-        Mask m(img.w, img.h);
+        const float cx = cell / 2.f, cy = cell / 2.f;
+        // A long splinter: two points and ragged sides.
+        const float L = cell * r.range(0.34f, 0.42f), W = cell * r.range(0.14f, 0.2f);
+        const Poly p{{cx + L, cy + r.range(-1, 1)},          {cx + 0.25f * L, cy + W},
+                     {cx - 0.3f * L, cy + r.range(0.5f, 0.9f) * W}, {cx - L, cy + r.range(-2, 2)},
+                     {cx - 0.4f * L, cy - r.range(0.6f, 1.f) * W}, {cx + 0.1f * L, cy - r.range(0.3f, 0.6f) * W},
+                     {cx + 0.45f * L, cy - W}};
+        Mask m(cell, cell);
         MaskPoly(m, Rotate(p, i * 51.f, cx, cy));
-        PaintShaded(img, m, MakeRamp(c), {-0.5f, -0.9f, 1, 0.1f, true, 0});
+        // The heat comes from one side, turning from shard to shard.
+        const float ha = i * 2.3f, hx = std::cos(ha), hy = std::sin(ha);
+        float lo = 1e9f, hi = -1e9f;
+        for (int y = 0; y < cell; ++y)
+            for (int x = 0; x < cell; ++x)
+                if (m.get(x, y) >= 128) lo = std::min(lo, x * hx + y * hy), hi = std::max(hi, x * hx + y * hy);
+        Image one(cell, cell);
+        int spotX = 0, spotY = 0;
+        float spot = -1e9f;
+        for (int y = 0; y < cell; ++y)
+            for (int x = 0; x < cell; ++x) {
+                if (m.get(x, y) < 128) continue;
+                const float t = (x * hx + y * hy - lo) / std::max(1.f, hi - lo);
+                const bool edge = m.get(x + 1, y) < 128 || m.get(x, y + 1) < 128 || m.get(x - 1, y) < 128 ||
+                                  m.get(x, y - 1) < 128;
+                const float q = std::clamp(t * 4.f + (((x ^ y) & 1) ? 0.25f : -0.25f), 0.f, 3.f);
+                const Color col0[4] = {c, Mix(c, ember, 0.35f), Mix(c, ember, 0.7f), ember};
+                Color col = col0[int(q)];
+                if (edge) col = t > 0.4f ? Rgb(255, 210, 110) : hot;
+                one.set(x, y, col);
+                if (!edge && t > spot) spot = t, spotX = x, spotY = y;
+            }
+        one.set(spotX, spotY, Rgb(255, 250, 220));
+        one.set(spotX - int(std::lround(hx)), spotY - int(std::lround(hy)), Rgb(255, 220, 130));
+        OutlineOpaque(one, Rim(hot));
+        Blit(img, one, i * cell, 0);
     }
 }
 
@@ -391,14 +457,14 @@ bool PaintShot(std::string_view stem, Image& img)
     else if (stem == "BLZS2_1") BoltCell(img, 0, 0, 140, 40, 180, orange, 5);
     else if (stem == "BLZS2_2") BoltCell(img, 0, 0, 140, 40, 180 + SlopeDeg(5, 10), orange, 5);
     else if (stem == "BLZS2_3") BoltCell(img, 0, 0, 140, 40, 180 - SlopeDeg(5, 10), orange, 5);
-    else if (stem == "BLZS10") Zigzag(img, yellow, 10);
-    else if (stem == "BLZS11") Zigzag(img, cyan, 11);
+    else if (stem == "BLZS10") SparkBall(img, yellow, 10);
+    else if (stem == "BLZS11") SparkBall(img, cyan, 11);
     else if (stem == "BLZS12") Beam(img, green, 5);
     else if (stem == "LZ1") Beam(img, red, 5);
     else if (stem == "BSLZ2" || stem == "BSLZ2_1" || stem == "BSLZ2_2") {
         Color c = stem == "BSLZ2" ? cyan : stem == "BSLZ2_1" ? green : violet;
-        Orb(img, 30, 30, 17, c, 0.2f, 4);
-        Orb(img, 30, 90, 17, c, 0.7f, 4);
+        Comet(img, 0, 0, c, 21);
+        Comet(img, 0, 60, c, 22);
     } else if (stem == "BLZBS2_7" || stem == "BLZBS2_5") {
         int cells = stem == "BLZBS2_7" ? 7 : 5;
         for (int p = 0; p < cells; ++p) {
@@ -411,7 +477,7 @@ bool PaintShot(std::string_view stem, Image& img)
     } else if (stem == "FANSTAGE5") ArrowRow(img, 5, 40, 140, 220, orange);
     else if (stem == "FANSTAGE6") ArrowRow(img, 5, 40, 140, 220, green);
     else if (stem == "FANSTAGE8") ArrowRow(img, 5, 40, 140, 220, violet);
-    else if (stem == "SHRAPNEL") Shards(img, 7, 40, Rgb(190, 180, 170), 77);
+    else if (stem == "SHRAPNEL") Shards(img, 7, 40, Rgb(120, 104, 100), 77);
     else if (stem == "HLB1") BeamCharge(img);
     else if (stem == "HLB11") BeamFull(img);
     else if (stem == "HLBT1") BeamEdges(img);
