@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,12 @@
 #include "library/kzSystemInternal.h"
 #include "stages/BossPhase.h"
 #include "stages/Bosses.h"
+#include "stages/attacks/BossAttacks.h"
 #include "enemies/Craft.h"
+#include "enemies/EnemyCrossers.h"
+#include "enemies/EnemyFallers.h"
+#include "enemies/EnemyFighters.h"
+#include "enemies/LaterKinds.h"
 #include "player/PowerItem.h"
 #include "player/Score.h"
 #include "blit_log.h"
@@ -601,6 +608,163 @@ TEST_F(LaterStages, KindsMovedOrTickedSeveralTimesAFrame)
         else
             EXPECT_FLOAT_EQ(m.x, 300.0f - float(c.moves));
     }
+}
+
+// The shot pools' Moves in a frame of stages 6 to 8 under each difficulty pair: a shot placed
+// in slot 0 travels the frame's Moves times what one Move call of its pool carries it.
+template <auto& Slots>
+void PlaceShot()
+{
+    auto& s = Slots[0];
+    s = {};
+    s.active = 1;
+    s.x = 300.0f;
+    s.y = 200.0f;
+    s.vx = -64.0f;
+    s.vy = 64.0f;
+    if constexpr (requires { s.speed; }) {
+        s.angle = 0.5f;
+        s.speed = 64.0f;
+    }
+}
+template <auto& Slots>
+float Travelled()
+{
+    return std::abs(Slots[0].x - 300.0f) + std::abs(Slots[0].y - 200.0f);
+}
+struct ShotMoves {
+    const char* name;
+    void (*place)();
+    float (*travelled)();
+    void (*move)(int);
+};
+template <auto& Slots, auto Move>
+ShotMoves Shots(const char* name)
+{
+    return {name, PlaceShot<Slots>, Travelled<Slots>, Move};
+}
+
+TEST_F(LaterStages, ShotPoolsMovedByDifficulty)
+{
+    struct Case {
+        int scene;
+        ShotMoves pool;
+        int level, mode;
+        int moves;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {Scene::Stage6, Shots<EnemyK04Shot1::Slots, &EnemyK04Shot1::Move>("EnemyK04Shot1"), 1, 0, 1},
+        {Scene::Stage6, Shots<EnemyK04Shot1::Slots, &EnemyK04Shot1::Move>("EnemyK04Shot1"), 2, 0, 2},
+        {Scene::Stage6, Shots<EnemyK06Shot1::Slots, &EnemyK06Shot1::Move>("EnemyK06Shot1"), 2, 1, 2},
+        {Scene::Stage6, Shots<EnemyK07Shot1::Slots, &EnemyK07Shot1::Move>("EnemyK07Shot1"), 2, 1, 1},
+        {Scene::Stage6, Shots<CraftL4Shot1::Slots, &CraftL4Shot1::Move>("CraftL4Shot1"), 1, 0, 2},
+        {Scene::Stage6, Shots<CraftL4Shot1::Slots, &CraftL4Shot1::Move>("CraftL4Shot1"), 1, 1, 3},
+        {Scene::Stage6, Shots<CraftL2AimedVolley1::Slots, &CraftL2AimedVolley1::Move>("CraftL2AimedVolley1"), 1, 0, 1},
+        {Scene::Stage6, Shots<CraftL2AimedVolley1::Slots, &CraftL2AimedVolley1::Move>("CraftL2AimedVolley1"), 1, 1, 1},
+        {Scene::Stage6, Shots<CraftL2TwinDrop1::Slots, &CraftL2TwinDrop1::Move>("CraftL2TwinDrop1"), 1, 0, 1},
+        {Scene::Stage6, Shots<CraftL2TwinDrop1::Slots, &CraftL2TwinDrop1::Move>("CraftL2TwinDrop1"), 1, 1, 0},
+        {Scene::Stage6, Shots<CraftL2AimedVolley2::Slots, &CraftL2AimedVolley2::Move>("CraftL2AimedVolley2"), 1, 0, 0},
+        {Scene::Stage6, Shots<CraftL2AimedVolley2::Slots, &CraftL2AimedVolley2::Move>("CraftL2AimedVolley2"), 1, 1, 1},
+        {Scene::Stage6, Shots<CraftL3AimedVolley2::Slots, &CraftL3AimedVolley2::Move>("CraftL3AimedVolley2"), 2, 1, 0},
+        {Scene::Stage6, Shots<Boss6FiveWayFan1::Slots, &Boss6FiveWayFan1::Move>("Boss6FiveWayFan1"), 2, 1, 1},
+        {Scene::Stage7, Shots<EnemyK09Shot1::Slots, &EnemyK09Shot1::Move>("EnemyK09Shot1"), 1, 0, 1},
+        {Scene::Stage7, Shots<EnemyK09Shot3::Slots, &EnemyK09Shot3::Move>("EnemyK09Shot3"), 1, 1, 2},
+        {Scene::Stage7, Shots<EnemyK06Shot1::Slots, &EnemyK06Shot1::Move>("EnemyK06Shot1"), 2, 0, 1},
+        {Scene::Stage7, Shots<EnemyK06Shot1::Slots, &EnemyK06Shot1::Move>("EnemyK06Shot1"), 1, 1, 2},
+        {Scene::Stage7, Shots<EnemyK07Shot1::Slots, &EnemyK07Shot1::Move>("EnemyK07Shot1"), 1, 1, 2},
+        {Scene::Stage7, Shots<EnemyK08Shot1::Slots, &EnemyK08Shot1::Move>("EnemyK08Shot1"), 2, 1, 1},
+        {Scene::Stage7, Shots<Boss7FiveWayFan2::Slots, &Boss7FiveWayFan2::Move>("Boss7FiveWayFan2"), 2, 1, 1},
+        {Scene::Stage8, Shots<EnemyK15Shot1::Slots, &EnemyK15Shot1::Move>("EnemyK15Shot1"), 1, 1, 1},
+        {Scene::Stage8, Shots<EnemyK15Shot3::Slots, &EnemyK15Shot3::Move>("EnemyK15Shot3"), 2, 0, 2},
+        {Scene::Stage8, Shots<EnemyK16Shot5::Slots, &EnemyK16Shot5::Move>("EnemyK16Shot5"), 2, 0, 1},
+        {Scene::Stage8, Shots<EnemyK16Shot5::Slots, &EnemyK16Shot5::Move>("EnemyK16Shot5"), 1, 1, 2},
+        {Scene::Stage8, Shots<EnemyK09Shot2::Slots, &EnemyK09Shot2::Move>("EnemyK09Shot2"), 2, 0, 2},
+        {Scene::Stage8, Shots<EnemyK12Shot5::Slots, &EnemyK12Shot5::Move>("EnemyK12Shot5"), 1, 1, 2},
+        {Scene::Stage8, Shots<EnemyK12Shot5::Slots, &EnemyK12Shot5::Move>("EnemyK12Shot5"), 2, 0, 1},
+        {Scene::Stage8, Shots<CraftL2AimedVolley1::Slots, &CraftL2AimedVolley1::Move>("CraftL2AimedVolley1"), 1, 0, 1},
+        {Scene::Stage8, Shots<CraftL2AimedVolley1::Slots, &CraftL2AimedVolley1::Move>("CraftL2AimedVolley1"), 1, 1, 0},
+        {Scene::Stage8, Shots<CraftL2AimedVolley3::Slots, &CraftL2AimedVolley3::Move>("CraftL2AimedVolley3"), 1, 1, 1},
+        {Scene::Stage8, Shots<Boss8FiveWayFan1::Slots, &Boss8FiveWayFan1::Move>("Boss8FiveWayFan1"), 2, 1, 1},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scene " << c.scene << " " << c.pool.name << " level " << c.level
+                                        << " mode " << c.mode);
+        // What one Move call carries the shot.
+        Game::StartAt(c.scene);
+        FrameTime = 1.0f / 64.0f;
+        c.pool.place();
+        c.pool.move(0);
+        const float one = c.pool.travelled();
+        ASSERT_GT(one, 0.0f);
+        // A frame from ScrollPos 60, where no window of these kinds opens.
+        Game::StartAt(c.scene);
+        SceneChanged = 0;
+        DifficultyLevel = c.level;
+        DifficultyMode = c.mode;
+        FrameTime = 1.0f / 64.0f;
+        ScrollPos = 60.0f;
+        c.pool.place();
+        LaterStage(c.scene)();
+        EXPECT_NEAR(c.pool.travelled(), float(c.moves) * one, 0.01f);
+    }
+    DifficultyLevel = 1;
+    DifficultyMode = 0;
+}
+
+// The large craft's weapons that stages 6 and 8 tick inside the craft's windows, by the
+// difficulty pair: with the game's own values (1, 0) stage 6's CraftL3 flies without firing and
+// its CraftL2 fires only CraftL2TwinDrop1; stage 6 never ticks CraftL3AimedVolley2, which it
+// neither moves nor draws.
+TEST_F(LaterStages, CraftWeaponsTickedByDifficulty)
+{
+    struct Weapon {
+        const char* name;
+        int (*timers)();
+    };
+    const Weapon weapons[] = {
+        {"CraftL3AimedVolley1", Timers<CraftL3AimedVolley1::Slots>}, {"CraftL3AimedVolley2", Timers<CraftL3AimedVolley2::Slots>},
+        {"CraftL3TwinDrop1", Timers<CraftL3TwinDrop1::Slots>},       {"CraftL3TwinDrop2", Timers<CraftL3TwinDrop2::Slots>},
+        {"CraftL2AimedVolley1", Timers<CraftL2AimedVolley1::Slots>}, {"CraftL2AimedVolley2", Timers<CraftL2AimedVolley2::Slots>},
+        {"CraftL2AimedVolley3", Timers<CraftL2AimedVolley3::Slots>}, {"CraftL2TwinDrop1", Timers<CraftL2TwinDrop1::Slots>},
+        {"CraftL2TwinDrop2", Timers<CraftL2TwinDrop2::Slots>},
+    };
+    struct Case {
+        int scene;
+        float at;
+        int level, mode;
+        std::vector<std::string> ticked;
+    };
+    const Case cases[] = {
+        {Scene::Stage6, 700, 1, 0, {"CraftL2TwinDrop1"}},
+        {Scene::Stage6, 700, 2, 0, {"CraftL3TwinDrop1", "CraftL2TwinDrop1"}},
+        {Scene::Stage6, 700, 1, 1,
+         {"CraftL3AimedVolley1", "CraftL3TwinDrop1", "CraftL3TwinDrop2", "CraftL2AimedVolley1", "CraftL2AimedVolley2",
+          "CraftL2AimedVolley3", "CraftL2TwinDrop1", "CraftL2TwinDrop2"}},
+        {Scene::Stage6, 560, 1, 1, {"CraftL3AimedVolley1", "CraftL3TwinDrop1", "CraftL3TwinDrop2"}},
+        {Scene::Stage6, 960, 2, 1, {"CraftL2AimedVolley1", "CraftL2AimedVolley2", "CraftL2AimedVolley3", "CraftL2TwinDrop1", "CraftL2TwinDrop2"}},
+        {Scene::Stage8, 500, 1, 0, {"CraftL2AimedVolley1"}},
+        {Scene::Stage8, 500, 2, 1, {"CraftL2AimedVolley1", "CraftL2AimedVolley2", "CraftL2AimedVolley3"}},
+        {Scene::Stage8, 770, 2, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scene " << c.scene << " at " << c.at << " level " << c.level << " mode "
+                                        << c.mode);
+        Game::StartAt(c.scene);
+        SceneChanged = 0;
+        DifficultyLevel = c.level;
+        DifficultyMode = c.mode;
+        FrameTime = 0.0f;
+        ScrollPos = c.at;
+        LaterStage(c.scene)();
+        for (const Weapon& w : weapons) {
+            const bool want = std::find(c.ticked.begin(), c.ticked.end(), w.name) != c.ticked.end();
+            EXPECT_EQ(w.timers() > 0, want) << w.name;
+        }
+    }
+    DifficultyLevel = 1;
+    DifficultyMode = 0;
 }
 
 // -- Bosses 4 to 8: the defeat's bonus and switch --------------------------------------------
