@@ -625,19 +625,44 @@ void CoreLayer(Image& img)
     const Ramp panel = MakeRamp(Rgb(24, 18, 42));
     for (int row = 0; row < img.h / 60; ++row)
         for (int col = 0; col * 110 + 20 < img.w; ++col) {
-            float x = col * 110.f + 14 + (row % 2) * 40, y = row * 60.f + 8;
-            Mask m(img.w, img.h);
-            MaskRect(m, x, y, std::min(x + 84, float(img.w - 6)), y + 44);
-            PaintShaded(img, m, panel, {0.5f, 0.9f, 2, 0.3f, true, 0});
+            const int x = col * 110 + 14 + (row % 2) * 40, y = row * 60 + 8, w = std::min(84, img.w - 6 - x);
+            Blit(img, ShadedPiece(w + 2, 46, {{{1, 1}, {float(w + 1), 1}, {float(w + 1), 45}, {1, 45}}}, panel, {0.5f, 0.9f, 2, 0.3f, true, 0}),
+                 x - 1, y - 1);
         }
+    // Conduits with a faint glow either side of them.
+    struct Trace {
+        int x, y, len;
+        bool horiz;
+        Color c;
+    };
+    std::vector<Trace> traces;
     Rng r(82);
     for (int i = 0; i < 40; ++i) {
         int x = 10 + r.below(img.w / 10 - 2) * 10, y = r.below(img.h / 10) * 10, len = 20 + r.below(8) * 10;
         bool horiz = r.below(2);
-        Color c = r.below(3) ? Rgb(90, 60, 200) : Rgb(255, 80, 180);
-        for (int k = 0; k < len; ++k) img.set(horiz ? x + k : x, (horiz ? y : y + k) % img.h, c);
-        FillRect(img, x - 1, y - 1, x + 2, y + 2, Mix(c, Rgb(255, 255, 255), 0.5f));
+        traces.push_back({x, y, len, horiz, r.below(3) ? Rgb(90, 60, 200) : Rgb(255, 80, 180)});
     }
+    for (const Trace& t : traces)
+        for (int k = 0; k < t.len; ++k)
+            for (int side : {-1, 1}) {
+                int x = t.horiz ? t.x + k : t.x + side, y = ((t.horiz ? t.y + side : t.y + k) % img.h + img.h) % img.h;
+                img.set(x, y, Mix(img.get(x, y), t.c, 0.22f));
+            }
+    for (const Trace& t : traces) {
+        for (int k = 0; k < t.len; ++k) img.set(t.horiz ? t.x + k : t.x, (t.horiz ? t.y : t.y + k) % img.h, t.c);
+        FillRect(img, t.x - 1, t.y - 1, t.x + 2, t.y + 2, Mix(t.c, Rgb(255, 255, 255), 0.5f));
+    }
+    // Bulkhead rails down both edges, nearest to the viewer, a bolted clamp every 60 lines.
+    const Ramp rail = MakeRamp(Rgb(62, 50, 96));
+    constexpr int railCols[14] = {0, 2, 4, 4, 3, 3, 3, 2, 2, 2, 1, 1, 1, 0};
+    for (int y = 0; y < img.h; ++y)
+        for (int i = 0; i < 14; ++i) {
+            int idx = railCols[i];
+            const int inRow = y % 60;
+            if (inRow >= 26 && inRow < 34 && i > 1 && i < 13) idx = inRow == 26 ? 5 : inRow == 33 ? 0 : 3;
+            img.set(i, y, rail[size_t(idx)]);
+            img.set(img.w - 1 - i, y, rail[size_t(idx == 5 ? 4 : idx)]);
+        }
 }
 
 // ---- screens ---------------------------------------------------------------------------
