@@ -504,9 +504,10 @@ TEST_F(LaterStages, BackdropWithAndWithoutTheLayers)
     }
 }
 
-// The paused frame of stages 4 and 5: 'Y' and 'N' answer only the prompt; 'N' starts the time
-// limit with the prompt flag left up; an 'S' pause takes neither. The entry code clears none
-// of the flags (the reset at the end of the stage before has done it).
+// The paused frame of stages 4 to 8: 'Y' and 'N' answer only the prompt; 'N' starts the time
+// limit with the prompt flag left up; an 'S' pause takes neither ('Y' gives stage 7 three
+// bombs). The entry code clears none of the flags (the reset at the end of the stage before
+// has done it).
 TEST_F(LaterStages, PausedFrameTakesYAndNOnlyOnThePrompt)
 {
     struct Case {
@@ -516,10 +517,10 @@ TEST_F(LaterStages, PausedFrameTakesYAndNOnlyOnThePrompt)
     const Case cases[] = {
         {1, 'Y', 0, 0, 5}, {1, 'N', 0, 1, 2}, {1, 'S', 1, 0, 2}, {0, 'N', 1, 0, 2}, {0, 'Y', 1, 0, 2},
     };
-    for (void (*run)() : {&Stage4::Run, &Stage5::Run}) {
+    for (int scene = Scene::Stage4; scene <= Scene::Stage8; ++scene) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << "prompt " << c.prompt << " key " << char(c.key));
-            Game::StartAt(run == &Stage4::Run ? Scene::Stage4 : Scene::Stage5);
+            SCOPED_TRACE(testing::Message() << "scene " << scene << " prompt " << c.prompt << " key " << char(c.key));
+            Game::StartAt(scene);
             SceneChanged = 1;
             Paused = 1;
             ContinuePrompt = c.prompt;
@@ -528,15 +529,50 @@ TEST_F(LaterStages, PausedFrameTakesYAndNOnlyOnThePrompt)
             ScrollPos = 60.0f;
             FrameTime = 1.0f / 64.0f;
             LastKey = c.key;
-            run();
+            LaterStage(scene)();
             LastKey = 0;
             EXPECT_EQ(Paused, c.paused);
             EXPECT_EQ(TimeLimitOn, c.timeLimit);
             EXPECT_EQ(ContinuePrompt, c.key == 'Y' && c.prompt ? 0 : c.prompt);
-            EXPECT_EQ(BombStock, c.bombs);
+            EXPECT_EQ(BombStock, c.bombs == 5 && scene == Scene::Stage7 ? 3 : c.bombs);
             EXPECT_EQ(ScrollPos, 60.0f);  // the paused frame moves nothing
         }
     }
+}
+
+// The earlier build locks the ship's controls on a stage's entry frame and frees them on the
+// first frame whose scroll step leaves ScrollPos at 16 or more (stage 6 scrolls 13 a second,
+// the others 20 or less); the main builds leave the lock alone.
+TEST_F(LaterStages, EarlierBuildFreesTheControlsFromScrollPos16)
+{
+    struct Case {
+        int scene;
+        float rate;
+    };
+    for (const Case& c : {Case{Scene::Stage4, 16}, Case{Scene::Stage5, 14}, Case{Scene::Stage6, 13},
+                          Case{Scene::Stage7, 20}, Case{Scene::Stage8, 20}}) {
+        for (const BuildSettings* build : {&ClassicSettings, &WindowedSettings}) {
+            SCOPED_TRACE(testing::Message() << "scene " << c.scene << (build == &ClassicSettings ? " earlier" : ""));
+            SelectBuild(*build);
+            Game::StartAt(c.scene);
+            ControlLock = 0;
+            FrameTime = 1.0f / 64.0f;
+            SceneChanged = 1;
+            LaterStage(c.scene)();  // the entry frame, from ScrollPos 0
+            const int locked = build == &ClassicSettings ? 1 : 0;
+            EXPECT_EQ(ControlLock, locked);
+            SceneChanged = 0;
+            ScrollPos = 16.0f - c.rate / 64.0f - 0.125f;  // lands just short of 16
+            LaterStage(c.scene)();
+            EXPECT_LT(ScrollPos, 16.0f);
+            EXPECT_EQ(ControlLock, locked);
+            ScrollPos = 16.0f - c.rate / 64.0f;  // lands on 16
+            LaterStage(c.scene)();
+            EXPECT_EQ(ScrollPos, 16.0f);
+            EXPECT_EQ(ControlLock, 0);
+        }
+    }
+    SelectBuild(WindowedSettings);
 }
 
 // -- Stages 6 to 8: kinds moved or ticked several times a frame ------------------------------
