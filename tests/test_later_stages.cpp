@@ -13,6 +13,7 @@
 
 #include "BuildSettings.h"
 #include "app/Assets.h"
+#include "app/Assets.h"
 #include "app/GameOver.h"
 #include "app/GameReset.h"
 #include "app/GameValues.h"
@@ -36,6 +37,7 @@
 #include "enemies/LaterKinds.h"
 #include "player/PowerItem.h"
 #include "player/Score.h"
+#include "blit_log.h"
 #include "blit_log.h"
 #include "headless_layer.h"
 #include "program_run.h"
@@ -573,6 +575,42 @@ TEST_F(LaterStages, EarlierBuildFreesTheControlsFromScrollPos16)
         }
     }
     SelectBuild(WindowedSettings);
+}
+
+// Stage 8 moves and draws its boss pools right after the player shots, beneath the waves;
+// stages 6 and 7 draw theirs with the shot pools, over the waves and the ship.
+TEST_F(LaterStages, StageEightDrawsItsBossPoolsBeneathTheWaves)
+{
+    struct Case {
+        int scene;
+        int* bossSheet;  // drawn for every slot of the stage's five-way fans
+        int* waveBody;   // a kind of the stage's waves, drawn for every slot
+        bool beneath;
+    };
+    const Case cases[] = {
+        {Scene::Stage6, &ImgFanStage6, &ImgZAK1, false},
+        {Scene::Stage7, &ImgFanStage5, &ImgZAK1, false},
+        {Scene::Stage8, &ImgFanStage8, &ImgK15Body, true},
+    };
+    int handle = 950;
+    for (int* h : {&ImgFanStage5, &ImgFanStage6, &ImgFanStage8, &ImgZAK1, &ImgK15Body}) *h = handle++;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scene " << c.scene);
+        Game::StartAt(c.scene);
+        SceneChanged = 0;
+        FrameTime = 1.0f / 64.0f;
+        ScrollPos = 60.0f;
+        BlitLog log;
+        LaterStage(c.scene)();
+        std::size_t sheet = SIZE_MAX, wave = SIZE_MAX;
+        for (std::size_t i = 0; i < log.Calls().size(); ++i) {
+            if (log.Calls()[i].slot == *c.bossSheet) sheet = std::min(sheet, i);
+            if (log.Calls()[i].slot == *c.waveBody) wave = std::min(wave, i);
+        }
+        ASSERT_NE(sheet, SIZE_MAX);
+        ASSERT_NE(wave, SIZE_MAX);
+        EXPECT_EQ(sheet < wave, c.beneath);
+    }
 }
 
 // -- Stages 6 to 8: kinds moved or ticked several times a frame ------------------------------
