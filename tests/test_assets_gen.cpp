@@ -307,6 +307,52 @@ TEST_F(GeneratedAssets, AreasBeyondTheSubjectStayClear)
     }
 }
 
+// The small enemy shots read over dark and bright backgrounds alike: a near-white core inside,
+// and every pixel on the rim next to the see-through area dark.
+TEST_F(GeneratedAssets, SmallShotsHaveAWhiteCoreAndADarkRim)
+{
+    auto luma = [](uint32_t c) { return (299 * int(c >> 16 & 255) + 587 * int(c >> 8 & 255) + 114 * int(c & 255)) / 1000; };
+    for (const char* stem : {"VAL11", "VAL12", "VAL13", "DROPSHOT"}) {
+        SCOPED_TRACE(stem);
+        const Bmp& b = Picture(stem);
+        ASSERT_GT(b.w, 0);
+        int brightest = 0, rim = 0, lightRim = 0;
+        for (int y = 0; y < b.h; ++y)
+            for (int x = 0; x < b.w; ++x) {
+                if (!b.opaque(x, y)) continue;
+                brightest = std::max(brightest, luma(b.at(x, y)));
+                const bool edge = x == 0 || y == 0 || x == b.w - 1 || y == b.h - 1 || !b.opaque(x - 1, y) ||
+                                  !b.opaque(x + 1, y) || !b.opaque(x, y - 1) || !b.opaque(x, y + 1);
+                if (!edge) continue;
+                ++rim;
+                lightRim += luma(b.at(x, y)) > 60;
+            }
+        EXPECT_GE(brightest, 230);
+        EXPECT_GT(rim, 0);
+        EXPECT_EQ(lightRim, 0);
+    }
+}
+
+// The stage-1 boss's beam is brightest on the middle of the band it kills in (rows 0 to 70
+// below its anchor), in every frame of the charge and of the beam, along its length.
+TEST_F(GeneratedAssets, TheBossBeamIsBrightestOnTheBandItKillsIn)
+{
+    auto sum = [](uint32_t c) { return int(c >> 16 & 255) + int(c >> 8 & 255) + int(c & 255); };
+    for (const char* stem : {"HLB1", "HLB11"}) {
+        const Bmp& b = Picture(stem);
+        ASSERT_EQ(b.h, 480) << stem;
+        for (int frame = 0; frame < 6; ++frame)
+            for (int x : {20, 150, 300, 450}) {
+                // The middle of the brightest rows (the core is several rows of white).
+                int best = 0, rows = 0, rowSum = 0;
+                for (int y = 0; y < 80; ++y) best = std::max(best, sum(b.at(x, frame * 80 + y)));
+                for (int y = 0; y < 80; ++y)
+                    if (sum(b.at(x, frame * 80 + y)) >= best - 12) rowSum += y, ++rows;
+                EXPECT_NEAR(double(rowSum) / rows, 35.0, 3.0) << stem << " frame " << frame << " x " << x;
+            }
+    }
+}
+
 // Scrolling layers repeat panel after panel: the seam must look like one of the picture's
 // own column (or row) boundaries, no sharper than the sharpest of them.
 double EdgeDiff(const Bmp& b, bool horizontal, int a, int c)
