@@ -147,19 +147,21 @@ void Back2(Image& img)
 void Back1(Image& img)
 {
     const int period = img.w;
-    // Faint nebula filaments (see-through between them).
-    Gradient wisp{{0.f, Rgb(20, 24, 56)}, {0.3f, Rgb(34, 40, 86)}, {0.6f, Rgb(60, 64, 124)}, {1.f, Rgb(110, 110, 170)}};
-    Field f(img.w, img.h);
+    // A nebula: a dim haze with a dithered edge, brighter filaments running through it; the
+    // stars show through everywhere else.
     const int cells = 4;
-    for (int y = 0; y < 340; ++y)
+    for (int y = 0; y < 360; ++y)
         for (int x = 0; x < img.w; ++x) {
-            float n = Fbm(x * cells / float(period), y * cells / float(period), 5, cells, 0, 33);
-            float ridge = 1.f - std::fabs(n - 0.5f) * 16.f;
-            float density = Fbm(x * 2.f / period, y * 2.f / period, 2, 2, 0, 37);
-            float v = ridge * std::clamp(density * 2.5f - 0.9f, 0.f, 1.f);
-            f.v[size_t(y) * img.w + x] = v * std::clamp((340 - y) / 80.f, 0.f, 1.f);
+            const float n = Fbm(x * cells / float(period), y * cells / float(period), 5, cells, 0, 33);
+            const float density = std::clamp(Fbm(x * 2.f / period, y * 2.f / period, 2, 2, 0, 37) * 2.5f - 0.9f, 0.f, 1.f) *
+                                  std::clamp((360 - y) / 90.f, 0.f, 1.f);
+            const float haze = (1.f - std::fabs(n - 0.5f) * 5.f) * density;
+            const float strand = std::clamp(1.f - std::fabs(n - 0.5f) * 16.f, 0.f, 1.f) * density;
+            if (haze < 0.1f + Dither(x, y) * 0.12f) continue;
+            Color c = Mix(Rgb(16, 18, 44), Rgb(34, 38, 82), std::clamp(haze * 1.4f, 0.f, 1.f));
+            if (strand > 0.08f) c = Mix(c, Rgb(118, 116, 182), std::floor(std::min(strand, 0.9f) * 5.f + Dither(x, y)) / 6.f);
+            img.set(x, y, c);
         }
-    MapField(img, f, wisp, 0.05f, 6);
     // Two ridges: a far one, hazy and pale, and a near one, darker, lit along its crest and
     // pitted with craters; each lump lit by its slope towards the upper left.
     struct Ridge {

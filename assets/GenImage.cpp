@@ -132,7 +132,7 @@ Ramp MakeRamp(Color base)
 
 static const int Bayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
-static float Dither(int x, int y) { return (Bayer4[y & 3][x & 3] + 0.5f) / 16.f; }
+float Dither(int x, int y) { return (Bayer4[y & 3][x & 3] + 0.5f) / 16.f; }
 
 static Color RampAt(const Ramp& r, float t, int x, int y)
 {

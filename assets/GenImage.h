@@ -90,6 +90,9 @@ void PaintFlat(Image&, const Mask&, Color);
 // Ellipse lit as a sphere (domes, cockpits, orbs), with a specular dot.
 void PaintSphere(Image&, float cx, float cy, float rx, float ry, const Ramp&, bool outline = true);
 
+// Ordered (4 x 4) dither threshold of a pixel, in (0, 1).
+float Dither(int x, int y);
+
 // Straight and curved details.
 void Line(Image&, float x0, float y0, float x1, float y1, Color);
 void FillRect(Image&, int x0, int y0, int x1, int y1, Color);  // x1, y1 exclusive
