@@ -87,6 +87,21 @@ void RoundPellet(Image& img, float cx, float cy, float r, Color c)
     Pellet(img, m, c, cx, cy, r * 0.36f);
 }
 
+// A strip of round shots, each cell with a glint turning round the rim.
+void GlintSheet(Image& img, int cell, int frames, Color c, float radius)
+{
+    const float mid = cell / 2.f;
+    for (int f = 0; f < frames; ++f) {
+        Image one(cell, cell);
+        RoundPellet(one, mid, mid, radius, c);
+        const float a = float(f) / float(frames) * 2 * Pi, gr = radius * 0.62f;
+        const int gx = int(std::floor(mid + std::cos(a) * gr)), gy = int(std::floor(mid + std::sin(a) * gr));
+        one.set(gx, gy, Mix(c, Rgb(255, 255, 255), 0.85f));
+        one.set(gx + (std::cos(a) < 0 ? 1 : -1), gy, Mix(c, Rgb(255, 255, 255), 0.5f));
+        Blit(img, one, f * cell, 0);
+    }
+}
+
 // A falling drop: round below, drawn to a point above.
 void DropPellet(Image& img, float cx, float cy, float r, Color c)
 {
@@ -438,7 +453,7 @@ bool PaintShot(std::string_view stem, Image& img)
     else if (stem == "VAL1") Sheet(img, 16, 16, pink, 6, 3, 16);
     else if (stem == "VAL2") Sheet(img, 16, 16, orange, 6, 2, 16);
     else if (stem == "VAL3") Sheet(img, 16, 16, green, 6, 4, 16);
-    else if (stem == "VAL1624") Sheet(img, 16, 24, red, 6, 0, 24);
+    else if (stem == "VAL1624") GlintSheet(img, 16, 24, red, 6.2f);
     else if (stem == "VAL201") Sheet(img, 20, 10, violet, 7.5f, 3, 7);  // cells 7 to 9 repeat 0 to 2
     else if (stem == "VAL2014") Sheet(img, 20, 14, cyan, 7.5f, 2, 14);
     else if (stem == "VAL2024") Sheet(img, 20, 24, yellow, 7.5f, 4, 24);
