@@ -1,7 +1,7 @@
-// Stages 4 to 8: each entered through the scene switch and played in-process to its boss and
-// through the defeat by the time-out (answering 'Y' at every prompt) to the next scene; the
-// continue prompt's 'Y' and 'N' with the timed game over; the bosses' bonus and next scenes;
-// and the run automation's start scene in the programs.
+// Stages 4 to 8 in-process: the continue prompt's 'Y' and 'N' with the timed game over; the
+// bosses' bonus and next scenes; and the run automation's start scene in the programs. The
+// runs of whole stages to their bosses' time-outs are the earlier build's own, from input
+// scripts (test_later_replays).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -27,7 +27,6 @@
 #include "library/kzGlobals.h"
 #include "library/kzMidi.h"
 #include "library/kzSystemInternal.h"
-#include "stages/BossPhase.h"
 #include "stages/Bosses.h"
 #include "stages/attacks/BossAttacks.h"
 #include "enemies/Craft.h"
@@ -84,54 +83,21 @@ protected:
 struct StageCase {
     const char* name;
     int scene;
-    int nextScene;
-    int transitionSteps;
     int continueBombs;
     const char* music;  // the stage's song, started on the entry frame; "" for none
 };
 
 const StageCase StageCases[] = {
-    {"stage4", Scene::Stage4, Scene::Ending, 30, 5, "BRM4"},
-    {"stage5", Scene::Stage5, Scene::Stage6, 30, 5, "BRM5"},
-    {"stage6", Scene::Stage6, Scene::Stage7, 30, 5, "BRM6"},
-    {"stage7", Scene::Stage7, Scene::Ending, 60, 3, "BRM7"},
-    {"stage8", Scene::Stage8, Scene::Ending, 60, 5, ""},
+    {"stage4", Scene::Stage4, 5, "BRM4"},
+    {"stage5", Scene::Stage5, 5, "BRM5"},
+    {"stage6", Scene::Stage6, 5, "BRM6"},
+    {"stage7", Scene::Stage7, 3, "BRM7"},
+    {"stage8", Scene::Stage8, 5, ""},
 };
 
 void PrintTo(const StageCase& c, std::ostream* out) { *out << c.name; }
 
 class EachStage : public LaterStages, public ::testing::WithParamInterface<StageCase> {};
-
-// A new game straight into the stage, a frame time of 1/16 s to keep the run short, and 'Y'
-// whenever the prompt is up: the scroll reaches the boss, the boss phase opens, and the
-// time-out defeats the boss and switches to the stage's next scene.
-TEST_P(EachStage, PlaysToItsBossAndThroughTheDefeatToTheNextScene)
-{
-    const StageCase& c = GetParam();
-    Game::StartAt(c.scene);
-    const int stage = c.scene - 1;
-    const BossPhase::Stage& phase = *BossPhase::Of(stage);
-    bool sawBoss = false, sawDefeat = false;
-    long frames = 0;
-    while (SceneId == c.scene && frames < 40000) {
-        FrameTime = 1.0f / 16.0f;
-        LastKey = (Paused == 1 && ContinuePrompt == 1) ? 'Y' : 0;
-        Pass();
-        ++frames;
-        float hp = 0.0f;
-        if (BossPhase::BossHitPoints(c.scene, hp)) sawBoss = true;
-        if (ScrollPos >= phase.timeOutLow) sawDefeat = true;
-        ASSERT_EQ(GameOver, 0) << "frame " << frames;
-    }
-    EXPECT_TRUE(sawBoss);
-    EXPECT_TRUE(sawDefeat);
-    EXPECT_EQ(SceneId, c.nextScene) << "after " << frames << " frames";
-    EXPECT_EQ(TransitionKind, 3);
-    EXPECT_EQ(TransitionSteps, c.transitionSteps);
-    // The defeat ran the resets: the stage's values are those of a fresh stage.
-    EXPECT_EQ(ScrollPos, 0.0f);
-    EXPECT_EQ(Bosses::OfStage(stage)->state.defeatClock, 0.0f);
-}
 
 // The prompt's 'Y' continues with the stage's bombs; 'N' starts the time limit, which ends
 // the game on the same frame: the music stops, the band grows and after 9 s the title returns.
