@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "BuildSettings.h"
 #include "app/GameValues.h"
 #include "stages/Bosses.h"
 #include "stages/attacks/AimedBurst.h"
@@ -56,7 +57,7 @@ constexpr AttackWindow Stage2Attacks[]{
     {1100, 1300, Boss2StraightBolt1::Tick}, {1100, 1300, Boss2StraightBolt2::Tick},
     {1100, 1300, Boss2StraightBolt3::Tick},
     {1300, 1500, Boss2TriBolt2::Tick},
-    {1500, 1750, Boss2TriBolt1::Tick},
+    {1500, 1750, Boss2TriBolt1::Tick},  // last: the earlier build leaves it out
 };
 
 constexpr AttackWindow Stage3Attacks[]{
@@ -182,6 +183,16 @@ void CallWindows(std::span<const AttackWindow> windows, int counter)
 
 const Stage* Of(int stage)
 {
+    // The earlier build's boss 2 starts attacking sooner (gate 590), its counter goes back to 0
+    // once it reaches 1500, and it has no 1500-1750 window (that build has no Boss2TriBolt1).
+    static const Stage EarlierStage2 = [] {
+        Stage s = Stages[1];
+        s.gate = 590.0f;
+        s.wrapAbove = 1499;
+        s.attacks = s.attacks.first(s.attacks.size() - 1);
+        return s;
+    }();
+    if (stage == 2 && Build().kind == BuildKind::Classic) return &EarlierStage2;
     return stage >= 1 && stage <= int(Stages.size()) ? &Stages[std::size_t(stage - 1)] : nullptr;
 }
 

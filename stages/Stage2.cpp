@@ -119,9 +119,10 @@ constexpr std::array Shots{
     Kind<&EnemyW3Shot2::Move, &EnemyW3Shot2::Draw>(),
     Kind<&EnemyW3Shot3::Move, &EnemyW3Shot3::Draw>(),
     Kind<&EnemyW3Shot4::Move, &EnemyW3Shot4::Draw>(),
-    Kind<&Boss2TriBolt1::Move, &Boss2TriBolt1::Draw>(),
-    Kind<&Boss2RadialRing1::Move, &Boss2RadialRing1::Draw>(),
-    Kind<&Boss2RadialRing2::Move, &Boss2RadialRing2::Draw>(),
+    // Kinds the earlier build does not have.
+    If(When::MainBuilds, Kind<&Boss2TriBolt1::Move, &Boss2TriBolt1::Draw>()),
+    If(When::MainBuilds, Kind<&Boss2RadialRing1::Move, &Boss2RadialRing1::Draw>()),
+    If(When::MainBuilds, Kind<&Boss2RadialRing2::Move, &Boss2RadialRing2::Draw>()),
     DoWhen(When::Mode1, C<&CraftL2AimedVolley2::Move>, C<&CraftL2AimedVolley2::Draw>),
     DoWhen(When::Mode1, C<&CraftL2AimedVolley3::Move>, C<&CraftL2AimedVolley3::Draw>),
     DoWhen(When::NotMode1, C<&CraftL2AimedVolley1::Move>, C<&CraftL2AimedVolley1::Draw>),

@@ -38,6 +38,7 @@ bool Holds(When when)
     case When::LevelNot1: return DifficultyLevel != 1;
     case When::Level2: return DifficultyLevel == 2;
     case When::Level2OrMode1: return DifficultyLevel == 2 || DifficultyMode == 1;
+    case When::MainBuilds: return !Earlier();
     }
     return false;
 }

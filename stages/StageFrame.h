@@ -35,8 +35,9 @@ inline constexpr Call C = &Invoke<F>;
 // Which scroll position a window reads: stage 1's second part runs on ScrollPos2.
 enum class Axis { Scroll, Scroll2 };
 
-// Extra calls of the difficulty pair (never taken in the two main programs).
-enum class When { Always, Mode1, NotMode1, LevelNot1, Level2, Level2OrMode1 };
+// Extra calls of the difficulty pair (never taken in the two main programs), and calls of
+// kinds the earlier build does not have (MainBuilds).
+enum class When { Always, Mode1, NotMode1, LevelNot1, Level2, Level2OrMode1, MainBuilds };
 
 // The large craft's counter block: while the craft has lost 30 of its hit points and still
 // has more than 20, its window counter runs and the bolt spawner fires in the windows.

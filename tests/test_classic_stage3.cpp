@@ -1,6 +1,7 @@
-// The earlier build's stage 3 boss phase, frame by frame through its own script: the later
-// boss window and lower gate, and the attack table that ends before the later stage's last
-// rows, with the counter back to 0 once it reaches 2060.
+// The earlier build's boss phases of stages 2 and 3, frame by frame through the scripts: stage
+// 3's later boss window and lower gate, and the attack table that ends before the later
+// stage's last rows, with the counter back to 0 once it reaches 2060; stage 2's lower gate, its
+// chain lightning and its counter back to 0 at 1500, without the 1500-1750 window.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,6 +11,7 @@
 
 #include "app/Scenes.h"
 #include "stages/attacks/BossAttacks.h"
+#include "stages/attacks/ChainShot.h"
 #include "boss_fixture.h"
 
 namespace {
@@ -95,6 +97,52 @@ TEST_F(EarlierStage3, AttackTableEndsAt2050AndTheCounterWrapsAt2060)
             for (const char* name : c.advanced) expected += std::string(name) == Counters[i].name;
             EXPECT_EQ(Counters[i].read() - before[i], expected) << Counters[i].name;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+int LinksFlying()
+{
+    int n = 0;
+    for (const auto& s : Boss2ChainShot1::Slots) n += s.active;
+    for (const auto& s : Boss2ChainShot2::Slots) n += s.active;
+    return n;
+}
+
+TEST_F(EarlierStage3, StageTwoGateChainLightningAndCounterWrap)
+{
+    struct Case {
+        float hitPoints;
+        int counterBefore, counterAfter;
+        int triBolt1, triBolt2;  // clock steps of the two three-way kinds
+        bool chains;
+    };
+    const Case cases[] = {
+        {600.0f, 100, 100, 0, 0, false},  // whole: the boss does not attack
+        {590.0f, 100, 100, 0, 0, false},  // the gate: below 590, not 707
+        {589.75f, 100, 101, 0, 0, false},
+        {500.0f, 379, 380, 0, 0, true},   // 380-600: chain lightning
+        {500.0f, 600, 601, 0, 0, false},
+        {500.0f, 1498, 1499, 0, 1, false},
+        {500.0f, 1499, 0, 0, 1, false},   // 1500: TriBolt2's last step, no TriBolt1, back to 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hit points " << c.hitPoints << " counter " << c.counterBefore);
+        Restart();
+        SceneId = PrevSceneId = Scene::Stage2;
+        Boss2::Record.hitPoints = c.hitPoints;
+        Boss2::Record.attackCycle = c.counterBefore;
+        Boss2::Record.moveClock = 80.0f;  // holding at (240, 90): its lightning stays on the field
+        const int tri1 = Boss2TriBolt1::Clock, tri2 = Boss2TriBolt2::Clock;
+        ScrollPos = 5000.0f;
+        Stage2::Run();
+        EXPECT_EQ(Boss2::Record.attackCycle, c.counterAfter);
+        EXPECT_EQ(Boss2TriBolt1::Clock - tri1, c.triBolt1);
+        EXPECT_EQ(Boss2TriBolt2::Clock - tri2, c.triBolt2);
+        EXPECT_EQ(LinksFlying() > 0, c.chains);
     }
 }
 
