@@ -140,7 +140,31 @@ void Back2(Image& img)
     Gradient g{{0.f, Rgb(10, 10, 28)}, {0.35f, Rgb(16, 16, 44)}, {0.55f, Rgb(40, 22, 72)}, {0.72f, Rgb(84, 34, 104)},
                {0.86f, Rgb(60, 90, 150)}, {1.f, Rgb(150, 170, 220)}};
     Nebula(img, 0, 0, img.w, img.h, g, 21, img.w, 160, -0.08f);
+    // Depth in the gas: dark dust lanes in front of it.
+    const float P = float(img.w);
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x) {
+            const float lane = 1.f - std::fabs(Fbm(x * 3 / P, y * 3 / P, 5, 3, 0, 23) - 0.5f) * 9.f;
+            Color c = img.get(x, y);
+            if (lane > Dither(x, y) * 0.5f) c = Scale(c, 1.f - 0.4f * std::min(lane + 0.3f, 1.f));
+            img.set(x, y, c);
+        }
     Stars(img, 260, 22, 0, 0, img.w, img.h, false);
+    // A few near, bright stars with a soft halo.
+    Rng r(25);
+    for (int i = 0; i < 9; ++i) {
+        const int cx = r.below(img.w), cy = r.below(img.h);
+        const Color tint = i % 3 ? Rgb(220, 230, 255) : Rgb(255, 230, 200);
+        Image star(9, 9);
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x) {
+                const int d = std::abs(x - 4) + std::abs(y - 4);
+                if (d == 0) star.set(x, y, Rgb(255, 255, 255));
+                else if ((x == 4 || y == 4) && d <= 3) star.set(x, y, Scale(tint, 0.9f - 0.22f * d));
+                else if (d <= 2) star.set(x, y, Mix(img.get((cx + x - 4 + img.w) % img.w, std::clamp(cy + y - 4, 0, img.h - 1)), tint, 0.3f));
+            }
+        PlaceWrapped(img, star, cx - 4, std::clamp(cy - 4, 0, img.h - 9), true);
+    }
 }
 
 // Middle layer: distant ridges and drifting rocks, see-through above so stars show.
