@@ -174,13 +174,13 @@ void Boss(Image& img, float W, float H, const BossStyle& s)
         Seams(img, deck, 16, 4);
     }
     if (s.shape == 1) {
-        // Segmented arms reaching forward, above and below.
+        // Segmented feelers arching back from the dome's top and bottom.
         for (int side = -1; side <= 1; side += 2)
-            for (int k = 0; k < 7; ++k) {
-                float t = k / 6.f;
-                float x = W * (0.42f - 0.36f * t), y = cy + side * H * (0.3f + 0.12f * std::sin(t * Pi));
+            for (int k = 0; k < 8; ++k) {
+                float t = k / 7.f;
+                float x = W * (0.46f + 0.5f * t), y = cy + side * H * (0.32f + 0.12f * std::sin(t * Pi * 0.8f));
                 Mask seg(img.w, img.h);
-                MaskEllipse(seg, x, y, W * 0.045f * (1.1f - 0.4f * t), H * 0.055f * (1.1f - 0.4f * t));
+                MaskEllipse(seg, x, y, W * 0.042f * (1.1f - 0.5f * t), H * 0.052f * (1.1f - 0.5f * t));
                 PaintShaded(img, seg, MakeRamp(k % 2 ? s.trim : s.armor), mid);
             }
     }
@@ -195,6 +195,9 @@ void Boss(Image& img, float W, float H, const BossStyle& s)
         MaskPoly(hull, Box({{0.2f, 0.24f}, {0.34f, 0.12f}, {0.9f, 0.12f}, {0.97f, 0.26f}, {0.97f, 0.74f}, {0.9f, 0.88f},
                             {0.49f, 0.88f}, {0.49f, 0.34f}, {0.26f, 0.34f}},
                            0, 0, W, H));
+        // Battlements along the top and a watch tower at the back.
+        for (float x = 0.38f; x < 0.74f; x += 0.08f) MaskRect(hull, W * x, H * 0.07f, W * (x + 0.045f), H * 0.13f);
+        MaskRect(hull, W * 0.78f, H * 0.02f, W * 0.88f, H * 0.13f);
     } else {
         MaskPoly(hull, Box(MirrorY({{0.22f, 0.5f}, {0.3f, 0.34f}, {0.5f, 0.2f}, {0.78f, 0.16f}, {0.9f, 0.22f}, {0.96f, 0.32f}}, 0.5f), 0, 0, W, H));
     }
