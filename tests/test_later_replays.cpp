@@ -148,6 +148,11 @@ TEST_P(LaterReplay, PlaysToTheBossAndThroughItsTimeOutToTheNextScene)
     ASSERT_LT(timeOut, next);
     EXPECT_GE(t.At(timeOut, "scroll_pos"), TimeOutScroll);
     EXPECT_LT(t.At(timeOut - 1, "scroll_pos"), TimeOutScroll);
+    // The time-out runs the defeat twice a frame: the switch comes after 3.5 s of play (a
+    // prompt raised meanwhile holds it).
+    int played = 0;
+    for (size_t r = timeOut; r < next; ++r) played += t.At(r, "paused") == 0;
+    EXPECT_NEAR(played, 210, 2);
 
     // The boss's attacks forced at least one continue prompt, and 'Y' took the stage's values.
     int continues = 0;
@@ -206,6 +211,10 @@ TEST(LaterReplayGameOver, DecliningTheContinueEndsTheGameAfterNineSeconds)
         ASSERT_EQ(t.At(r, "continue_prompt"), 1) << "pass " << t.At(r, "pass");
         ASSERT_EQ(t.At(r, "paused"), 0) << "pass " << t.At(r, "pass");
         ms += t.At(r, "frame_ms");
+        // Down and Shift held under the band neither move the ship nor fire.
+        ASSERT_EQ(t.At(r, "player_x"), t.At(declined, "player_x")) << "pass " << t.At(r, "pass");
+        ASSERT_EQ(t.At(r, "player_y"), t.At(declined, "player_y")) << "pass " << t.At(r, "pass");
+        ASSERT_EQ(t.At(r, "player_shots"), 0) << "pass " << t.At(r, "pass");
     }
     // The stage goes on scrolling under the band.
     EXPECT_GT(t.At(title - 1, "scroll_pos"), t.At(declined, "scroll_pos") + 100);
