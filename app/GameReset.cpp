@@ -5,6 +5,7 @@
 #include "app/CommonObjects.h"
 #include "app/GameValues.h"
 #include "app/SceneMachine.h"
+#include "app/Shell.h"
 #include "app/StageObjects.h"
 #include "kzGlobals.h"
 #include "player/LaunchIntro.h"
@@ -52,12 +53,7 @@ void StartOver()
 
 void StartAt(int scene)
 {
-    StartOver();
-    if (Build().kind != BuildKind::Classic) {
-        CourseEndStage1 = 0;
-        CourseEndStage2 = 0;
-        CourseEndStage3 = 1;
-    }
+    ShellBuild::NewGame();
     SceneMachine::SwitchNow(scene);
 }
 

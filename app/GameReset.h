@@ -8,7 +8,7 @@ void Reset();
 // The start of a game from the title's Enter and the 'T' key: ship type 1, this reset, then
 // both object resets, the difficulty pair (1, 0) and the background layers back on.
 void StartOver();
-// A new game straight into `scene` (the run automation's start scene): StartOver, and in the
-// main builds the longest course (F3's flag), then the switch without a transition.
+// A new game straight into `scene` (the run automation's start scene): the build's new game
+// (ShellBuild::NewGame), then the switch without a transition.
 void StartAt(int scene);
 }

@@ -31,4 +31,7 @@ namespace ShellBuild {
 void OnKey(int key);
 // The window is being closed (not by Esc): what the build keeps before it goes.
 void OnClose();
+// The values of a new game as the build's own start of one sets them, without its switch to
+// the first scene (the run automation's start scene uses it).
+void NewGame();
 }  // namespace ShellBuild

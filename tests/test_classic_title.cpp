@@ -10,6 +10,7 @@
 
 #include "BuildSettings.h"
 #include "app/Assets.h"
+#include "app/GameReset.h"
 #include "app/GameValues.h"
 #include "app/Scenes.h"
 #include "kzdraw_fixture.h"
@@ -71,6 +72,23 @@ TEST_F(ClassicTitleScene, EnterStartsStageOneWithTheStoredHighScoreAndOneShipSlo
     }
     EXPECT_GT(shipSlot, 3);
     EXPECT_EQ(HighScore, 123456);
+    EXPECT_EQ(kzSystem::LastBoxText(), "");
+}
+
+// The run automation's start scene begins a game as the title's Enter does: the ship picture
+// and the stored high score too, not only the values every build shares.
+TEST_F(ClassicTitleScene, AStartSceneBeginsTheGameAsEnterDoes)
+{
+    program_run::WriteText("score.dat", "654321" + std::string(249, '\0'));
+    HighScore = 500;
+    ImgMYME1 = 0;
+    ShipType = 0;
+    Game::StartAt(Scene::Stage4);
+    EXPECT_EQ(SceneId, Scene::Stage4);
+    EXPECT_GT(ImgMYME1, 3);
+    EXPECT_EQ(HighScore, 654321);
+    EXPECT_EQ(ShipType, 1);
+    EXPECT_EQ(Energy, 777);
     EXPECT_EQ(kzSystem::LastBoxText(), "");
 }
 

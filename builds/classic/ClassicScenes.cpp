@@ -7,6 +7,7 @@
 #include "app/GameValues.h"
 #include "app/SceneMachine.h"
 #include "app/ScorePanel.h"
+#include "app/Shell.h"
 #include "app/StageObjects.h"
 #include "app/StarField.h"
 #include "builds/classic/ClassicShip.h"
@@ -50,19 +51,21 @@ void Run()
     pf::sleepMs(20);
 
     if (LastKey == pf::key::Enter) {
-        LoadShipPicture();
-        ShipType = 1;
-        Game::Reset();
-        ResetPools();
-        DifficultyLevel = 1;
-        DifficultyMode = 0;
-        StarFieldOnly = 0;
-        LoadHighScore();
+        ShellBuild::NewGame();
         SceneMachine::Switch(Scene::Stage1, 2, 26);
         LastKey = 0;
     }
 }
 }  // namespace ClassicTitle
+
+// A game of this build: the ship picture, ship type 1, the new-game values and both object
+// resets, the difficulty pair (1, 0), and the stored high score.
+void ShellBuild::NewGame()
+{
+    LoadShipPicture();
+    Game::StartOver();
+    LoadHighScore();
+}
 
 namespace ClassicLevelSelect {
 void Run()

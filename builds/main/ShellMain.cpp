@@ -1,4 +1,6 @@
 // Keys of the windowed and full-screen builds beyond the common ones, and their frame timer.
+#include "app/GameReset.h"
+#include "app/GameValues.h"
 #include "app/Shell.h"
 #include "kzSystem.h"
 #include "platform/pfTypes.h"
@@ -21,3 +23,12 @@ void ShellBuild::OnKey(int key)
 
 // The main builds keep nothing between runs.
 void ShellBuild::OnClose() {}
+
+// A new game on the longest course, as F3 of the level select starts one.
+void ShellBuild::NewGame()
+{
+    Game::StartOver();
+    CourseEndStage1 = 0;
+    CourseEndStage2 = 0;
+    CourseEndStage3 = 1;
+}
