@@ -505,6 +505,7 @@ constexpr FirePlace Boss1Guns[]{
 constexpr FirePlace Boss2Guns[]{
     {150, 90, Mount::Gun, 180}, {150, 250, Mount::Gun, 180}, {130, 110, Mount::Port, 0, 0.8f},
     {172, 110, Mount::Port, 0, 0.8f}, {192, 130, Mount::Bay, 90, 1.6f},
+    {194, 48, Mount::Port, 0, 0.8f}, {194, 244, Mount::Port, 0, 0.8f},  // the earlier build's chain lightning
 };
 constexpr FirePlace Boss3Guns[]{
     {172, 120, Mount::Gun, 180, 1.3f}, {172, 150, Mount::Gun, 180, 1.3f}, {172, 180, Mount::Gun, 180, 1.3f},
