@@ -73,6 +73,7 @@ constexpr AttackWindow Stage3Attacks[]{
     {1450, 2050, Boss3TriBolt3::Tick},
     {1600, 1700, Boss3AimedVolley5::Tick}, {1600, 1700, Boss3AimedVolley6::Tick},
     {1700, 2000, Boss3TriBolt1::Tick},
+    // The last three rows: the later stage 3 only.
     {2000, 2100, Boss3TriBolt3::Tick},
     {2100, 2300, Boss3AimedVolley4::Tick},
     {2200, 2400, Boss3AimedVolley7::Tick},
@@ -192,7 +193,19 @@ const Stage* Of(int stage)
         s.attacks = s.attacks.first(s.attacks.size() - 1);
         return s;
     }();
-    if (stage == 2 && Build().kind == BuildKind::Classic) return &EarlierStage2;
+    // Its own stage 3 meets the boss later (1890) with a lower gate (585), and the counter goes
+    // back to 0 once it reaches 2060: the attack table stops with the 1700-2000 row, before the
+    // rows the later stage 3 added from 2000 on.
+    static const Stage EarlierStage3 = [] {
+        Stage s = Stages[2];
+        s.windowLow = 1890.0f;
+        s.gate = 585.0f;
+        s.wrapAbove = 2059;
+        s.attacks = s.attacks.first(s.attacks.size() - 3);
+        return s;
+    }();
+    if (Build().kind == BuildKind::Classic && stage == 2) return &EarlierStage2;
+    if (Build().kind == BuildKind::Classic && stage == 3) return &EarlierStage3;
     return stage >= 1 && stage <= int(Stages.size()) ? &Stages[std::size_t(stage - 1)] : nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Scenes.h"
+#include "stages/BossPhase.h"
 #include "stages/attacks/BossAttacks.h"
 #include "stages/attacks/ChainShot.h"
 #include "boss_fixture.h"
@@ -54,6 +55,7 @@ TEST_F(EarlierStage3, BossWindowAndGate)
         bool moves, attacks;
     };
     const Case cases[] = {
+        {1500.0f, 500.0f, false, false},  // inside the later stage 3's window, not this one's
         {1889.0f, 500.0f, false, false}, {1890.0f, 500.0f, true, true},  // 1890.28 after the scroll
         {5000.0f, 600.0f, true, false},  {5000.0f, 585.0f, true, false},
         {5000.0f, 584.5f, true, true},   {11099.9f, 500.0f, false, false},
@@ -65,6 +67,9 @@ TEST_F(EarlierStage3, BossWindowAndGate)
         FrameAt(c.scroll);
         EXPECT_EQ(Boss3::Record.moveClock > 0.0f, c.moves);
         EXPECT_EQ(Boss3::Record.attackCycle, c.attacks ? 1 : 0);
+        // The run trace shows the boss's hit points only inside this stage's window.
+        float hp = 0.0f;
+        EXPECT_EQ(BossPhase::BossHitPoints(Scene::Stage3, hp), c.moves);
     }
 }
 

@@ -34,34 +34,6 @@ void BlowUpCraft()
     CraftB3::Record.exploding = 1;
 }
 
-// The later stage 3's boss phase with an earlier window (1890), a lower gate (585) and the
-// counter back to 0 once it reaches 2060: the attack table stops with the later one's
-// 1700-2000 row, before the rows it added from 2000 on.
-constexpr std::size_t EarlierAttackRows = 15;
-
-const BossPhase::Stage& Phase()
-{
-    static const BossPhase::Stage phase = [] {
-        BossPhase::Stage s = *BossPhase::Of(3);
-        s.windowLow = 1890.0f;
-        s.gate = 585.0f;
-        s.wrapAbove = 2059;
-        s.attacks = s.attacks.first(EarlierAttackRows);
-        return s;
-    }();
-    return phase;
-}
-
-void BossPhaseStep()
-{
-    const BossPhase::Stage& phase = Phase();
-    if (!BossPhase::InWindow(phase)) return;
-    phase.move();
-    phase.draw();
-    BossPhase::Attack(phase);
-    BossPhase::TimeOut(phase);
-}
-
 // The corner picture over the boss fight, once CraftL5 has gone.
 void CornerPicture()
 {
@@ -128,7 +100,8 @@ const Script Script3{
     .stars = {80, 80},
     .starsOnly = {80, 80},
     .layers = Stage3Rows::Layers,
-    .bossPhase = &BossPhaseStep,
+    // This build's boss phase of stage 3: window from 1890, gate 585, counter back at 2060.
+    .bossPhase = &Boss3::Phase,
     .objects = Objects,
     .itemMovesFirst = false,
     .itemWindows = Stage3Rows::ItemWindows,
