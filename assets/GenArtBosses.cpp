@@ -174,6 +174,12 @@ void Boss(Image& img, float W, float H, const BossStyle& s)
         Seams(img, deck, 16, 4);
     }
     if (s.shape == 1) {
+        // A gondola under the dome's front, carrying the lower gun.
+        Mask gondola(img.w, img.h);
+        MaskEllipse(gondola, W * 0.45f, H * 0.86f, W * 0.1f, H * 0.06f);
+        PaintShaded(img, gondola, MakeRamp(s.armor), mid);
+    }
+    if (s.shape == 1) {
         // Segmented feelers arching back from the dome's top and bottom.
         for (int side = -1; side <= 1; side += 2)
             for (int k = 0; k < 8; ++k) {
@@ -393,13 +399,14 @@ void Manta(Image& img, Color hull, Color wing, Color core, Color exhaust)
     constexpr FirePlace Guns[]{
         {230, 135, Mount::Gun, 90}, {110, 95, Mount::Gun, 90, 0.85f}, {350, 95, Mount::Gun, 90, 0.85f},
         {190, 95, Mount::Gun, 90, 0.85f}, {270, 95, Mount::Gun, 90, 0.85f}, {130, 72, Mount::Port, 0, 0.8f},
-        {330, 72, Mount::Port, 0, 0.8f}, {110, 210, Mount::Bay, 0, 1.1f}, {350, 210, Mount::Bay, 0, 1.1f},
+        {330, 72, Mount::Port, 0, 0.8f}, {174, 62, Mount::Port, 0, 0.7f}, {286, 62, Mount::Port, 0, 0.7f},
+        {110, 210, Mount::Bay, 0, 1.1f}, {350, 210, Mount::Bay, 0, 1.1f},
     };
     PaintMounts(img, Guns, {MakeRamp(Scale(hull, 0.8f)), Rgb(255, 120, 60)});
 }
 
 // Stage 7: a dark thorn-ball hanging over the ship: long thorns radiating from a round
-// armoured body, two gun horns raised above it, tendrils trailing down to the sides, and a
+// armoured body, two broad gun antlers raised above it, tendrils trailing down to the sides, and a
 // gaping core under a row of mouths.
 void Thorn(Image& img, float W, float H, Color hull, Color thorn, Color core, Color exhaust)
 {
@@ -427,8 +434,8 @@ void Thorn(Image& img, float W, float H, Color hull, Color thorn, Color core, Co
     }
     PaintShaded(img, thorns, MakeRamp(thorn), mid);
     // Gun horns raised from the shoulders, their guns at the tips.
-    MirroredPart(img, {{cx - r * 0.5f, cy - r * 0.78f}, {cx - r * 0.8f, cy - r * 0.45f}, {W * 0.29f, H * 0.26f}, {W * 0.23f, H * 0.17f},
-                       {W * 0.27f, H * 0.15f}},
+    MirroredPart(img, {{cx - r * 0.45f, cy - r * 0.8f}, {W * 0.33f, H * 0.15f}, {W * 0.24f, H * 0.1f}, {W * 0.14f, H * 0.11f},
+                       {W * 0.16f, H * 0.17f}, {W * 0.22f, H * 0.25f}, {cx - r * 0.8f, cy - r * 0.45f}},
                  cx, MakeRamp(Mix(thorn, hull, 0.4f)), mid, 0, true);
     Mask body(img.w, img.h);
     MaskEllipse(body, cx, cy, r, r);
@@ -503,7 +510,7 @@ constexpr FirePlace Boss1Guns[]{
     {280, 110, Mount::Port, 0, 0.8f}, {340, 160, Mount::Port, 0, 0.8f},
 };
 constexpr FirePlace Boss2Guns[]{
-    {150, 90, Mount::Gun, 180}, {150, 250, Mount::Gun, 180}, {130, 110, Mount::Port, 0, 0.8f},
+    {150, 90, Mount::Gun, 180}, {150, 262, Mount::Gun, 180}, {130, 110, Mount::Port, 0, 0.8f},
     {172, 110, Mount::Port, 0, 0.8f}, {192, 130, Mount::Bay, 90, 1.6f},
     {194, 48, Mount::Port, 0, 0.8f}, {194, 244, Mount::Port, 0, 0.8f},  // the earlier build's chain lightning
 };
