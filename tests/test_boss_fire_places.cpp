@@ -51,10 +51,13 @@ TEST_F(BossFirePlaces, EveryShotLeavesFromThePictureOfItsBoss)
     };
     constexpr float BossX = 100, BossY = 60;
     constexpr int Cell = 32;  // the first pictures of the shots are 16 to 60 pixels a side
+    // The earlier build fires some kinds of its own (stage 2's chain lightning) from the same pictures.
+    for (const BuildSettings* build : {&WindowedSettings, &ClassicSettings})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.stem);
+        SCOPED_TRACE(std::string(c.stem) + (build == &ClassicSettings ? " (earlier build)" : ""));
         const Picture picture = Load(c.stem);
         ASSERT_GT(picture.w, 0);
+        SelectBuild(*build);
         Restart();
         DifficultyLevel = 2;  // stage 4 releases its drop clusters above the lowest level
         const BossPhase::Stage& phase = *BossPhase::Of(c.stage);
