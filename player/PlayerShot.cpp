@@ -1,5 +1,6 @@
 #include "player/PlayerShot.h"
 
+#include "BuildSettings.h"
 #include "app/Assets.h"
 #include "app/GameValues.h"
 #include "kzDraw.h"
@@ -90,6 +91,8 @@ void PlayerShot::Draw()
             DrawArray(4, i, lz1, 60, 60);
         }
     }
+    // The sub-shot arrays (9 to 13): the earlier build has none.
+    if (Build().shotArrays < 9) return;
     for (int i = 0; i < ShotSlots; ++i) {
         DrawArray(12, i, ImgMYSHOT1_3, 60, 40);
         DrawArray(13, i, ImgMYSHOT1_4, 60, 40);

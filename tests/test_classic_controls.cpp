@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "BuildSettings.h"
+#include "blit_log.h"
 #include "app/GameValues.h"
 #include "builds/classic/ClassicShip.h"
 #include "kzdraw_fixture.h"
@@ -106,6 +107,14 @@ TEST_F(ClassicControls, ButtonOneFiresEveryFourthFrameAndButtonTwoStartsABomb)
         EXPECT_EQ(flying, frame / 4) << "frame " << frame;
     }
     EXPECT_EQ(ShotArrayN(4)[0].active, 0);  // slot 0 is never fired
+    {
+        // Only the main-shot arrays are drawn: this build has no sub shot.
+        ShotArrayN(9)[0] = PlayerShot{100, 100, 20, 0, 1};
+        BlitLog log;
+        PlayerShot::Draw();
+        EXPECT_EQ(log.Calls().size(), 2u);
+        ShotArrayN(9)[0] = PlayerShot{};
+    }
     Button(1, false);
     Button(2, true);
     ClassicShip::JoystickControl();
