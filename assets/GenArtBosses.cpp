@@ -1,5 +1,7 @@
-// The bosses: large armoured crafts facing left, each with its own outline and colours, a
-// glowing core and pincers reaching forward. Each sits in the top-left region its stage draws.
+// The bosses: large armoured crafts, each with its own outline and colours and a glowing core.
+// Bosses 1 to 3 face the ship (left) and fire ahead; bosses 4 to 8 hang over it, nose down, and
+// drop their fire. Each sits in the top-left region its stage draws, with its guns where the
+// stage launches its shots.
 #include <cmath>
 #include <span>
 
@@ -20,7 +22,7 @@ struct BossStyle {
     int spikes;         // dorsal spikes
     bool ring;          // armour ring around the core
     uint64_t seed;
-    int shape = 0;      // 0 claw ship, 1 disc with arms, 2 gun fortress
+    int shape = 0;      // 0 claw ship, 1 dome with feelers, 2 gun fortress
     bool plates = true; // armour plates over the hull
     bool pupil = true;  // a slit pupil makes the core an eye
     float coreX = 0.36f, coreY = 0.5f;  // where the core sits, as fractions of W and H
