@@ -34,7 +34,7 @@ inline constexpr std::array Pictures{
     Picture{"BBAK1", 640, 160, Both},
     Picture{"GFBAK1", 480, 120, Both},
     Picture{"MY", 80, 60, Both},
-    Picture{"MYME1", 80, 60, Both},
+    Picture{"MYME1", 80, 60, MainImage},
     Picture{"FBOM1", 80, 80, Both},
     Picture{"MYMY", 224, 80, Both},
     Picture{"MYGOODN", 300, 100, Both},
@@ -120,6 +120,8 @@ inline constexpr std::array Pictures{
     // The earlier build's title and ending pictures.
     Picture{"TITLE", 640, 480, ClassicBare},
     Picture{"ZEROG1", 440, 480, ClassicBare},
+    // The earlier build's ship: seven cells of its roll as it flies left or right, level in the middle.
+    Picture{"MYME1", 560, 60, ClassicBare, "MYME1BANK"},
     // The ship select's second ship: no folder in any build.
     Picture{"MYME2", 80, 60, MainBare | ClassicBare},
     // Later stages, lock-on, launch intro, ship select and side frames.

@@ -1,4 +1,5 @@
 // The player's two ships, their shots, the power item and the lock-on pictures.
+#include <algorithm>
 #include <cmath>
 
 #include "assets/GenArt.h"
@@ -20,6 +21,30 @@ void EngineFlame(Image& img, float x, float y, float len, float r, Color hot)
     Streak(f, x, y, x - len, y, r, 0.9f);
     Streak(f, x, y, x - len * 0.5f, y, r * 0.5f, 0.6f);
     MapField(img, f, {{0.f, Scale(hot, 0.5f)}, {0.4f, hot}, {0.8f, Rgb(255, 250, 210)}, {1.2f, Rgb(255, 255, 255)}}, 0.22f, 5, 0, 0, false);
+}
+
+// The earlier build's ship in seven cells of 80 x 60: cell 3 level, the others rolled about
+// the centre line by 24 degrees a cell, the wings foreshortened, the near one lit and the far
+// one shaded.
+void ShipRollStrip(Image& img)
+{
+    Image level(80, 60);
+    Look::PlayerShip(level, 1, 0, 0, 1.f);
+    for (int cell = 0; cell < 7; ++cell) {
+        const float roll = float(cell - 3) * 24.f * 3.14159265f / 180.f;
+        const float squash = std::cos(roll), tilt = std::sin(roll);
+        for (int y = 0; y < 60; ++y) {
+            const int from = int(std::lround(30.f + (float(y) - 29.5f) / squash - 0.5f));
+            if (from < 0 || from >= 60) continue;
+            const float light = 1.f - 0.35f * tilt * (float(y) - 29.5f) / 30.f;
+            for (int x = 0; x < 80; ++x) {
+                const Color c = level.get(x, from);
+                if (c == 0) continue;
+                const Color lit = Scale(c, light);
+                img.set(cell * 80 + x, y, Rgb(std::max(R(lit), 8), std::max(G(lit), 8), std::max(B(lit), 8)));
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -219,6 +244,7 @@ bool PaintPlayer(std::string_view stem, Image& img)
 {
     if (stem == "MY" || stem == "MYME1") Look::PlayerShip(img, 1, 0, 0, 1.f);
     else if (stem == "MYME2") Look::PlayerShip(img, 2, 0, 0, 1.f);
+    else if (stem == "MYME1BANK") ShipRollStrip(img);
     else if (stem == "SHIPLAUNCH1") Look::PlayerShip(img, 1, 20, 40, 5.f);
     else if (stem == "SHIPLAUNCH2") Look::PlayerShip(img, 2, 40, 45, 5.f);
     // Each shot points along its stream's flight: 4 up or down per 20 across for the main

@@ -78,7 +78,7 @@ const Need Needs[] = {
     {"ZBAK1B", 600, 60, M | C},    {"ZBAK2B", 640, 80, M | C},     {"ZBAK3B", 800, 80, M | C},
     {"ZBAK4B", 800, 80, M | C},    {"ZBAK5B", 1, 1, M | C},        {"ZBAK6B", 320, 40, M | C},
     {"BBAK1", 640, 160, M | C},    {"GFBAK1", 480, 120, M | C},    {"MY", 80, 60, M | C},
-    {"MYME1", 80, 60, M | C},      {"FBOM1", 80, 80, M | C},       {"MYMY", 224, 80, M | C},
+    {"MYME1", 80, 60, M},      {"FBOM1", 80, 80, M | C},       {"MYMY", 224, 80, M | C},
     {"MYGOODN", 300, 100, M | C},  {"SUJI09", 200, 25, M | C},     {"HAHEN", 1, 1, M | C},
     {"MYLZ1", 60, 60, M | C},      {"MYLZ2", 60, 60, M | C},       {"MYLZ3", 60, 60, M | C},
     {"MYLZ1_1", 60, 60, M | C},    {"MYLZ2_1", 60, 60, M | C},     {"MYLZ3_1", 60, 60, M | C},
@@ -106,6 +106,7 @@ const Need Needs[] = {
     {"BACK2", 640, 480, M | C},    {"BACK1U", 640, 480, M | C},    {"TITLEC", 640, 480, M},
     {"CG0", 60, 60, M | C},        {"ENDCG1", 640, 480, M},        {"LEVEL", 640, 480, M | C},
     {"CONTINU1", 200, 100, M | C}, {"TITLE", 640, 480, C},         {"ZEROG1", 440, 480, C},
+    {"MYME1", 560, 60, C},  // the earlier build's roll strip
     {"MYME2", 80, 60, Bare | C},   {"BOMBPAIR", 280, 40, M | C},   {"BOSS4BODY", 440, 380, M | C},
     {"BOSS5BODY", 380, 460, M | C}, {"BOSS5INTRO", 480, 480, M | C}, {"BOSS6BODY", 460, 400, M | C},
     {"BOSS7BODY", 500, 400, M | C}, {"BOSS8BODY", 480, 400, M | C}, {"DROPSHOT", 20, 20, M | C},

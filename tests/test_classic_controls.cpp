@@ -5,6 +5,7 @@
 
 #include "BuildSettings.h"
 #include "blit_log.h"
+#include "app/Assets.h"
 #include "app/GameValues.h"
 #include "builds/classic/ClassicShip.h"
 #include "kzdraw_fixture.h"
@@ -94,6 +95,28 @@ TEST_F(ClassicControls, AxesSteerAndFlipTheShipType)
     EXPECT_EQ(PlayerX, 0.0f);
     EXPECT_EQ(PlayerY, 420.0f);
     EXPECT_EQ(ShipVX, 0.0f);
+    // The ship rolls while it flies sideways and levels out when let go; its picture's cell
+    // follows the roll (level in cell 3).
+    PlayerAlive = 1;
+    ShipBankFrame = 3;
+    ShipBankStep = 0;
+    struct Roll {
+        int x;
+        int frames;
+        int cell;
+    };
+    const Roll rolls[] = {{-32768, 1, 4}, {-32768, 5, 6}, {0, 1, 5}, {0, 5, 3}, {32767, 2, 1}, {32767, 5, 0}};
+    for (const Roll& r : rolls) {
+        Stick(r.x, 0);
+        for (int f = 0; f < r.frames; ++f) {
+            ClassicShip::JoystickControl();
+            ClassicShip::Move();
+        }
+        BlitLog log;
+        ClassicShip::Draw();
+        ASSERT_EQ(log.Of(ImgMYME1).size(), 1u) << r.x;
+        EXPECT_EQ(log.Of(ImgMYME1)[0].srcLeft, 80 * r.cell) << r.x << " for " << r.frames;
+    }
 }
 
 TEST_F(ClassicControls, ButtonOneFiresEveryFourthFrameAndButtonTwoStartsABomb)

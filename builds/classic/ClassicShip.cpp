@@ -110,7 +110,9 @@ void Move()
 
 void Draw()
 {
-    if (PlayerAlive == 1) Player::DrawShip();
+    // The picture's cell follows the roll: 3 level, 0 and 6 rolled furthest.
+    const int cell = ShipBankFrame < 0 ? 0 : ShipBankFrame > 6 ? 6 : ShipBankFrame;
+    if (PlayerAlive == 1) kzDraw::BltClip(int(PlayerX), int(PlayerY), ImgMYME1, 80 * cell, 0, 80 * cell + 80, 60);
     Player::LifeHandling();
 }
 

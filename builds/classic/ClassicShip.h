@@ -13,7 +13,8 @@ void Control();
 void JoystickControl();
 // The bank frame, then the velocity applied and cleared, inside x 0..480 and y 0..420.
 void Move();
-// The ship while it is up (never during the death burst), then the life handling.
+// The ship while it is up (never during the death burst), in the cell of its roll, then the
+// life handling.
 void Draw();
 // The continue prompt, centred on the 640 screen; every player shot is cleared with it.
 void ShowContinue();
