@@ -22,7 +22,7 @@ bool Distance(int kind, int dx, int dy, int cx, float& d)
     switch (kind) {
     case 0: d = float(std::sqrt(double(dx) * dx + double(dy) * dy)); return true;
     case 1: d = float(std::max(ax, ay)); return true;
-    case 2: d = float((ax + ay) / 2); return true;
+    case 2: d = float(ax + ay) / 2.0f; return true;
     case 3: d = float(std::min(ax, ay)); return true;
     case 4: d = float(ax); return true;
     case 5: d = float(ay); return true;
@@ -31,16 +31,17 @@ bool Distance(int kind, int dx, int dy, int cx, float& d)
     }
 }
 
-// The depth divisor by kind (the scale is K / divisor); false for a kind outside 0..5.
+// The depth divisor by kind (the scale is K / divisor); false for a kind outside 0..5. The
+// halves and tenths are fractions, so only kinds 3 and 5 (and the centre) divide by zero.
 bool DepthDivisor(int kind, int dx, int dy, float& divisor)
 {
     const int ax = std::abs(dx), ay = std::abs(dy);
     switch (kind) {
     case 0: divisor = 32.0f; return true;
-    case 1: divisor = float((ay + 1) / 10); return true;
-    case 2: divisor = float((ax + 1) / 10); return true;
+    case 1: divisor = float(ay + 1) / 10.0f; return true;
+    case 2: divisor = float(ax + 1) / 10.0f; return true;
     case 3: divisor = float(std::max(ax, ay)); return true;
-    case 4: divisor = float((ax + ay) / 2); return true;
+    case 4: divisor = float(ax + ay) / 2.0f; return true;
     case 5: divisor = float(std::min(ax, ay)); return true;
     default: return false;
     }

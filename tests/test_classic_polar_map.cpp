@@ -1,6 +1,9 @@
 // The earlier library's polar map: built on the shared effect-map builder, in a table of its own.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
 
 #include "builds/classic/PolarMap.h"
 
@@ -22,6 +25,29 @@ TEST(PolarMap, DefaultsTurnAroundTheMiddleAndDeepenTowardIt)
     for (const kzDraw::MapEntry& e : PolarMap.entries) {
         ASSERT_LT(e.u, 256);
         ASSERT_LT(e.v, 256);
+    }
+}
+
+// The halves and tenths of metric 2 and depth rules 1, 2 and 4 are fractions: next to the
+// centre they give a depth, not a division by zero, and they follow the formulas exactly.
+TEST(PolarMap, HalvesAndTenthsAreFractions)
+{
+    struct Case {
+        int metric, rule;
+        int dx, dy;  // from the centre of a 100 x 100 map
+    };
+    const Case cases[] = {{2, 0, 1, 0}, {0, 1, 5, 3}, {0, 2, 3, 5}, {0, 4, 1, 0}, {2, 4, 0, 1}};
+    const float base = float(64.0 / (2.0 * std::tan(std::numbers::pi / 8.0 / 2.0)));
+    const float rim = float(std::sqrt(50.0 * 50.0 + 50.0 * 50.0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "metric " << c.metric << " rule " << c.rule << " at " << c.dx << "," << c.dy);
+        kzDraw::MakePolarMap(64, 64, 100, 100, -1, -1, -1, 0, c.metric, c.rule);
+        const float ax = float(std::abs(c.dx)), ay = float(std::abs(c.dy));
+        const float distance = c.metric == 2 ? (ax + ay) / 2.0f : float(std::sqrt(double(ax * ax + ay * ay)));
+        const float divisor = c.rule == 0 ? 32.0f : c.rule == 1 ? (ay + 1.0f) / 10.0f : c.rule == 2 ? (ax + 1.0f) / 10.0f : (ax + ay) / 2.0f;
+        long v = long(double(base / divisor) * (double(rim) - double(distance)) / double(distance));
+        v = ((v % 64) + 64) % 64;
+        EXPECT_EQ(At(50 + c.dx, 50 + c.dy).v, v);
     }
 }
 

@@ -20,12 +20,12 @@ protected:
 kzDraw::MapEntry Expected(const kzDraw::MapShape& s, int i, int j, int cx, int cy)
 {
     const int dx = j - cx, dy = i - cy, ax = std::abs(dx), ay = std::abs(dy);
-    const float distances[7] = {float(std::sqrt(double(dx * dx + dy * dy))), float(std::max(ax, ay)), float((ax + ay) / 2),
+    const float distances[7] = {float(std::sqrt(double(dx * dx + dy * dy))), float(std::max(ax, ay)), float(ax + ay) / 2.0f,
                                 float(std::min(ax, ay)), float(ax), float(ay), float(cx)};
     const int sides = std::max(s.sides == -1 ? 8 : s.sides, 2);
     const float K = float(s.textureHeight / (2 * std::tan(std::numbers::pi / sides / 2)));
-    const float divisors[6] = {32.0f, float((ay + 1) / 10), float((ax + 1) / 10), float(std::max(ax, ay)),
-                               float((ax + ay) / 2), float(std::min(ax, ay))};
+    const float divisors[6] = {32.0f, float(ay + 1) / 10.0f, float(ax + 1) / 10.0f, float(std::max(ax, ay)),
+                               float(ax + ay) / 2.0f, float(std::min(ax, ay))};
     const float D = distances[s.distanceKind], divisor = divisors[s.depthKind];
     if (D == 0 || divisor == 0) return {};
     const float J = std::fabs(K / divisor), R = float(std::sqrt(double(cx * cx + cy * cy)));
