@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/Scenes.h"
+#include "enemies/Craft.h"
+#include "blit_log.h"
 #include "stages/BossPhase.h"
 #include "stages/attacks/BossAttacks.h"
 #include "stages/attacks/ChainShot.h"
@@ -148,6 +150,75 @@ TEST_F(EarlierStage3, StageTwoGateChainLightningAndCounterWrap)
         EXPECT_EQ(Boss2TriBolt1::Clock - tri1, c.triBolt1);
         EXPECT_EQ(Boss2TriBolt2::Clock - tri2, c.triBolt2);
         EXPECT_EQ(LinksFlying() > 0, c.chains);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// From ScrollPos 1750 the large craft still flying blow up, so none is left when the boss
+// comes; over the boss fight the corner picture shows once CraftL5 has gone.
+TEST_F(EarlierStage3, CraftBlowUpAndTheCornerPicture)
+{
+    struct Case {
+        float scroll;  // before the frame's 0.28 units
+        bool blownUp, corner;
+    };
+    const Case cases[] = {
+        {1749.0f, false, false}, {1750.0f, true, false}, {1889.0f, true, false},
+        {1890.0f, true, true},   {11099.0f, true, true}, {11099.9f, false, false},
+    };
+    ImgCG0 = 450;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scroll " << c.scroll);
+        Restart();
+        Boss3::Record.hitPoints = 600.0f;
+        // The corner needs CraftL5 gone already; B1 and B3 are hit but flying.
+        CraftL5::Record.exploding = c.corner ? 1 : 0;
+        CraftB1::Record.hitPoints = CraftB3::Record.hitPoints = 200.0f;
+        BlitLog log;
+        FrameAt(c.scroll);
+        EXPECT_EQ(CraftB1::Record.exploding, c.blownUp ? 1 : 0);
+        EXPECT_EQ(CraftB3::Record.exploding, c.blownUp ? 1 : 0);
+        if (!c.corner) {
+            EXPECT_EQ(CraftL5::Record.exploding, c.blownUp ? 1 : 0);
+        }
+        const auto corner = log.Of(ImgCG0);
+        ASSERT_EQ(corner.size(), c.corner ? 1u : 0u);
+        if (c.corner) {
+            EXPECT_EQ(corner[0].x, 0);
+        }
+    }
+}
+
+// CraftL5's counter block: only while the craft is damaged (20 < hit points < 250) and not
+// exploding; its volley in 10-20, 100-110 and 250-270, the counter back to 9 at 300.
+TEST_F(EarlierStage3, CraftL5VolleyWindows)
+{
+    struct Case {
+        float hitPoints;
+        int exploding, counterBefore, counterAfter;
+        bool volley;
+    };
+    const Case cases[] = {
+        {200.0f, 0, 9, 10, true},     {200.0f, 0, 20, 21, false},  {200.0f, 0, 99, 100, true},
+        {200.0f, 0, 110, 111, false}, {200.0f, 0, 249, 250, true}, {200.0f, 0, 269, 270, true},
+        {200.0f, 0, 270, 271, false},
+        {200.0f, 0, 299, 9, false},   {250.0f, 0, 9, 9, false},    {20.0f, 0, 9, 9, false},
+        {200.0f, 1, 9, 9, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hit points " << c.hitPoints << " counter " << c.counterBefore);
+        Restart();
+        CraftSlot& craft = CraftL5::Record;
+        craft.hitPoints = c.hitPoints;
+        craft.exploding = c.exploding;
+        craft.counters[1] = c.counterBefore;
+        const int clock = craft.counters[CraftCounter::TriBoltClock];
+        FrameAt(1000.0f);
+        EXPECT_EQ(craft.counters[1], c.counterAfter);
+        EXPECT_EQ(craft.counters[CraftCounter::TriBoltClock] - clock, c.volley ? 1 : 0);
     }
 }
 
