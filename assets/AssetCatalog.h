@@ -120,10 +120,12 @@ inline constexpr std::array Pictures{
     // The earlier build's title and ending pictures.
     Picture{"TITLE", 640, 480, ClassicBare},
     Picture{"ZEROG1", 440, 480, ClassicBare},
-    // The earlier build's ship: seven cells of its roll as it flies left or right, level in the middle.
+    // The earlier build's ship: seven cells of its roll as it flies left or right, level in the
+    // middle (and its second ship, below).
     Picture{"MYME1", 560, 60, ClassicBare, "MYME1BANK"},
     // The ship select's second ship: no folder in any build.
-    Picture{"MYME2", 80, 60, MainBare | ClassicBare},
+    Picture{"MYME2", 80, 60, MainBare},
+    Picture{"MYME2", 560, 60, ClassicBare, "MYME2BANK"},  // the ship select's second ship, rolling
     // Later stages, lock-on, launch intro, ship select and side frames.
     Picture{"BOMBPAIR", 280, 40, Both},
     Picture{"BOSS4BODY", 440, 380, Both},

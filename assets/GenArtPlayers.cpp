@@ -23,13 +23,13 @@ void EngineFlame(Image& img, float x, float y, float len, float r, Color hot)
     MapField(img, f, {{0.f, Scale(hot, 0.5f)}, {0.4f, hot}, {0.8f, Rgb(255, 250, 210)}, {1.2f, Rgb(255, 255, 255)}}, 0.22f, 5, 0, 0, false);
 }
 
-// The earlier build's ship in seven cells of 80 x 60: cell 3 level, the others rolled about
+// The earlier build's ships in seven cells of 80 x 60: cell 3 level, the others rolled about
 // the centre line by 24 degrees a cell, the wings foreshortened, the near one lit and the far
 // one shaded.
-void ShipRollStrip(Image& img)
+void ShipRollStrip(Image& img, int type)
 {
     Image level(80, 60);
-    Look::PlayerShip(level, 1, 0, 0, 1.f);
+    Look::PlayerShip(level, type, 0, 0, 1.f);
     for (int cell = 0; cell < 7; ++cell) {
         const float roll = float(cell - 3) * 24.f * 3.14159265f / 180.f;
         const float squash = std::cos(roll), tilt = std::sin(roll);
@@ -244,7 +244,8 @@ bool PaintPlayer(std::string_view stem, Image& img)
 {
     if (stem == "MY" || stem == "MYME1") Look::PlayerShip(img, 1, 0, 0, 1.f);
     else if (stem == "MYME2") Look::PlayerShip(img, 2, 0, 0, 1.f);
-    else if (stem == "MYME1BANK") ShipRollStrip(img);
+    else if (stem == "MYME1BANK") ShipRollStrip(img, 1);
+    else if (stem == "MYME2BANK") ShipRollStrip(img, 2);
     else if (stem == "SHIPLAUNCH1") Look::PlayerShip(img, 1, 20, 40, 5.f);
     else if (stem == "SHIPLAUNCH2") Look::PlayerShip(img, 2, 40, 45, 5.f);
     // Each shot points along its stream's flight: 4 up or down per 20 across for the main

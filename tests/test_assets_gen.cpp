@@ -106,8 +106,8 @@ const Need Needs[] = {
     {"BACK2", 640, 480, M | C},    {"BACK1U", 640, 480, M | C},    {"TITLEC", 640, 480, M},
     {"CG0", 60, 60, M | C},        {"ENDCG1", 640, 480, M},        {"LEVEL", 640, 480, M | C},
     {"CONTINU1", 200, 100, M | C}, {"TITLE", 640, 480, C},         {"ZEROG1", 440, 480, C},
-    {"MYME1", 560, 60, C},  // the earlier build's roll strip
-    {"MYME2", 80, 60, Bare | C},   {"BOMBPAIR", 280, 40, M | C},   {"BOSS4BODY", 440, 380, M | C},
+    {"MYME1", 560, 60, C},         {"MYME2", 560, 60, C},  // the earlier build's ships: roll strips
+    {"MYME2", 80, 60, Bare},       {"BOMBPAIR", 280, 40, M | C},   {"BOSS4BODY", 440, 380, M | C},
     {"BOSS5BODY", 380, 460, M | C}, {"BOSS5INTRO", 480, 480, M | C}, {"BOSS6BODY", 460, 400, M | C},
     {"BOSS7BODY", 500, 400, M | C}, {"BOSS8BODY", 480, 400, M | C}, {"DROPSHOT", 20, 20, M | C},
     {"FANSTAGE5", 200, 40, M | C}, {"FANSTAGE6", 200, 40, M | C},  {"FANSTAGE8", 200, 40, M | C},
