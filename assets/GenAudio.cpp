@@ -495,12 +495,13 @@ std::vector<uint8_t> Compose(int index)
 
 }  // namespace
 
-constexpr float ShotLevel = 0.4f, BombLevel = 0.45f;
+constexpr float ShotLevel = 0.3f, BombLevel = 0.3f;
 
 std::vector<uint8_t> MakeSoundWav(std::string_view stem)
 {
-    // Peaks leave room for a shot, an explosion and the music at once. The shot repeats
-    // several times a second, so it sits under the explosions.
+    // Peaks leave room for the music, a shot and all three explosion buffers at once:
+    // several kills on one frame start their explosions in step, and a falling boss
+    // restarts one on every frame.
     return stem == "SHOT" ? Wav(Shot(), ShotLevel) : Wav(Bomb(), BombLevel);
 }
 

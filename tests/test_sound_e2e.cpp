@@ -201,6 +201,40 @@ TEST_F(SoundOut, GeneratedSoundsAndSongAreHeard)
     for (int frame = 280; frame < frames; ++frame) EXPECT_EQ(peaks[size_t(frame)], 0) << frame;
 }
 
+// The busiest moments of play, with the generated effects over the first stage's song, as
+// the game plays them: a boss going down (an explosion on every frame, round the three
+// buffers) under held fire (a shot every fourth frame), then three explosions started on
+// one frame (a spread bringing down three of a formation at once), which add up in step.
+// The effects leave the mix the headroom for them: hardly a sample reaches full scale.
+TEST_F(SoundOut, GeneratedEffectsAtTheirBusiestStayClearOfClipping)
+{
+    fs::path game = fs::path(GAME_DIR);
+    for (const char* file : {"SOUND/SHOT.WAV", "SOUND/BOM.WAV", "MIDI/XF1.MID"}) {
+        if (!fs::exists(game / file)) GTEST_SKIP() << "the generated asset set is not built";
+        fs::copy_file(game / file, ProgramDir() / dir / fs::path(file).filename());
+    }
+    Record();
+    const int shot = kzSound::LoadObject(dir + "/SHOT.WAV", 3);
+    const int bomb = kzSound::LoadObject(dir + "/BOM.WAV", 3);
+    ASSERT_EQ(shot, 0);
+    ASSERT_EQ(bomb, 1);
+    kzMidi::Play(dir + "/XF1.MID", 1);
+
+    const int frames = 300;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (frame < 180) kzSound::Play(bomb, -1);
+        if (frame >= 180 && frame % 15 == 0)
+            for (int i = 0; i < 3; ++i) kzSound::Play(bomb, -1);
+        if (frame % 4 == 0) kzSound::Play(shot, -1);
+        pf::mixFrames(735);
+        Dispatch();
+    }
+    std::vector<int16_t> mix = Stop();
+    ASSERT_GE(mix.size(), size_t(frames) * 735 * 2);
+    const auto full = std::count_if(mix.begin(), mix.end(), [](int16_t s) { return s >= 32767 || s <= -32768; });
+    EXPECT_LT(double(full) / double(mix.size()), 0.001) << full << " of " << mix.size() << " samples at full scale";
+}
+
 // The program itself, headless into the first stage: the trace has the sound columns and
 // the recording is a well-formed file as long as the run's virtual time.
 TEST(SoundRun, ProgramRecordsItsMixAndTracesItsVoices)
