@@ -329,73 +329,213 @@ void Claw(Image& img, Color c)
 }
 
 // ---- large crafts --------------------------------------------------------------------
+// Each large craft has its own outline and colours and carries its guns where its weapons
+// leave: the places below are offsets from the picture's top-left corner, the middle of a
+// shot's first picture or the mouth a bolt or beam comes out of. None of them has the glowing
+// core, the eye or the claws of the bosses.
 
-void Cruiser(Image& img, float w, float h, Color hull, Color trim, uint64_t seed, int turrets)
+constexpr float Pi = 3.14159265f;
+
+// A launch tube whose mouth lies at (mx, my), pointing along `deg` (180 left, 90 down), with a
+// collar at the mouth and the mouth lit in the colour of what it fires.
+void Tube(Image& img, float mx, float my, float deg, float len, float r, const Ramp& metal, Color glow)
 {
-    Exhaust(img, w * 0.9f, h * 0.32f, w * 0.1f, h * 0.05f, Rgb(120, 200, 255));
-    Exhaust(img, w * 0.9f, h * 0.68f, w * 0.1f, h * 0.05f, Rgb(120, 200, 255));
+    const float a = deg * Pi / 180.f, ca = std::cos(a), sa = std::sin(a);
     Mask m(img.w, img.h);
-    // Outriggers.
-    MaskPoly(m, {{w * 0.3f, h * 0.3f}, {w * 0.55f, h * 0.02f}, {w * 0.92f, h * 0.02f}, {w * 0.92f, h * 0.2f}, {w * 0.7f, h * 0.34f}});
-    MaskPoly(m, {{w * 0.3f, h * 0.7f}, {w * 0.55f, h * 0.98f}, {w * 0.92f, h * 0.98f}, {w * 0.92f, h * 0.8f}, {w * 0.7f, h * 0.66f}});
-    PaintShaded(img, m, MakeRamp(trim), {-0.5f, -0.9f, 3, 0.3f, true, 0});
-    Seams(img, m, 14, 0);
-    Mask hullM(img.w, img.h);
-    MaskPoly(hullM, MirrorY({{w * 0.02f, h * 0.5f}, {w * 0.12f, h * 0.36f}, {w * 0.4f, h * 0.24f}, {w * 0.85f, h * 0.22f}, {w * 0.95f, h * 0.3f}}, h * 0.5f));
-    PaintShaded(img, hullM, MakeRamp(hull), {-0.5f, -0.9f, 3, 0.35f, true, 0});
-    Seams(img, hullM, 16, 8);
-    Lights(img, hullM, 8, Rgb(255, 230, 140), seed);
-    // Bridge.
-    Mask bridge(img.w, img.h);
-    MaskPoly(bridge, {{w * 0.5f, h * 0.38f}, {w * 0.58f, h * 0.3f}, {w * 0.76f, h * 0.3f}, {w * 0.8f, h * 0.38f}});
-    PaintShaded(img, bridge, MakeRamp(Scale(hull, 1.1f)), {-0.5f, -0.9f, 2, 0.2f, true, 0});
-    for (int i = 0; i < 4; ++i) img.set(int(w * 0.6f) + i * 5, int(h * 0.34f), Rgb(140, 240, 255)), img.set(int(w * 0.6f) + i * 5 + 1, int(h * 0.34f), Rgb(140, 240, 255));
-    Eye(img, w * 0.12f, h * 0.5f, std::max(4.f, h * 0.05f), Rgb(255, 70, 60));
-    for (int i = 0; i < turrets; ++i)
-        Turret(img, w * (0.3f + 0.18f * i), h * (i % 2 ? 0.62f : 0.42f), h * 0.045f, MakeRamp(trim), h * 0.1f);
+    MaskCapsule(m, mx - ca * len, my - sa * len, mx - ca * r * 0.5f, my - sa * r * 0.5f, r);
+    PaintShaded(img, m, metal, {-0.5f, -0.9f, 2, 0.2f, true, 0});
+    Mask collar(img.w, img.h);
+    MaskCapsule(collar, mx - ca * r * 1.6f, my - sa * r * 1.6f, mx - ca * r * 0.4f, my - sa * r * 0.4f, r * 1.25f);
+    PaintShaded(img, collar, MakeRamp(Scale(metal[3], 0.75f)), {-0.5f, -0.9f, 1, 0.f, true, 0});
+    Mask mouth(img.w, img.h);
+    MaskEllipse(mouth, mx - ca * r * 0.5f, my - sa * r * 0.5f, r * 0.75f, r * 0.75f);
+    PaintFlat(img, mouth, Scale(glow, 0.25f));
+    Field f(img.w, img.h);
+    Blob(f, mx - ca * r * 0.5f, my - sa * r * 0.5f, r * 0.6f, r * 0.6f, 1.f, 2.f);
+    MapField(img, f, Hot(glow), 0.3f, 3);
 }
 
-void Zak51(Image& img)
+// A round gun port in the armour, for shots aimed at the ship.
+void GunPort(Image& img, float cx, float cy, float r, const Ramp& metal, Color glow)
 {
-    // The hull fits the top-left 200 x 160 (the diagonal craft shows only that); the engine
-    // block and its strut sit outside it.
-    Mask strut(img.w, img.h);
-    MaskRect(strut, 170, 100, 236, 112);
-    MaskRect(strut, 120, 140, 132, 176);
-    PaintShaded(img, strut, MakeRamp(Rgb(120, 120, 130)), {-0.5f, -0.9f, 2, 0.f, true, 0});
-    Exhaust(img, 262, 106, 8, 7, Rgb(255, 150, 80));
-    Mask eng(img.w, img.h);
-    MaskCapsule(eng, 212, 106, 256, 106, 16);
-    MaskCapsule(eng, 100, 176, 170, 176, 11);
-    PaintShaded(img, eng, MakeRamp(Rgb(150, 70, 60)), {-0.5f, -0.9f, 2, 0.3f, true, 0});
-    Seams(img, eng, 8, 100);
-    Image hull(img.w, img.h);
-    Cruiser(hull, 200, 160, Rgb(160, 90, 80), Rgb(110, 60, 70), 51, 3);
-    Blit(img, hull, 0, 0);
+    PaintSphere(img, cx, cy, r * 1.3f, r * 1.3f, metal);
+    Mask hole(img.w, img.h);
+    MaskEllipse(hole, cx, cy, r * 0.8f, r * 0.8f);
+    PaintFlat(img, hole, Scale(glow, 0.2f));
+    Field f(img.w, img.h);
+    Blob(f, cx, cy, r * 0.55f, r * 0.55f, 1.f, 2.f);
+    MapField(img, f, Hot(glow), 0.3f, 3);
 }
 
+// Diagonal warning stripes over the painted pixels of a mask, keeping their shading.
+void Stripes(Image& img, const Mask& m, Color c, int period)
+{
+    for (int y = 0; y < m.h; ++y)
+        for (int x = 0; x < m.w; ++x)
+            if (m.get(x, y) >= 128 && (x + y) / period % 2 == 0 && img.get(x, y))
+                img.set(x, y, Mix(img.get(x, y), c, 0.6f));
+}
+
+// A bomb-bay hatch under the hull: a dark slot with a lit lip.
+void Hatch(Image& img, float cx, float cy, float halfW, float halfH, const Ramp& metal, Color glow)
+{
+    Mask rim(img.w, img.h);
+    MaskRect(rim, cx - halfW - 3, cy - halfH - 3, cx + halfW + 3, cy + halfH + 3);
+    PaintShaded(img, rim, metal, {-0.5f, -0.9f, 1, 0.f, true, 0});
+    Mask slot(img.w, img.h);
+    MaskRect(slot, cx - halfW, cy - halfH, cx + halfW, cy + halfH);
+    PaintFlat(img, slot, Scale(glow, 0.2f));
+    for (float x = cx - halfW + 2; x < cx + halfW - 1; x += 4) img.set(int(x), int(cy + halfH - 1), glow);
+}
+
+// Blue-grey bomber (ZAK50, 200 x 160): a long fuselage with a tall tail fin and two bomb pods
+// slung under it. The chin gun at the nose (10, 78) and the dorsal port (100, 78) fire the
+// aimed fans; the pods at x 80 and 160 drop the twin bombs; the drop formation of the diving
+// craft leaves from the belly between them.
+void Bomber50(Image& img)
+{
+    const Color hull = Rgb(96, 118, 168), trim = Rgb(210, 220, 235);
+    const Ramp metal = MakeRamp(Rgb(120, 125, 140));
+    Exhaust(img, 186, 70, 14, 6, Rgb(120, 200, 255));
+    Exhaust(img, 186, 90, 14, 6, Rgb(120, 200, 255));
+    // Tail fin and the tailplane behind the fuselage.
+    Mask fin(img.w, img.h);
+    MaskPoly(fin, {{128, 58}, {168, 8}, {190, 8}, {186, 62}});
+    MaskPoly(fin, {{140, 96}, {176, 120}, {192, 120}, {186, 92}});
+    PaintShaded(img, fin, MakeRamp(Scale(hull, 0.8f)), {-0.5f, -0.9f, 3, 0.3f, true, 0});
+    Seams(img, fin, 9, 4);
+    // Pylons and bomb pods.
+    Mask pylon(img.w, img.h);
+    MaskRect(pylon, 74, 100, 86, 124);
+    MaskRect(pylon, 154, 100, 166, 124);
+    PaintShaded(img, pylon, metal, {-0.5f, -0.9f, 1, 0.f, true, 0});
+    for (float cx : {80.f, 160.f}) {
+        Mask pod(img.w, img.h);
+        MaskCapsule(pod, cx - 26, 134, cx + 22, 134, 11);
+        PaintShaded(img, pod, MakeRamp(Rgb(70, 80, 100)), {-0.5f, -0.9f, 2, 0.25f, true, 0});
+        Hatch(img, cx, 142, 12, 2.5f, metal, Rgb(255, 170, 80));
+        for (float x = cx - 20; x < cx + 20; x += 12) img.set(int(x), 128, Rgb(255, 220, 120));
+    }
+    // Fuselage: a long, slightly drooping body with a pointed nose.
+    Mask body(img.w, img.h);
+    MaskPoly(body, {{4, 80}, {22, 66}, {60, 56}, {150, 54}, {186, 60}, {196, 70}, {196, 92}, {184, 100}, {120, 106}, {40, 102}, {14, 92}});
+    PaintShaded(img, body, MakeRamp(hull), {-0.5f, -0.9f, 3, 0.3f, true, 0});
+    Seams(img, body, 18, 12);
+    // A white trim stripe down the side and the cockpit glazing behind the nose.
+    Mask stripe(img.w, img.h);
+    MaskPoly(stripe, {{26, 86}, {190, 80}, {190, 85}, {30, 91}});
+    PaintShaded(img, stripe, MakeRamp(trim), {-0.5f, -0.9f, 1, 0.f, false, 0});
+    Mask glass(img.w, img.h);
+    MaskPoly(glass, {{28, 64}, {44, 56}, {66, 55}, {60, 66}});
+    PaintShaded(img, glass, MakeRamp(Rgb(150, 220, 255)), {-0.5f, -0.9f, 1, 0.1f, true, 0});
+    Lights(img, body, 6, Rgb(255, 230, 140), 50);
+    // Short swept wing stubs over the pods.
+    Mask wing(img.w, img.h);
+    MaskPoly(wing, {{62, 96}, {110, 92}, {136, 112}, {100, 114}});
+    PaintShaded(img, wing, MakeRamp(Scale(hull, 0.9f)), {-0.5f, -0.9f, 2, 0.2f, true, 0});
+    GunPort(img, 100, 78, 7, metal, Rgb(255, 110, 90));
+    Tube(img, 10, 80, 180, 26, 5, metal, Rgb(255, 110, 90));
+}
+
+// Olive laser lancer (ZAK51, 270 x 190): a tank-like armoured hull with a long laser cannon
+// slung under it, its emitter at (85, 105) where the beam starts; the ring volley leaves
+// from the dome port (100, 40), the fans from the side port (100, 78), the twin bombs from the
+// hatches at x 60 and 140. The hull keeps to the top-left 200 x 160 (the diving craft show
+// only that); the engine pod behind and the lower tank sit outside it.
+void Lancer51(Image& img)
+{
+    const Color hull = Rgb(92, 110, 66), armor = Rgb(196, 178, 124);
+    const Ramp metal = MakeRamp(Rgb(110, 112, 104));
+    const Color laser = Rgb(255, 90, 70);
+    // Engine pod and its strut, outside the 200 x 160 box.
+    Mask strut(img.w, img.h);
+    MaskRect(strut, 180, 96, 220, 108);
+    MaskRect(strut, 124, 150, 136, 170);
+    PaintShaded(img, strut, metal, {-0.5f, -0.9f, 2, 0.f, true, 0});
+    Exhaust(img, 258, 102, 12, 8, Rgb(255, 170, 80));
+    Mask eng(img.w, img.h);
+    MaskPoly(eng, {{204, 86}, {250, 88}, {258, 96}, {258, 110}, {250, 118}, {204, 120}});
+    MaskCapsule(eng, 96, 174, 172, 174, 11);
+    PaintShaded(img, eng, MakeRamp(Scale(hull, 0.85f)), {-0.5f, -0.9f, 2, 0.3f, true, 0});
+    Seams(img, eng, 9, 100);
+    Stripes(img, eng, armor, 6);
+    // Main hull: a low, wide armoured body with a sloped glacis at the front.
+    Mask body(img.w, img.h);
+    MaskPoly(body, {{30, 78}, {62, 50}, {150, 46}, {190, 56}, {198, 74}, {198, 118}, {186, 132}, {40, 132}, {24, 116}});
+    PaintShaded(img, body, MakeRamp(hull), {-0.5f, -0.9f, 3, 0.35f, true, 0});
+    Seams(img, body, 16, 8);
+    // Sand armour skirts along the side.
+    Mask skirt(img.w, img.h);
+    for (int i = 0; i < 4; ++i) {
+        const float x = 52 + i * 34.f;
+        MaskPoly(skirt, {{x, 62}, {x + 30, 60}, {x + 28, 74}, {x - 2, 76}});
+    }
+    PaintShaded(img, skirt, MakeRamp(armor), {-0.5f, -0.9f, 2, 0.2f, true, 0});
+    // The dome on top that carries the ring port.
+    Mask dome(img.w, img.h);
+    MaskEllipse(dome, 110, 48, 34, 20);
+    MaskRect(dome, 76, 48, 144, 56, 0);
+    PaintShaded(img, dome, MakeRamp(Scale(hull, 1.1f)), {-0.5f, -0.9f, 2, 0.2f, true, 0});
+    GunPort(img, 100, 40, 7, metal, Rgb(150, 150, 255));
+    GunPort(img, 100, 80, 7, metal, Rgb(150, 150, 255));
+    // The laser cannon: a long barrel in a keel under the hull, the emitter at its front.
+    Mask keel(img.w, img.h);
+    MaskPoly(keel, {{96, 96}, {196, 94}, {196, 128}, {110, 120}});
+    PaintShaded(img, keel, MakeRamp(Scale(hull, 0.7f)), {-0.5f, -0.9f, 2, 0.2f, true, 0});
+    Tube(img, 85, 105, 180, 110, 9, metal, laser);
+    for (float x = 120; x < 190; x += 14) {
+        Mask coil(img.w, img.h);
+        MaskRect(coil, x, 94, x + 5, 116);
+        PaintShaded(img, coil, MakeRamp(Rgb(180, 120, 60)), {-0.5f, -0.9f, 1, 0.f, true, 0});
+    }
+    for (float cx : {60.f, 140.f}) Hatch(img, cx, 138, 16, 4, metal, Rgb(255, 200, 90));
+    Lights(img, body, 6, Rgb(255, 240, 160), 51);
+}
+
+// Bronze carrier (ZAK52, 260 x 200): a long box hull with a hangar mouth low in the bow and
+// flight decks above and below. Its three bolt tubes end at x 106 (raised at y 40, straight
+// at 80, lowered at 120); the forward spiral stream leaves from the port (70, 80) over the
+// hangar, the rear one from the tail pod (250, 40); the four-shot drop formation from the
+// raised tube and the small ports at (100, 150) and (140, 150).
 void Carrier(Image& img, Color hull, Color trim)
 {
     const float w = img.w, h = img.h;
-    for (float y : {0.22f, 0.5f, 0.78f}) Exhaust(img, w * 0.93f, h * y, w * 0.07f, h * 0.04f, Rgb(200, 120, 255));
+    const Ramp metal = MakeRamp(Rgb(120, 122, 130));
+    const Color bolt = Rgb(255, 110, 190);
+    for (float y : {0.5f, 0.78f}) Exhaust(img, w * 0.93f, h * y, w * 0.07f, h * 0.04f, Rgb(255, 170, 90));
     Mask m(img.w, img.h);
     MaskPoly(m, {{w * 0.15f, h * 0.1f}, {w * 0.9f, h * 0.1f}, {w * 0.95f, h * 0.9f}, {w * 0.15f, h * 0.9f}, {w * 0.05f, h * 0.62f}, {w * 0.05f, h * 0.38f}});
     PaintShaded(img, m, MakeRamp(hull), {-0.5f, -0.9f, 3, 0.35f, true, 0});
     Seams(img, m, 18, 10);
-    // Hangar mouth.
+    // Hangar mouth, low in the bow.
     Mask bay(img.w, img.h);
-    MaskRect(bay, w * 0.05f, h * 0.4f, w * 0.4f, h * 0.6f);
-    PaintFlat(img, bay, Rgb(40, 16, 50));
-    for (int x = int(w * 0.08f); x < int(w * 0.4f); x += 8) img.set(x, int(h * 0.5f), Rgb(255, 120, 200));
+    MaskRect(bay, w * 0.05f, h * 0.5f, w * 0.3f, h * 0.64f);
+    PaintFlat(img, bay, Rgb(36, 24, 18));
+    for (int x = int(w * 0.07f); x < int(w * 0.3f); x += 8) img.set(x, int(h * 0.57f), Rgb(255, 200, 120));
     Mask deck(img.w, img.h);
     MaskRect(deck, w * 0.3f, h * 0.02f, w * 0.8f, h * 0.16f);
     MaskRect(deck, w * 0.3f, h * 0.84f, w * 0.8f, h * 0.98f);
     PaintShaded(img, deck, MakeRamp(trim), {-0.5f, -0.9f, 2, 0.2f, true, 0});
-    Lights(img, m, 14, Rgb(255, 200, 255), 52);
-    for (int i = 0; i < 3; ++i) Turret(img, w * (0.45f + 0.16f * i), h * 0.28f, 7, MakeRamp(trim), 14);
-    for (int i = 0; i < 3; ++i) Turret(img, w * (0.45f + 0.16f * i), h * 0.72f, 7, MakeRamp(trim), 14);
+    Stripes(img, deck, Rgb(220, 200, 150), 8);
+    Lights(img, m, 12, Rgb(255, 230, 170), 52);
+    // Tail pod of the rear spiral stream.
+    Mask pod(img.w, img.h);
+    MaskCapsule(pod, w * 0.8f, 40, 250, 40, 9);
+    PaintShaded(img, pod, MakeRamp(trim), {-0.5f, -0.9f, 2, 0.2f, true, 0});
+    GunPort(img, 248, 40, 6, metal, bolt);
+    GunPort(img, 70, 80, 7, metal, bolt);
+    for (float x : {100.f, 140.f}) GunPort(img, x, 150, 4, metal, Rgb(255, 220, 120));
+    // The three bolt tubes on a mount across the bow.
+    Mask mount(img.w, img.h);
+    MaskRect(mount, 150, 30, 176, 130);
+    PaintShaded(img, mount, MakeRamp(trim), {-0.5f, -0.9f, 2, 0.2f, true, 0});
+    const float slope = SlopeDeg(3, 10);
+    Tube(img, 106, 40, 180 + slope, 66, 8, metal, bolt);
+    Tube(img, 106, 120, 180 - slope, 66, 8, metal, bolt);
+    Tube(img, 106, 80, 180, 60, 9, metal, bolt);
 }
 
+// Teal laser frigate (ZAK54, 200 x 150): a slim hull between two swept wings.
 void LaserFrigate(Image& img)
 {
     const float w = img.w, h = img.h;
@@ -409,32 +549,61 @@ void LaserFrigate(Image& img)
     MaskPoly(hull, MirrorY({{w * 0.15f, h * 0.4f}, {w * 0.4f, h * 0.28f}, {w * 0.9f, h * 0.3f}, {w * 0.96f, h * 0.4f}}, h * 0.5f));
     PaintShaded(img, hull, MakeRamp(Rgb(70, 160, 140)), {-0.5f, -0.9f, 3, 0.3f, true, 0});
     Seams(img, hull, 15, 10);
-    // The emitter: a long rail with a glowing lens at its mouth.
-    Mask rail(img.w, img.h);
-    MaskRect(rail, w * 0.02f, h * 0.44f, w * 0.3f, h * 0.56f);
-    PaintShaded(img, rail, MakeRamp(Rgb(150, 150, 160)), {-0.5f, -0.9f, 2, 0.f, true, 0});
-    Field f(img.w, img.h);
-    Blob(f, w * 0.05f, h * 0.5f, 8, 8, 1.f);
-    MapField(img, f, {{0.f, Rgb(30, 120, 90)}, {0.4f, Rgb(80, 255, 180)}, {0.9f, Rgb(230, 255, 240)}}, 0.3f, 4);
+    // Its two beams start at (100, 50) and (120, 105): an emitter under each.
+    const Ramp metal = MakeRamp(Rgb(150, 150, 160));
+    Tube(img, 100, 50, 180, 70, 7, metal, Rgb(80, 255, 160));
+    Tube(img, 120, 105, 180, 60, 7, metal, Rgb(80, 255, 160));
     Lights(img, hull, 6, Rgb(200, 255, 230), 54);
 }
 
-void Fortress(Image& img)
+// Steel triple battery (ZAK60, 240 x 180), the mid-boss craft: three launch tubes where the
+// three bolt streams come out, the straight one at (114, 80), the raised one at (138, 36) and
+// the lowered one at (138, 124), all fed from a slab-sided steel hull with orange warning
+// stripes, a long prow and a narrow canopy instead of any core.
+void Battery60(Image& img)
 {
-    const float w = img.w, h = img.h;
-    for (float y : {0.3f, 0.7f}) Exhaust(img, w * 0.92f, h * y, w * 0.08f, h * 0.05f, Rgb(255, 200, 90));
-    Mask m(img.w, img.h);
-    MaskPoly(m, {{w * 0.2f, h * 0.12f}, {w * 0.45f, h * 0.0f}, {w * 0.85f, h * 0.02f}, {w * 0.95f, h * 0.3f}, {w * 0.95f, h * 0.7f}, {w * 0.85f, h * 0.98f}, {w * 0.45f, h * 1.0f}, {w * 0.2f, h * 0.88f}, {w * 0.08f, h * 0.5f}});
-    PaintShaded(img, m, MakeRamp(Rgb(170, 130, 60)), {-0.5f, -0.9f, 4, 0.35f, true, 0});
-    Seams(img, m, 20, 10);
-    Mask armor(img.w, img.h);
-    MaskPoly(armor, {{w * 0.02f, h * 0.5f}, {w * 0.25f, h * 0.22f}, {w * 0.6f, h * 0.22f}, {w * 0.6f, h * 0.78f}, {w * 0.25f, h * 0.78f}});
-    PaintShaded(img, armor, MakeRamp(Rgb(200, 170, 90)), {-0.5f, -0.9f, 3, 0.3f, true, 0});
-    Lights(img, m, 10, Rgb(255, 250, 200), 60);
-    PaintSphere(img, w * 0.32f, h * 0.5f, h * 0.13f, h * 0.13f, MakeRamp(Rgb(255, 60, 60)));
-    Turret(img, w * 0.72f, h * 0.16f, 9, MakeRamp(Rgb(140, 100, 60)), 22, 200);
-    Turret(img, w * 0.72f, h * 0.84f, 9, MakeRamp(Rgb(140, 100, 60)), 22, 160);
-    Turret(img, w * 0.78f, h * 0.5f, 11, MakeRamp(Rgb(140, 100, 60)), 26);
+    const Color steel = Rgb(150, 156, 166), hazard = Rgb(240, 150, 40);
+    const Ramp gun = MakeRamp(Rgb(78, 80, 90));
+    const Color bolt = Rgb(255, 150, 60);
+    for (float y : {62.f, 98.f}) Exhaust(img, 226, y, 14, 7, Rgb(255, 190, 100));
+    // A long prow under the straight tube carries its launch rail; the lowered bolts pass
+    // beneath it.
+    Mask prow(img.w, img.h);
+    MaskPoly(prow, {{34, 98}, {58, 88}, {140, 86}, {156, 100}, {144, 116}, {72, 114}});
+    PaintShaded(img, prow, MakeRamp(Scale(steel, 0.85f)), {-0.5f, -0.9f, 2, 0.3f, true, 0});
+    Seams(img, prow, 14, 4);
+    Mask tip(img.w, img.h);
+    MaskRect(tip, 30, 84, 60, 120);
+    for (size_t k = 0; k < tip.m.size(); ++k) tip.m[k] = tip.m[k] && prow.m[k] ? 255 : 0;
+    Stripes(img, tip, hazard, 4);
+    Mask rail(img.w, img.h);
+    MaskPoly(rail, {{50, 86}, {60, 82}, {124, 82}, {124, 90}, {56, 90}});
+    PaintShaded(img, rail, gun, {-0.5f, -0.9f, 1, 0.1f, true, 0});
+    for (int x = 66; x < 120; x += 10) img.set(x, 86, Rgb(255, 190, 110));
+    // The gun arms that carry the raised and lowered tubes back into the hull.
+    Mask arm(img.w, img.h);
+    MaskPoly(arm, {{168, 30}, {202, 2}, {232, 2}, {234, 48}});
+    MaskPoly(arm, {{168, 150}, {202, 178}, {232, 178}, {234, 132}});
+    PaintShaded(img, arm, MakeRamp(Scale(steel, 0.9f)), {-0.5f, -0.9f, 2, 0.25f, true, 0});
+    Stripes(img, arm, hazard, 7);
+    // The hull: long and slab-sided, a blunt bow behind the straight tube.
+    Mask body(img.w, img.h);
+    MaskPoly(body, {{126, 60}, {146, 24}, {204, 16}, {230, 34}, {238, 58}, {238, 102}, {230, 126}, {204, 144}, {146, 136}, {126, 100}});
+    PaintShaded(img, body, MakeRamp(steel), {-0.5f, -0.9f, 3, 0.35f, true, 0});
+    Seams(img, body, 15, 6);
+    Lights(img, body, 5, Rgb(255, 230, 150), 60);
+    Mask band(img.w, img.h);
+    MaskRect(band, 206, 16, 218, 144);
+    for (size_t k = 0; k < band.m.size(); ++k) band.m[k] = band.m[k] && body.m[k] ? 255 : 0;
+    Stripes(img, band, hazard, 5);
+    Mask glass(img.w, img.h);
+    MaskPoly(glass, {{150, 30}, {164, 22}, {196, 20}, {190, 28}});
+    PaintShaded(img, glass, MakeRamp(Rgb(140, 220, 240)), {-0.5f, -0.9f, 1, 0.1f, true, 0});
+    // The three launch tubes: the raised and lowered bolts climb and dive about 22 degrees.
+    const float slope = SlopeDeg(2, 5);
+    Tube(img, 138, 36, 180 + slope, 66, 10, gun, bolt);
+    Tube(img, 138, 124, 180 - slope, 66, 10, gun, bolt);
+    Tube(img, 114, 80, 180, 56, 11, gun, bolt);
 }
 
 void TurretPart(Image& img, Color c, int kind)
@@ -464,11 +633,11 @@ bool PaintEnemy(std::string_view stem, Image& img)
     else if (stem == "Z2BODY") SpinnerSheet(img, 50, 30, Rgb(220, 90, 60), Rgb(230, 200, 120), 4);
     else if (stem == "Z3BODY") SpinnerSheet(img, 50, 30, Rgb(80, 190, 90), Rgb(190, 230, 170), 2);
     else if (stem == "Z4BODY") SpinnerSheet(img, 50, 30, Rgb(200, 80, 200), Rgb(240, 200, 240), 5);
-    else if (stem == "ZAK50") Cruiser(img, img.w, img.h, Rgb(130, 140, 160), Rgb(90, 100, 130), 50, 3);
-    else if (stem == "ZAK51") Zak51(img);
-    else if (stem == "ZAK52") Carrier(img, Rgb(110, 70, 140), Rgb(80, 50, 110));
+    else if (stem == "ZAK50") Bomber50(img);
+    else if (stem == "ZAK51") Lancer51(img);
+    else if (stem == "ZAK52") Carrier(img, Rgb(172, 116, 74), Rgb(74, 78, 90));
     else if (stem == "ZAK54") LaserFrigate(img);
-    else if (stem == "ZAK60") Fortress(img);
+    else if (stem == "ZAK60") Battery60(img);
     else if (stem == "ZAK53_1") TurretPart(img, Rgb(180, 80, 70), 0);
     else if (stem == "ZAK53_2") TurretPart(img, Rgb(80, 120, 190), 1);
     else if (stem == "ZAK53_3") TurretPart(img, Rgb(180, 160, 70), 2);

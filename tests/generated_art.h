@@ -3,9 +3,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "library/kzDraw.h"
 #include "platform/pfAutomation.h"
@@ -46,4 +50,24 @@ inline void SaveBackBuffer(const std::string& folder, const std::string& name)
 {
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(pf::writeBmp24(kzDraw::BackBuffer, folder + "/" + name));
+}
+
+// Which pixels of a generated picture are drawn (not the colour key), read straight from its file.
+struct InkPicture {
+    int w = 0, h = 0;
+    std::vector<bool> ink;
+    bool at(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && ink[std::size_t(y) * w + x]; }
+};
+
+inline InkPicture LoadInk(const std::string& stem)
+{
+    std::ifstream in(std::filesystem::path(GAME_DIR) / "IMAGE" / (stem + ".BMP"), std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    InkPicture p;
+    const auto colors = pf::decodeBmpColors(bytes);
+    if (!colors) return p;
+    p.w = colors->width;
+    p.h = colors->height;
+    for (const pf::Rgb c : colors->pixels) p.ink.push_back((c & 0xFFFFFFu) != 0);
+    return p;
 }

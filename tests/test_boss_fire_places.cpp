@@ -1,9 +1,6 @@
 // Every shot a boss launches leaves from its drawing: each stage's attack windows are run
 // through a whole counter cycle on the real pools, and wherever a boss shot comes into play the
 // generated boss picture holds a part (a barrel, a port, a bay) under the shot's first picture.
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,25 +11,6 @@
 #include "generated_art.h"
 
 namespace {
-
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<bool> ink;
-    bool at(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && ink[std::size_t(y) * w + x]; }
-};
-
-Picture Load(const std::string& stem)
-{
-    std::ifstream in(std::filesystem::path(GAME_DIR) / "IMAGE" / (stem + ".BMP"), std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    Picture p;
-    const auto colors = pf::decodeBmpColors(bytes);
-    if (!colors) return p;
-    p.w = colors->width;
-    p.h = colors->height;
-    for (const pf::Rgb c : colors->pixels) p.ink.push_back((c & 0xFFFFFFu) != 0);
-    return p;
-}
 
 class BossFirePlaces : public BossStage {};
 
@@ -55,7 +33,7 @@ TEST_F(BossFirePlaces, EveryShotLeavesFromThePictureOfItsBoss)
     for (const BuildSettings* build : {&WindowedSettings, &ClassicSettings})
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.stem) + (build == &ClassicSettings ? " (earlier build)" : ""));
-        const Picture picture = Load(c.stem);
+        const InkPicture picture = LoadInk(c.stem);
         ASSERT_GT(picture.w, 0);
         SelectBuild(*build);
         Restart();
