@@ -906,10 +906,11 @@ TEST(StartScene, TheProgramEntersTheSceneAsANewGame)
         int scene;
         int energy;
         int courseEnd;
+        double shipY;  // the keyboard-mode start: the ship is on the field, not parked
     };
-    for (const Case& c : {Case{SHOOTER_EXE, Scene::Stage3, 999, 3}, Case{SHOOTER_FULL_EXE, Scene::Stage2, 999, 3},
-                          Case{SHOOTER_EXE, Scene::Ending, 999, 3}, Case{SHOOTER_CLASSIC_EXE, Scene::Stage4, 777, 0},
-                          Case{SHOOTER_CLASSIC_EXE, Scene::Stage8, 777, 0}}) {
+    for (const Case& c : {Case{SHOOTER_EXE, Scene::Stage3, 999, 3, 210}, Case{SHOOTER_FULL_EXE, Scene::Stage2, 999, 3, 240},
+                          Case{SHOOTER_EXE, Scene::Ending, 999, 3, 210}, Case{SHOOTER_CLASSIC_EXE, Scene::Stage4, 777, 0, 210},
+                          Case{SHOOTER_CLASSIC_EXE, Scene::Stage8, 777, 0, 210}}) {
         SCOPED_TRACE(std::string(c.exe) + " " + std::to_string(c.scene));
         const fs::path trace = dir / "trace.tsv";
         ASSERT_EQ(program_run::RunProgram(c.exe, dir,
@@ -925,6 +926,8 @@ TEST(StartScene, TheProgramEntersTheSceneAsANewGame)
         EXPECT_EQ(int(t.At(0, "bombs")), 5);
         EXPECT_EQ(int(t.At(0, "score")), 0);
         EXPECT_EQ(int(t.At(0, "course_end")), c.courseEnd);
+        EXPECT_EQ(t.At(0, "player_x"), 60.0);
+        EXPECT_EQ(t.At(0, "player_y"), c.shipY);
     }
     fs::remove_all(dir);
 }

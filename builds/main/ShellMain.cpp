@@ -24,9 +24,13 @@ void ShellBuild::OnKey(int key)
 // The main builds keep nothing between runs.
 void ShellBuild::OnClose() {}
 
-// A new game on the longest course, as F3 of the level select starts one.
+// A new game on the longest course, as F3 of the level select starts one. The title's
+// control mode first (keyboard): the new-game reset places the ship by it, and the ship
+// is drawn only in one of the two modes.
 void ShellBuild::NewGame()
 {
+    KeyboardMode = 1;
+    MouseMode = 0;
     Game::StartOver();
     CourseEndStage1 = 0;
     CourseEndStage2 = 0;
