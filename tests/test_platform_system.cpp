@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/pfAutomation.h"
 #include "platform/pfInternal.h"
@@ -180,18 +181,27 @@ protected:
         fs::create_directories(locks);
         setenv("SHOOTER_LOCK_DIR", locks.c_str(), 1);
         setRunConfig(RunConfig{});  // a real run, not headless
+        // A file left by an older run whose process had this pid is not ours to judge.
+        for (const fs::path& shared : sharedLockFiles()) staleBefore.push_back(fs::exists(shared));
     }
     void TearDown() override
     {
         releaseInstance();
         unsetenv("SHOOTER_LOCK_DIR");
         fs::remove_all(locks);
+        const std::vector<fs::path> shared = sharedLockFiles();
+        for (size_t i = 0; i < shared.size(); ++i)
+            if (!staleBefore[i]) {
+                EXPECT_FALSE(fs::exists(shared[i])) << shared[i];
+            }
+    }
+    std::vector<fs::path> sharedLockFiles() const
+    {
         const std::string key = detail::instanceKey(name);
         const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        for (const char* shared : {"/tmp", runtime ? runtime : "/tmp"}) {
-            EXPECT_FALSE(fs::exists(fs::path(shared) / (key + ".lock"))) << shared;
-        }
+        return {fs::path("/tmp") / (key + ".lock"), fs::path(runtime ? runtime : "/tmp") / (key + ".lock")};
     }
+    std::vector<bool> staleBefore;
     std::string name = "VARKANDOR STRIKE test " + std::to_string(getpid()) + ":KzMutex";
     fs::path locks = fs::path(testing::TempDir()) / ("instance-locks-" + std::to_string(getpid()));
 };
