@@ -14,17 +14,13 @@
 #include "library/kzDraw.h"
 #include "library/kzGlobals.h"
 #include "library/kzSystemInternal.h"
-#include "headless_layer.h"
+#include "headless_game.h"
 
 class BossStage : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UseHeadlessLayer(11);
-        SelectBuild(WindowedSettings);
-        Shell::ResetAppState();
-        kzSystem::detail::ResetForTest();
-        ASSERT_EQ(kzDraw::Screen(800, 480, 2), 1);
+        ASSERT_EQ(StartHeadlessGame(11), 1);
         // Handles of their own, so the blits of each picture can be told apart (no picture
         // is loaded: the blits are only watched).
         int slot = 400;

@@ -25,7 +25,7 @@
 #include "platform/pfWindow.h"
 #include "platform/pfSystem.h"
 #include "platform/pfTypes.h"
-#include "headless_layer.h"
+#include "headless_game.h"
 
 namespace fs = std::filesystem;
 
@@ -38,11 +38,7 @@ class Ending : public ::testing::Test {
 protected:
     void Open(const BuildSettings& build, bool realPictures = false)
     {
-        UseHeadlessLayer(3);
-        SelectBuild(build);
-        Shell::ResetAppState();
-        kzSystem::detail::ResetForTest();
-        ASSERT_EQ(kzDraw::Screen(build.screenWidth, build.screenHeight, 2), 1);
+        ASSERT_EQ(StartHeadlessGame(3, build), 1);
         kzDraw::SetClip(build.clipLeft, build.clipTop, build.clipRight, build.clipBottom);
         if (realPictures) LoadPictures();
         else MarkPictures();

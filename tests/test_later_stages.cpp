@@ -38,7 +38,7 @@
 #include "player/Score.h"
 #include "blit_log.h"
 #include "blit_log.h"
-#include "headless_layer.h"
+#include "headless_game.h"
 #include "program_run.h"
 
 namespace {
@@ -61,11 +61,7 @@ class LaterStages : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UseHeadlessLayer(5);
-        SelectBuild(WindowedSettings);
-        Shell::ResetAppState();
-        kzSystem::detail::ResetForTest();
-        ASSERT_EQ(kzDraw::Screen(800, 480, 2), 1);
+        ASSERT_EQ(StartHeadlessGame(5), 1);
         TransitionLevel = TransitionStep = TransitionKind = 0;
         GameOverClock = 0.0f;
     }

@@ -24,7 +24,7 @@
 #include "player/Player.h"
 #include "player/PlayerShot.h"
 #include "stages/StageFrame.h"
-#include "headless_layer.h"
+#include "headless_game.h"
 
 namespace {
 
@@ -32,11 +32,7 @@ class StageRun : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UseHeadlessLayer(7);
-        SelectBuild(WindowedSettings);
-        Shell::ResetAppState();
-        kzSystem::detail::ResetForTest();
-        ASSERT_EQ(kzDraw::Screen(800, 480, 2), 1);
+        ASSERT_EQ(StartHeadlessGame(7), 1);
         // Keyboard control chosen first, as on the level select: the new-game reset places
         // the ship by it.
         KeyboardMode = 1;

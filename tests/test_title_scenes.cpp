@@ -16,7 +16,7 @@
 #include "platform/pfAutomation.h"
 #include "platform/pfDisplay.h"
 #include "platform/pfTypes.h"
-#include "headless_layer.h"
+#include "headless_game.h"
 
 namespace {
 
@@ -24,11 +24,7 @@ class Menus : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UseHeadlessLayer(5);
-        SelectBuild(WindowedSettings);
-        Shell::ResetAppState();
-        kzSystem::detail::ResetForTest();
-        ASSERT_EQ(kzDraw::Screen(800, 480, 2), 1);
+        ASSERT_EQ(StartHeadlessGame(5), 1);
         // A plain white title picture, so a black frame is told apart from a drawn one.
         ImgTITLEC = kzDraw::CreateObject(640, 480, 1);
         pf::PixelView view;
