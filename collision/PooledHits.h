@@ -4,12 +4,10 @@
 #pragma once
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
 #include "collision/ShotTargets.h"
-#include "app/GameValues.h"
 #include "player/Score.h"
 
 namespace ShotCollision {
@@ -31,13 +29,6 @@ constexpr unsigned Arrays(std::initializer_list<int> arrays)
     return bits;
 }
 
-// The direct award: the points alone, capped at 999,999,999, raising the high score.
-inline void DirectAward(int points)
-{
-    const int64_t sum = std::min<int64_t>(int64_t(Score) + points, ScoreCap);
-    Score = int(sum);
-    if (Score > HighScore) HighScore = Score;
-}
 // The arrays of this column pass the kind by.
 inline constexpr HitCell NotTested{{0, -1, 0, -1}, 0, false};
 
@@ -73,7 +64,7 @@ void TestPooled(const PassShot& shot)
         if (Row.spendingArrays >> shot.array & 1u) shot.UseUp();
         Hit(i);
         if (cell.direct)
-            DirectAward(cell.award);
+            AddPoints(cell.award);
         else
             AddScore(cell.award);
     }
