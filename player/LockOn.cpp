@@ -3,7 +3,6 @@
 // sideways at launch and draw a bent bolt, the 5-slot and boss families fly straight.
 #include "player/LockOn.h"
 
-#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -220,19 +219,12 @@ struct Family {
 
 bool OnField(const LockMarker& m, int xLimit) { return 0 < m.x && m.x < xLimit && 0 < m.y && m.y < 480; }
 
-void Park(LockLaser& l)
-{
-    l.active = 0;
-    l.x = -500.0f;
-    l.y = Build().parkY;
-}
-
 void DrawFamily(const Family& f)
 {
+    if (!f.drawn) return;
     const std::span<LockLaser> lasers = f.lasers();
     const std::span<LockMarker> targets = f.targets();
     for (std::size_t i = 0; i < lasers.size(); ++i) {
-        if (!f.drawn) continue;
         const LockLaser& l = lasers[i];
         if (l.active == 0) continue;
         const int plus = GameRandom::Below(5), minus = GameRandom::Below(5);
@@ -268,12 +260,6 @@ void FireFamily(const Family& f)
     }
 }
 
-void Advance(LockLaser& l)
-{
-    l.y = float(l.y + std::sin(double(l.angle)) * l.speed * FrameTime);
-    l.x = float(l.x + std::cos(double(l.angle)) * l.speed * FrameTime);
-}
-
 void MoveFamily(const Family& f)
 {
     const std::span<LockLaser> lasers = f.lasers();
@@ -298,19 +284,19 @@ void MoveFamily(const Family& f)
             l.dx = float(t.x + 20) - l.x;
             l.dy = float(t.y + 20) - l.y;
             l.angle = float(EnemyShared::AimAngle(l.dx, l.dy));
-            Advance(l);
+            EnemyShared::MoveAlong(l);
         } else if (l.active != 0) {
-            Advance(l);
+            EnemyShared::MoveAlong(l);
         }
         if (l.x + 20.0f < 100.0f || l.x > float(f.xLimit) || l.y + 20.0f < 0.0f || l.y > 480.0f ||
             BombRunning == 1)
-            Park(l);
+            EnemyShared::Park(l);
         if (l.active == 0) continue;
         const float ox = l.x - float(t.x), oy = l.y - float(t.y);
         if (ox < 10.0f || ox > 30.0f || oy < float(f.hitTop) || oy > 30.0f) continue;
         // Only a target with a member behind it takes the hit.
         if (int(i) >= f.reach) continue;
-        Park(l);
+        EnemyShared::Park(l);
         EnemyShared::ClearMarker(t);
         if (f.bossHit) {
             CraftDamage::Apply(CraftDamage::Boss(300, f.rate), f.bossHitPoints, f.bossHit);
@@ -378,11 +364,13 @@ const Family& FamilyNamed(std::string_view name)
 }  // namespace
 
 // clang-format off
+// The row is looked up by name once, not on every frame's call.
 #define LOCK_LASER_ROUTINES(Family, Targets)                                  \
     namespace Family {                                                        \
-    void Draw(int) { DrawFamily(FamilyNamed(#Family)); }                      \
-    void Fire(int) { FireFamily(FamilyNamed(#Family)); }                      \
-    void Move(int) { MoveFamily(FamilyNamed(#Family)); }                      \
+    const auto& Row() { static const auto& row = FamilyNamed(#Family); return row; } \
+    void Draw(int) { DrawFamily(Row()); }                                     \
+    void Fire(int) { FireFamily(Row()); }                                     \
+    void Move(int) { MoveFamily(Row()); }                                     \
     void Lock(int slot) { Targets; }                                          \
     }
 LOCK_LASER_ROUTINES(LockLaserK02, LockMarkerOf(EnemyK02::Markers, slot))
@@ -431,7 +419,7 @@ void ResetPointsAndLasers()
     // The launch drift clock is left as it stands.
     for (const Family& f : Families) {
         for (LockLaser& l : f.lasers()) {
-            Park(l);
+            EnemyShared::Park(l);
             l.dx = l.dy = l.dx0 = l.dy0 = l.speed = 0.0f;
             l.angle = IdleAngle;
         }
