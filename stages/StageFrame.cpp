@@ -49,14 +49,15 @@ void CallAll(const std::array<Call, 4>& calls)
         if (c != nullptr) c();
 }
 
-// The windows of a craft's counter, both bounds included; the first ends per craft.
-bool InCraftWindow(int n, int firstEnd)
+// The windows of a craft's counter, both bounds included; the first ends per craft, and a
+// craft uses the first `laterCount` of the later ones.
+bool InCraftWindow(int n, int firstEnd, int laterCount)
 {
     constexpr std::array<std::array<int, 2>, 7> later{
         {{100, 110}, {250, 270}, {320, 350}, {500, 550}, {650, 700}, {900, 1000}, {1200, 1400}}};
     if (n >= 10 && n <= firstEnd) return true;
-    for (const auto& w : later)
-        if (n >= w[0] && n <= w[1]) return true;
+    for (int i = 0; i < laterCount && i < int(later.size()); ++i)
+        if (n >= later[std::size_t(i)][0] && n <= later[std::size_t(i)][1]) return true;
     return false;
 }
 
@@ -71,8 +72,8 @@ void RunCounterBlock(const CraftBlock& b)
     if (!(craft.hitPoints > 20.0f && craft.hitPoints < 250.0f)) return;
     int& counter = craft.counters[1];
     ++counter;
-    if (InCraftWindow(counter, b.firstWindowEnd)) b.tick();
-    if (counter > 1400) counter = 9;
+    if (InCraftWindow(counter, b.firstWindowEnd, b.laterWindows)) b.tick();
+    if (counter > b.wrapAbove) counter = 9;
 }
 
 void Scroll(const Script& s)

@@ -40,12 +40,15 @@ enum class Axis { Scroll, Scroll2 };
 enum class When { Always, Mode1, NotMode1, LevelNot1, Level2, Level2OrMode1, MainBuilds };
 
 // The large craft's counter block: while the craft has lost 30 of its hit points and still
-// has more than 20, its window counter runs and the bolt spawner fires in the windows.
+// has more than 20, its window counter runs and the bolt spawner fires in the windows
+// (the earlier build's stage 3 CraftL5 uses only the first three and wraps at 300).
 struct CraftBlock {
     CraftSlot* craft;
     int firstWindowEnd;  // the first window is [10, firstWindowEnd]
     Call tick;
     bool gatesScroll;    // stage 1's CraftL5: its explosion ends the first part
+    int laterWindows = 7;   // how many of the later windows (from [100, 110]) it uses
+    int wrapAbove = 1400;   // past this the counter goes back to 9
 };
 
 // One step of an object or shot list: calls always made, calls of an open spawn window on a

@@ -13,16 +13,9 @@ namespace {
 
 using namespace Stage;
 
-// CraftL5's counter block: its bolt volley in three short windows, the counter back to 9 at 300.
-void CraftL5Block()
-{
-    CraftSlot& craft = CraftL5::Record;
-    if (craft.exploding != 0 || !(craft.hitPoints > 20.0f && craft.hitPoints < 250.0f)) return;
-    int& n = craft.counters[1];
-    ++n;
-    if ((n >= 10 && n <= 20) || (n >= 100 && n <= 110) || (n >= 250 && n <= 270)) CraftL5TriBolt1::Tick();
-    if (n >= 300) n = 9;
-}
+// CraftL5's counter block: its bolt volley in the first three windows, the counter back to 9
+// at 300.
+const CraftBlock CraftL5Block{&CraftL5::Record, 20, C<&CraftL5TriBolt1::Tick>, false, 2, 299};
 const CraftBlock CraftB1Block{&CraftB1::Record, 20, C<&CraftB1TriBolt1::Tick>, false};
 const CraftBlock CraftB3Block{&CraftB3::Record, 90, C<&CraftB3TriBolt1::Tick>, false};
 
@@ -76,7 +69,7 @@ constexpr auto Objects = Join(std::array{
     Open(1460, 1620, C<&EnemyK06::Spawn>, C<&EnemyK06Shot1::Fire>),
     Open(1065, 1120, C<&CraftL5::Spawn>),
     Open(1750, 11100, &BlowUpCraft),
-    Do(&CraftL5Block),
+    Counter(CraftL5Block),
     Open(800, 1000, C<&CraftL6::Spawn>),
     Open(1590, 1800, C<&CraftL6::Spawn>),
     Open(820, 1050, C<&CraftL7::Spawn>),
