@@ -32,6 +32,25 @@ inline void WriteText(const fs::path& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// A fresh folder of the system's temporary one made the working folder, for code that keeps
+// its files there (score.dat); Leave() goes back and removes it.
+struct WorkFolder {
+    fs::path dir, before;
+    void Enter(const std::string& name)
+    {
+        dir = fs::temp_directory_path() / name;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        before = fs::current_path();
+        fs::current_path(dir);
+    }
+    void Leave()
+    {
+        fs::current_path(before);
+        fs::remove_all(dir);
+    }
+};
+
 // Starts `exe` with SHOOTER_HEADLESS=1 plus `vars` (no other SHOOTER_ variable of ours
 // leaks in); standard output and error go to files in `dir`. -1 when it did not start.
 inline pid_t StartProgram(const char* exe, const fs::path& dir, const std::map<std::string, std::string>& vars)

@@ -20,19 +20,11 @@ class ScoreFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("shooter-score-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        before = fs::current_path();
-        fs::current_path(dir);
+        work.Enter("shooter-score-" + std::to_string(getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
-    void TearDown() override
-    {
-        fs::current_path(before);
-        fs::remove_all(dir);
-    }
-    fs::path dir, before;
+    void TearDown() override { work.Leave(); }
+    program_run::WorkFolder work;
 };
 
 TEST_F(ScoreFile, RoundTripIsTheDigitsAndZeroBytesTo255)
@@ -97,9 +89,9 @@ TEST_F(ScoreFile, AnInterruptedSaveLeavesThePreviousFile)
 TEST_F(ScoreFile, ClosingTheWindowSavesTheHighScore)
 {
     // The program's window is closed after 40 passes on its title.
-    const int code = program_run::RunProgram(SHOOTER_CLASSIC_EXE, dir, {{"SHOOTER_FRAMES", "40"}});
-    ASSERT_EQ(code, 0) << program_run::ReadAll(dir / "stderr.txt");
-    const std::string bytes = program_run::ReadAll(dir / "score.dat");
+    const int code = program_run::RunProgram(SHOOTER_CLASSIC_EXE, work.dir, {{"SHOOTER_FRAMES", "40"}});
+    ASSERT_EQ(code, 0) << program_run::ReadAll(work.dir / "stderr.txt");
+    const std::string bytes = program_run::ReadAll(work.dir / "score.dat");
     ASSERT_EQ(bytes.size(), 255u);
     EXPECT_EQ(bytes.substr(0, 4), std::string("500\0", 4));
 }

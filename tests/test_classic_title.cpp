@@ -32,21 +32,16 @@ protected:
         // The ship picture is looked up in the program's folder.
         fs::copy_file(fs::path(CLASSIC_DIR) / "MYME1.BMP", fs::path(kzSystem::GetExeDir()) / "MYME1.BMP",
                       fs::copy_options::overwrite_existing);
-        dir = fs::temp_directory_path() / ("shooter-classic-title-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        before = fs::current_path();
-        fs::current_path(dir);
+        work.Enter("shooter-classic-title-" + std::to_string(getpid()));
     }
     void TearDown() override
     {
-        fs::current_path(before);
-        fs::remove_all(dir);
+        work.Leave();
         TransitionLevel = TransitionStep = 0;
         KzDisplay::TearDown();
         SelectBuild(WindowedSettings);
     }
-    fs::path dir, before;
+    program_run::WorkFolder work;
 };
 
 TEST_F(ClassicTitleScene, EnterStartsStageOneWithTheStoredHighScoreAndOneShipSlot)
