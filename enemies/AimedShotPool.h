@@ -8,7 +8,6 @@
 
 #include "app/GameRandom.h"
 #include "enemies/EnemyShared.h"
-#include "kzDraw.h"
 
 namespace AimedShotPool {
 
@@ -83,12 +82,7 @@ void Move(std::array<AimedShot, N>& shots, const Pool& p)
 template <std::size_t N>
 void Draw(std::array<AimedShot, N>& shots, const Pool& p)
 {
-    for (AimedShot& s : shots) {
-        if (s.active == 0 && !p.drawsEvery) continue;
-        const int left = p.cells > 0 ? p.size * s.frame : 0;
-        kzDraw::BltClip(int(s.x), int(s.y), *p.image, left, 0, left + p.size, p.size);
-        if (p.cells > 0) s.frame = EnemyShared::NextCell(s.frame, p.cells);
-    }
+    EnemyShared::DrawShots(shots, *p.image, p.size, p.cells, p.drawsEvery);
 }
 
 }  // namespace AimedShotPool

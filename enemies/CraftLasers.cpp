@@ -129,10 +129,7 @@ void FormationFire(const FormationKind& k)
 
 void FormationDraw(const FormationKind& k)
 {
-    for (LineShot& s : k.slots) {
-        kzDraw::BltClip(int(s.x), int(s.y), *k.picture, 20 * s.frame, 0, 20 * s.frame + 20, 20);
-        s.frame = EnemyShared::NextCell(s.frame, k.cells);
-    }
+    EnemyShared::DrawShots(k.slots, *k.picture, 20, k.cells, true);
 }
 
 void FormationMove(const FormationKind& k)

@@ -159,10 +159,7 @@ void FanMove(std::array<FanBurstShot, 25>& shots)
 
 void FanDraw(std::array<FanBurstShot, 25>& shots)
 {
-    for (FanBurstShot& s : shots) {
-        kzDraw::BltClip(int(s.x), int(s.y), ImgVAL1, 16 * s.frame, 0, 16 * s.frame + 16, 16);
-        s.frame = EnemyShared::NextCell(s.frame, 16);
-    }
+    EnemyShared::DrawShots(shots, ImgVAL1, 16, 16, true);
 }
 
 }  // namespace

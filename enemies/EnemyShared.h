@@ -1,6 +1,6 @@
 // What every enemy kind and shot pool shares: the hit, the explosion cycle, parking, the
-// same-index launch, the aim rule, a shot's retire test and its touch of the ship, and the
-// lock markers. The kinds give only their numbers.
+// same-index launch, the aim rule, a shot's retire test, its touch of the ship and its draw,
+// and the lock markers. The kinds give only their numbers.
 #pragma once
 #include <array>
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "BuildSettings.h"
 #include "app/GameValues.h"
 #include "enemies/EnemyRecords.h"
+#include "kzDraw.h"
 #include "kzGlobals.h"
 
 namespace EnemyShared {
@@ -177,6 +178,20 @@ void RetireAndTouch(Shot& s, bool beyond, bool bombRule, const ContactBox& box)
 // Next cell of a looping animation. Wrapped with >=: a random reset phase of 0 to 9 can start
 // an animation of fewer cells past its last one.
 inline int NextCell(int frame, int cells) { return frame + 1 >= cells ? 0 : frame + 1; }
+
+// Draws a pool of shots, pictures `side` pixels square from the strip `image`, stepping
+// through `cells` cells where it has them (0: a still picture); parked slots are drawn too
+// where `drawsEvery` is set (they lie outside the clip).
+template <class Shots>
+void DrawShots(Shots& shots, int image, int side, int cells, bool drawsEvery)
+{
+    for (auto& s : shots) {
+        if (s.active == 0 && !drawsEvery) continue;
+        const int left = cells > 0 ? side * s.frame : 0;
+        kzDraw::BltClip(int(s.x), int(s.y), image, left, 0, left + side, side);
+        if (cells > 0) s.frame = NextCell(s.frame, cells);
+    }
+}
 
 // A lock marker released: not locked, idle at (-500, 500).
 void ClearMarker(LockMarker& m);

@@ -168,10 +168,7 @@ void VolleyMove(const VolleyKind& k)
 
 void VolleyDraw(const VolleyKind& k)
 {
-    for (AimedShot& s : k.slots) {
-        kzDraw::BltClip(int(s.x), int(s.y), *k.picture, 16 * s.frame, 0, 16 * s.frame + 16, 16);
-        s.frame = EnemyShared::NextCell(s.frame, k.cells);
-    }
+    EnemyShared::DrawShots(k.slots, *k.picture, 16, k.cells, true);
 }
 
 // ---- Twin drops -------------------------------------------------------------------------

@@ -9,7 +9,6 @@
 
 #include "app/GameRandom.h"
 #include "enemies/EnemyShared.h"
-#include "kzDraw.h"
 
 namespace LineShotPool {
 
@@ -81,12 +80,7 @@ void Move(std::array<LineShot, N>& shots, const Pool& p)
 template <std::size_t N>
 void Draw(std::array<LineShot, N>& shots, const Pool& p)
 {
-    for (LineShot& s : shots) {
-        if (s.active == 0 && !p.drawsEvery) continue;
-        const int left = p.cells > 0 ? p.side * s.frame : 0;
-        kzDraw::BltClip(int(s.x), int(s.y), *p.image, left, 0, left + p.side, p.side);
-        if (p.cells > 0) s.frame = EnemyShared::NextCell(s.frame, p.cells);
-    }
+    EnemyShared::DrawShots(shots, *p.image, p.side, p.cells, p.drawsEvery);
 }
 
 }  // namespace LineShotPool
