@@ -1,7 +1,5 @@
 #include "stages/Bosses.h"
 
-#include <climits>
-
 #include "BuildSettings.h"
 #include "app/Assets.h"
 #include "app/CommonObjects.h"
@@ -315,15 +313,6 @@ void Draw(const Row& row)
     Defeat(row);
 }
 
-void PayBonus(int64_t bonus)
-{
-    int64_t sum = int64_t(Score) + bonus;
-    if (sum > ScoreCap) sum = ScoreCap;
-    if (sum < INT_MIN) sum = INT_MIN;
-    Score = int(sum);
-    if (Score > HighScore) HighScore = Score;
-}
-
 void Defeat(const Row& row)
 {
     BossState& b = StateOf(row);
@@ -338,7 +327,7 @@ void Defeat(const Row& row)
         kzSound::Play(SndBOM, -1);
     }
     b.defeatClock += 10.0f * FrameTime;
-    if (b.defeatClock > 20.0f && b.defeatClock < 60.0f) PayBonus(int64_t(Energy) * row.bonus);
+    if (b.defeatClock > 20.0f && b.defeatClock < 60.0f) AddPoints(int64_t(Energy) * row.bonus);  // the score's own capped add
     if (b.defeatClock > 50.0f && b.defeatClock < 60.0f) kzMidi::Stop();
     if (b.defeatClock > (earlier ? e.endAbove : 70.0f)) {
         // The resets restore the boss too, so later calls of this frame do nothing.

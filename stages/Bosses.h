@@ -95,10 +95,6 @@ void Move(const Row& row);
 void Draw(const Row& row);
 void Defeat(const Row& row);
 
-// The defeat bonus: added in 64 bits, the score stopped at 999,999,999 and the high score
-// raised with it.
-void PayBonus(int64_t bonus);
-
 }  // namespace Bosses
 
 namespace Boss1 {
