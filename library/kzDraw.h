@@ -82,6 +82,8 @@ inline constexpr int MaxImageSlots = 1024;
 inline constexpr int FirstFreeSlot = 4;  // 0..3 are the internal objects
 extern std::array<ImageObject, MaxImageSlots> kzDrawObject;
 int ImageSlotCount();  // 500 in the main builds, 1024 in the earlier build
+// The table's size for the program; its build sets it at start-up (500 until then).
+void SetImageSlotCount(int slots);
 // The slot's surface, or null for a slot outside the table or without a surface.
 pf::Surface* SlotSurface(int slot);
 

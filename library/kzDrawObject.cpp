@@ -1,7 +1,6 @@
 // The image object table: loading, creating, keying, releasing and restoring pictures.
 #include <algorithm>
 
-#include "builds/BuildSettings.h"
 #include "kzDraw.h"
 #include "kzDrawInternal.h"
 #include "kzGlobals.h"
@@ -15,6 +14,7 @@ std::array<ImageObject, MaxImageSlots> kzDrawObject{};
 
 namespace {
 constexpr size_t MaxNameLength = 30;
+int slotCount = 500;
 int loadColorKey = 0;
 bool topLeftMode = false;
 
@@ -74,7 +74,8 @@ bool loadInto(ImageObject& object, std::string_view name)
 
 int detail::RuleColorKey() { return topLeftMode ? -1 : loadColorKey; }
 
-int ImageSlotCount() { return std::clamp(Build().imageSlots, FirstFreeSlot, MaxImageSlots); }
+int ImageSlotCount() { return slotCount; }
+void SetImageSlotCount(int slots) { slotCount = std::clamp(slots, FirstFreeSlot, MaxImageSlots); }
 
 pf::Surface* SlotSurface(int slot) { return inTable(slot) ? kzDrawObject[slot].surface : nullptr; }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "builds/BuildSettings.h"
 #include "kzGlobals.h"
 #include "kzSystem.h"
 #include "kzSystemInternal.h"
@@ -16,6 +15,7 @@ JoystickState State[Joysticks];
 namespace {
 
 int restX[Joysticks] = {}, restY[Joysticks] = {};
+bool directionDeadZone = false;
 
 bool known(int joystick) { return joystick >= 0 && joystick < Joysticks; }
 bool knownButton(int button) { return button >= 1 && button <= ButtonCount; }
@@ -160,11 +160,13 @@ void ButtonHolds(int joystick, int& h1, int& h2, int& h3, int& h4)
     for (int b = 1; b <= ButtonCount; ++b) *out[b - 1] = answered ? nextHold(joystick, b, down(reading, b) != 0) : 0;
 }
 
+void SetDirectionDeadZone(bool on) { directionDeadZone = on; }
+
 void Direction(int joystick, int& x, int& y)
 {
     x = y = 0;
     pf::JoyReading reading;
-    if (read(joystick, Build().joystickDirectionDeadZone, reading)) directions(joystick, reading, x, y);
+    if (read(joystick, directionDeadZone, reading)) directions(joystick, reading, x, y);
 }
 
 int Pad(int joystick)

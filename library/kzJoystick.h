@@ -32,6 +32,9 @@ void ButtonStates(int joystick, int& s1, int& s2, int& s3, int& s4);
 int ButtonHold(int joystick, int button);
 void ButtonHolds(int joystick, int& h1, int& h2, int& h3, int& h4);
 void Direction(int joystick, int& x, int& y);  // -1, 0 or +1 per axis
+// Whether Direction reads through the dead zone (Pad always does); the program's build sets
+// it at start-up, off until then.
+void SetDirectionDeadZone(bool on);
 int Pad(int joystick);                          // 1..9 as on a numeric keypad, 5 centred
 void Axes(int joystick, int& x, int& y);
 void Stick(int joystick, int& x, int& y);       // -100..100
