@@ -7,54 +7,139 @@
 enum class BuildKind { Windowed, FullScreen, Classic };
 
 struct BuildSettings {
-    BuildKind kind;
-    std::string_view windowTitle;
-    int windowFlags;       // shell WindowFlags after start-up
-    int fullScreen;        // shell FullScreen flag
-    int screenWidth, screenHeight;  // kzDraw::Screen size
-    int clipLeft, clipTop, clipRight, clipBottom;
-    int fieldTop;          // play field and score panel offset (full screen: 60 lines lower)
-    int fieldBottom;
-    int fieldRight;        // right-edge bounds (earlier build: 160 smaller)
-    int centreShift;       // centred pictures (earlier build: 80 smaller)
-    float parkY;           // y of a parked float-position slot (2550, earlier build 500)
-    bool assetFolders;     // "IMAGE/", "SOUND/", "MIDI/" prefixes; earlier build: bare names
-    bool framePacing;      // scenes gated at 60 frames a second
-    int imageSlots;        // size of the image object table
-    int newGameEnergy;     // Energy of a new game (earlier build 777)
-    int shipStartY;        // keyboard-mode ship start y (full screen: 30 lower)
-    bool shipStartByMode;  // the new-game reset places the ship by the control mode
-    float rushLayerSpeed;  // fastest windows of the vertical layers (earlier build 500)
-    int continueY;         // continue picture y (full screen: 30 lower)
-    int shotArrays;        // player-shot arrays the shot pass walks (earlier build: 8, no sub shot)
-    int k04EntryY;         // EnemyK04's entry height (full screen: 120 lower)
-    int swoopShotRight;    // right retire bound of the swoopers' shots (earlier build 540)
-    int markerReleaseRight;  // EnemyM1's marker release bound; M2..M4 one more each
-    float craftHoldY;      // hold height of CraftL5 and the mid-boss craft (full screen: 30 lower)
-    float craftB2EntryY;   // CraftB2's entry height before its random part
-    bool joystickDirectionDeadZone;  // kzJoystick::Direction reads with the dead zone (earlier build)
+    BuildKind kind;                  // which of the three programs
+    std::string_view windowTitle;    // window title, also the single-instance name
+    int windowFlags;                 // shell WindowFlags after start-up
+    int fullScreen;                  // shell FullScreen flag
+    int screenWidth;                 // kzDraw::Screen width
+    int screenHeight;                // kzDraw::Screen height
+    int clipLeft;                    // drawing clip, left
+    int clipTop;                     // drawing clip, top
+    int clipRight;                   // drawing clip, right
+    int clipBottom;                  // drawing clip, bottom
+    int fieldTop;                    // play field and score panel offset
+    int fieldBottom;                 // play field bottom
+    int fieldRight;                  // right-edge bounds
+    int centreShift;                 // left shift of centred pictures
+    float parkY;                     // y of a parked float-position slot
+    bool assetFolders;               // "IMAGE/", "SOUND/", "MIDI/" prefixes; else bare names
+    bool framePacing;                // scenes gated at 60 frames a second
+    int imageSlots;                  // size of the image object table
+    int newGameEnergy;               // Energy of a new game
+    int shipStartY;                  // keyboard-mode ship start y
+    bool shipStartByMode;            // the new-game reset places the ship by the control mode
+    float rushLayerSpeed;            // fastest windows of the vertical layers
+    int continueY;                   // continue picture y
+    int shotArrays;                  // player-shot arrays the shot pass walks
+    int k04EntryY;                   // EnemyK04's entry height
+    int swoopShotRight;              // right retire bound of the swoopers' shots
+    int markerReleaseRight;          // EnemyM1's marker release bound; M2..M4 one more each
+    float craftHoldY;                // hold height of CraftL5 and the mid-boss craft
+    float craftB2EntryY;             // CraftB2's entry height before its random part
+    bool joystickDirectionDeadZone;  // kzJoystick::Direction reads with the dead zone
 };
 
+// One record a program, field by field in the order above; a comment marks what sets a
+// build apart.
 inline constexpr BuildSettings WindowedSettings{
-    BuildKind::Windowed, "VARKANDOR STRIKE SHOOTING BATTLE", 3, 0, 800, 480, 0, 0, 800, 480,
-    0, 480, 800, 0, 2550.0f, true, true, 500, 999, 210, true, 2550.0f, 190,
-    13, 50, 800, 700,
-    140.0f, 140.0f,
-    false};
+    .kind = BuildKind::Windowed,
+    .windowTitle = "VARKANDOR STRIKE SHOOTING BATTLE",
+    .windowFlags = 3,                   // runs while inactive, asks for its client size
+    .fullScreen = 0,                    // a window
+    .screenWidth = 800,
+    .screenHeight = 480,
+    .clipLeft = 0,
+    .clipTop = 0,
+    .clipRight = 800,
+    .clipBottom = 480,
+    .fieldTop = 0,
+    .fieldBottom = 480,
+    .fieldRight = 800,
+    .centreShift = 0,
+    .parkY = 2550.0f,
+    .assetFolders = true,
+    .framePacing = true,
+    .imageSlots = 500,
+    .newGameEnergy = 999,
+    .shipStartY = 210,
+    .shipStartByMode = true,
+    .rushLayerSpeed = 2550.0f,
+    .continueY = 190,
+    .shotArrays = 13,
+    .k04EntryY = 50,
+    .swoopShotRight = 800,
+    .markerReleaseRight = 700,
+    .craftHoldY = 140.0f,
+    .craftB2EntryY = 140.0f,
+    .joystickDirectionDeadZone = false,
+};
 inline constexpr BuildSettings FullScreenSettings{
-    BuildKind::FullScreen, "VARKANDOR STRIKE SHOOTING BATTLE", 0, 1, 800, 600, 0, 60, 800, 540,
-    60, 540, 800, 0, 2550.0f, true, true, 500, 999, 240, true, 2550.0f, 220,
-    13, 170, 800, 700,
-    170.0f, 200.0f,
-    false};
+    .kind = BuildKind::FullScreen,
+    .windowTitle = "VARKANDOR STRIKE SHOOTING BATTLE",
+    .windowFlags = 0,
+    .fullScreen = 1,
+    .screenWidth = 800,
+    .screenHeight = 600,
+    .clipLeft = 0,
+    .clipTop = 60,                      // below the top band
+    .clipRight = 800,
+    .clipBottom = 540,                  // above the bottom band
+    .fieldTop = 60,                     // 60 lines lower
+    .fieldBottom = 540,
+    .fieldRight = 800,
+    .centreShift = 0,
+    .parkY = 2550.0f,
+    .assetFolders = true,
+    .framePacing = true,
+    .imageSlots = 500,
+    .newGameEnergy = 999,
+    .shipStartY = 240,                  // 30 lower
+    .shipStartByMode = true,
+    .rushLayerSpeed = 2550.0f,
+    .continueY = 220,                   // 30 lower
+    .shotArrays = 13,
+    .k04EntryY = 170,                   // 120 lower
+    .swoopShotRight = 800,
+    .markerReleaseRight = 700,
+    .craftHoldY = 170.0f,               // 30 lower
+    .craftB2EntryY = 200.0f,
+    .joystickDirectionDeadZone = false,
+};
 inline constexpr BuildSettings ClassicSettings{
-    BuildKind::Classic, "Sample Game", 0, 1, 640, 480, 0, 0, 640, 480,
-    0, 480, 640, 80, 500.0f, false, false, 1024, 777, 210, false, 500.0f, 190,
-    8, 50, 540, 540,
-    140.0f, -30.0f,
-    true};
+    .kind = BuildKind::Classic,         // the earlier build
+    .windowTitle = "Sample Game",
+    .windowFlags = 0,
+    .fullScreen = 1,
+    .screenWidth = 640,
+    .screenHeight = 480,
+    .clipLeft = 0,
+    .clipTop = 0,
+    .clipRight = 640,
+    .clipBottom = 480,
+    .fieldTop = 0,
+    .fieldBottom = 480,
+    .fieldRight = 640,                  // 160 smaller
+    .centreShift = 80,                  // centred on 640
+    .parkY = 500.0f,
+    .assetFolders = false,
+    .framePacing = false,               // a scene frame on every pass
+    .imageSlots = 1024,
+    .newGameEnergy = 777,
+    .shipStartY = 210,
+    .shipStartByMode = false,
+    .rushLayerSpeed = 500.0f,
+    .continueY = 190,
+    .shotArrays = 8,                    // no sub shot
+    .k04EntryY = 50,
+    .swoopShotRight = 540,
+    .markerReleaseRight = 540,
+    .craftHoldY = 140.0f,
+    .craftB2EntryY = -30.0f,
+    .joystickDirectionDeadZone = true,
+};
 
-// The record in force; set once by the program's entry.
+// The record in force; set once by the program's entry, which also hands the library the
+// values it takes from the record (image slots, the stick's dead zone).
 const BuildSettings& Build();
 void SelectBuild(const BuildSettings&);
 
