@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "collision/ShotTargets.h"
-#include "player/Score.h"
+#include "game/ScoreRule.h"
 
 namespace ShotCollision {
 

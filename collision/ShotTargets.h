@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/HitBox.h"
 #include "player/PlayerShot.h"
 
 namespace ShotCollision {
@@ -32,19 +33,9 @@ struct PassShot {
     void UseUp() const { record.active = 0; }
 };
 
-// A hit box as offsets from a target's top-left corner; all four bounds inclusive.
-struct HitBox {
-    int left, right, top, bottom;
-};
+using HitBoxes::HitBox;
+using HitBoxes::InBox;
 
-// The common member test after the guards: the target's position (x, y) truncated toward
-// zero, then the point (sx, sy) inside the box (whole pixels, inclusive bounds).
-inline bool InBox(float x, float y, int sx, int sy, const HitBox& box)
-{
-    const int ex = int(x), ey = int(y);
-    return ex + box.left <= sx && sx <= ex + box.right && ey + box.top <= sy &&
-           sy <= ey + box.bottom;
-}
 inline bool Inside(const PassShot& shot, float x, float y, const HitBox& box)
 {
     return InBox(x, y, shot.x, shot.y, box);

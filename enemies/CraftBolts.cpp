@@ -9,9 +9,9 @@
 #include "app/GameValues.h"
 #include "enemies/Craft.h"
 #include "enemies/EnemyShared.h"
+#include "game/ScoreRule.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
-#include "player/Score.h"
 
 namespace {
 

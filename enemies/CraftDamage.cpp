@@ -1,7 +1,7 @@
 #include "enemies/CraftDamage.h"
 
+#include "game/ScoreRule.h"
 #include "kzGlobals.h"
-#include "player/Score.h"
 
 namespace CraftDamage {
 

@@ -6,14 +6,14 @@
 #include "BuildSettings.h"
 #include "app/Assets.h"
 #include "app/GameValues.h"
-#include "collision/ShotTargets.h"
 #include "enemies/BossRecords.h"
 #include "enemies/CraftDamage.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyShared.h"
+#include "game/HitBox.h"
+#include "game/ScoreRule.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
-#include "player/Score.h"
 
 namespace Bomb {
 
@@ -23,11 +23,11 @@ namespace {
 
 // Contact box relative to a target's truncated top-left corner, all bounds inclusive: the
 // same test as the shot pass's.
-using Box = ShotCollision::HitBox;
+using Box = HitBoxes::HitBox;
 
 bool Touches(float tx, float ty, int fx, int fy, Box b)
 {
-    return ShotCollision::InBox(tx, ty, fx, fy, b);
+    return HitBoxes::InBox(tx, ty, fx, fy, b);
 }
 
 // Every member of a pool in index order, skipped while guarded or above its entry line.

@@ -15,8 +15,8 @@
 #include "enemies/CraftDamage.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyShared.h"
+#include "game/ScoreRule.h"
 #include "kzDraw.h"
-#include "player/Score.h"
 
 // --- The sight and the scans -----------------------------------------------------------------
 

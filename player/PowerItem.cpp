@@ -5,10 +5,10 @@
 #include "app/GameRandom.h"
 #include "app/GameValues.h"
 #include "enemies/EnemyShared.h"
+#include "game/ScoreRule.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 #include "kzSound.h"
-#include "player/Score.h"
 
 int PowerItemCount = 0;
 

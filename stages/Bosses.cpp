@@ -8,11 +8,11 @@
 #include "app/SceneMachine.h"
 #include "app/StageObjects.h"
 #include "enemies/BossLockPoints.h"
+#include "game/ScoreRule.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 #include "kzMidi.h"
 #include "kzSound.h"
-#include "player/Score.h"
 
 namespace Bosses {
 namespace {

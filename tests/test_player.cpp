@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "collision/ShotCollision.h"
+#include "game/ScoreRule.h"
 #include "player/Bomb.h"
 #include "player/DeathBurst.h"
 #include "player/PlayerShot.h"

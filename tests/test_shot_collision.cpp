@@ -10,6 +10,7 @@
 #include "collision/ShotCollision.h"
 #include "collision/ShotTargets.h"
 #include "enemies/EnemyPools.h"
+#include "game/ScoreRule.h"
 #include "player/PlayerShot.h"
 #include "player_fixture.h"
 

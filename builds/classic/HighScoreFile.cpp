@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/GameValues.h"
-#include "player/Score.h"
+#include "game/ScoreRule.h"
 
 namespace HighScoreFile {
 namespace {

@@ -3,9 +3,9 @@
 #include "BuildSettings.h"
 #include "app/GameValues.h"
 #include "enemies/BossRecords.h"
+#include "game/ScoreRule.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
-#include "player/Score.h"
 
 namespace BoltStream {
 namespace {
