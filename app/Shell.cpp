@@ -17,6 +17,7 @@
 #include "platform/pfClock.h"
 #include "platform/pfMusic.h"
 #include "platform/pfSystem.h"
+#include "stages/StageExit.h"
 
 namespace Shell {
 
@@ -105,6 +106,13 @@ void HoldMinimumFramePeriod()
     due = (due != 0 && now < due + PeriodNs) ? due + PeriodNs : now + PeriodNs;
 }
 
+// Every object back to idle, as the stages ask once a boss is beaten.
+void ResetObjects()
+{
+    CommonObjects::Reset();
+    StageObjects::Reset();
+}
+
 void OnKeyUp(int key)
 {
     if (LastKey == key) LastKey = 0;
@@ -136,6 +144,8 @@ void ResetAppState()
 
     SceneId = NextSceneId = PrevSceneId = SceneChanged = 0;
     FrameTime = 0.0f;
+
+    StageExit::Connect({&ResetObjects, &SceneMachine::Switch});
 }
 
 int CheckSingleInstance(std::string_view title)

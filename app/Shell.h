@@ -8,7 +8,7 @@
 namespace Shell {
 
 // Every shell setting and input global back to its start value, the scene globals and
-// FrameTime to 0, the loop's clock to now.
+// FrameTime to 0, the loop's clock to now; the stages' way out (StageExit) connected.
 void ResetAppState();
 // 1 for the first instance; 0 when another one runs (it has been asked to come forward).
 int CheckSingleInstance(std::string_view title);

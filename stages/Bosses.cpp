@@ -2,17 +2,15 @@
 
 #include "BuildSettings.h"
 #include "app/Assets.h"
-#include "app/CommonObjects.h"
 #include "app/GameRandom.h"
 #include "app/GameValues.h"
-#include "app/SceneMachine.h"
-#include "app/StageObjects.h"
 #include "enemies/BossLockPoints.h"
 #include "game/ScoreRule.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 #include "kzMidi.h"
 #include "kzSound.h"
+#include "stages/StageExit.h"
 
 namespace Bosses {
 namespace {
@@ -331,20 +329,19 @@ void Defeat(const Row& row)
     if (b.defeatClock > 50.0f && b.defeatClock < 60.0f) kzMidi::Stop();
     if (b.defeatClock > (earlier ? e.endAbove : 70.0f)) {
         // The resets restore the boss too, so later calls of this frame do nothing.
-        CommonObjects::Reset();
-        StageObjects::Reset();
+        StageExit::ResetObjects();
         if (earlier) {
             // The earlier build plays its stages in a row, whatever the course flags say.
             ControlLock = 1;
-            SceneMachine::Switch(e.nextScene, 3, row.transitionSteps);
+            StageExit::SwitchScene(e.nextScene, 3, row.transitionSteps);
             return;
         }
         if (row.always != 0) {
-            SceneMachine::Switch(row.always, 3, row.transitionSteps);
+            StageExit::SwitchScene(row.always, 3, row.transitionSteps);
             return;
         }
         for (const NextScene& n : row.next)
-            if (n.courseFlag && *n.courseFlag > 0) SceneMachine::Switch(n.scene, 3, row.transitionSteps);
+            if (n.courseFlag && *n.courseFlag > 0) StageExit::SwitchScene(n.scene, 3, row.transitionSteps);
     }
 }
 
