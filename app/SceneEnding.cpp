@@ -16,6 +16,7 @@
 #include "player/Player.h"
 #include "player/Score.h"
 #include "pfTypes.h"
+#include "app/SceneList.h"
 
 float EndingBannerHeight = 30.0f;
 

@@ -6,6 +6,7 @@
 #include "app/CommonObjects.h"
 #include "app/GameReset.h"
 #include "app/GameValues.h"
+#include "app/SceneList.h"
 #include "app/SceneMachine.h"
 #include "app/StageObjects.h"
 #include "kzDraw.h"

@@ -5,6 +5,7 @@
 #include "app/Assets.h"
 #include "app/GameReset.h"
 #include "app/GameValues.h"
+#include "app/SceneList.h"
 #include "app/SceneMachine.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"

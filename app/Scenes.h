@@ -1,6 +1,6 @@
-// Every scene function of the scene tables, and the scene numbers. A scene function takes
-// no argument: it runs its entry code when SceneChanged is 1, draws one frame into the back
-// buffer, ends it with kzDraw::Flip and may switch scenes (SceneMachine.h).
+// The scene numbers, and the shape of a scene function. A scene function takes no argument:
+// it runs its entry code when SceneChanged is 1, draws one frame into the back buffer, ends
+// it with kzDraw::Flip and may switch scenes. The functions themselves: app/SceneList.h.
 #pragma once
 
 namespace Scene {
@@ -24,23 +24,3 @@ inline constexpr int Last = ShipSelect;
 }  // namespace Scene
 
 using SceneFunction = void (*)();
-
-namespace SceneTitle { void Run(); }
-namespace SceneLevelSelect { void Run(); }
-namespace SceneShipSelect { void Run(); }
-namespace SceneEnding { void Run(); }
-namespace Stage1 { void Run(); }
-namespace Stage2 { void Run(); }
-namespace Stage3 { void Run(); }
-namespace Stage4 { void Run(); }
-namespace Stage5 { void Run(); }
-namespace Stage6 { void Run(); }
-namespace Stage7 { void Run(); }
-namespace Stage8 { void Run(); }
-
-// The earlier build's own title, select, ending and stage-3 scenes (its table in
-// builds/classic/ takes them in place of the ones above).
-namespace ClassicTitle { void Run(); }
-namespace ClassicLevelSelect { void Run(); }
-namespace ClassicEnding { void Run(); }
-namespace ClassicStage3 { void Run(); }

@@ -24,6 +24,7 @@
 #include "platform/pfAutomation.h"
 #include "platform/pfSystem.h"
 #include "player/Player.h"
+#include "stages/StageScenes.h"
 
 namespace fs = std::filesystem;
 

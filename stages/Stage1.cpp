@@ -1,7 +1,6 @@
 // Stage 1: the first part on ScrollPos up to the large craft CraftL5, whose destruction
 // sets ScrollPos back to -100 and starts the second part and the boss on ScrollPos2.
 #include "app/Background.h"
-#include "app/Scenes.h"
 #include "enemies/Craft.h"
 #include "enemies/EnemyFighters.h"
 #include "enemies/EnemyPools.h"
@@ -12,6 +11,7 @@
 #include "stages/attacks/BossAttacks.h"
 #include "stages/LockLaserRows.h"
 #include "stages/StageFrame.h"
+#include "stages/StageScenes.h"
 
 namespace Stage1 {
 namespace {

@@ -1,6 +1,5 @@
 // Stage 2: one scroll position, three mid-boss craft with their counter blocks, and Boss2.
 #include "app/Background.h"
-#include "app/Scenes.h"
 #include "enemies/Craft.h"
 #include "enemies/EnemyFighters.h"
 #include "enemies/EnemyPools.h"
@@ -11,6 +10,7 @@
 #include "stages/attacks/BossAttacks.h"
 #include "stages/LockLaserRows.h"
 #include "stages/StageFrame.h"
+#include "stages/StageScenes.h"
 
 namespace Stage2 {
 namespace {

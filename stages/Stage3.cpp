@@ -1,7 +1,7 @@
 // Stage 3: a slower scroll over the second background layer, one mid-boss craft, and Boss3.
-#include "app/Scenes.h"
 #include "stages/BossPhase.h"
 #include "stages/Stage3Rows.h"
+#include "stages/StageScenes.h"
 
 namespace Stage3 {
 namespace {

@@ -2,8 +2,8 @@
 // then one list of windows), the crossing kinds and two large craft, over the stage's
 // vertical layer, then Boss6 with its wide fans and twin drops.
 #include "app/Background.h"
-#include "app/Scenes.h"
 #include "stages/LaterStages.h"
+#include "stages/StageScenes.h"
 
 namespace Stage6 {
 namespace {

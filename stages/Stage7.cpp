@@ -2,8 +2,8 @@
 // with their spreads and all six large craft over the stage's vertical layer, then Boss7 after
 // its entry picture. The only stage whose continue gives three bombs.
 #include "app/Background.h"
-#include "app/Scenes.h"
 #include "stages/LaterStages.h"
+#include "stages/StageScenes.h"
 
 namespace Stage7 {
 namespace {

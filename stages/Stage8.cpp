@@ -2,8 +2,8 @@
 // twice a frame and the large craft in many windows, then Boss8, whose attack counter
 // releases the drop clusters.
 #include "app/Background.h"
-#include "app/Scenes.h"
 #include "stages/LaterStages.h"
+#include "stages/StageScenes.h"
 
 namespace Stage8 {
 namespace {

@@ -16,6 +16,8 @@
 #include "stages/attacks/BossAttacks.h"
 #include "stages/attacks/ChainShot.h"
 #include "boss_fixture.h"
+#include "stages/StageScenes.h"
+#include "builds/classic/ClassicScenes.h"
 
 namespace {
 

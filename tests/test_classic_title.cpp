@@ -13,6 +13,7 @@
 #include "app/GameReset.h"
 #include "app/GameValues.h"
 #include "app/Scenes.h"
+#include "builds/classic/ClassicScenes.h"
 #include "kzdraw_fixture.h"
 #include "library/kzSystem.h"
 #include "platform/pfTypes.h"

@@ -26,6 +26,7 @@
 #include "platform/pfSystem.h"
 #include "platform/pfTypes.h"
 #include "headless_game.h"
+#include "app/SceneList.h"
 
 namespace fs = std::filesystem;
 

@@ -13,7 +13,6 @@
 
 #include "BuildSettings.h"
 #include "app/Assets.h"
-#include "app/Assets.h"
 #include "app/GameOver.h"
 #include "app/GameReset.h"
 #include "app/GameValues.h"
@@ -37,9 +36,9 @@
 #include "player/PowerItem.h"
 #include "player/Score.h"
 #include "blit_log.h"
-#include "blit_log.h"
 #include "headless_game.h"
 #include "program_run.h"
+#include "stages/StageScenes.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "app/SceneList.h"
 #include "app/SceneMachine.h"
 #include "app/Scenes.h"
 #include "app/Shell.h"

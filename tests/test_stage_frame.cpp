@@ -25,6 +25,7 @@
 #include "player/PlayerShot.h"
 #include "stages/StageFrame.h"
 #include "headless_game.h"
+#include "stages/StageScenes.h"
 
 namespace {
 

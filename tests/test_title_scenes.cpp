@@ -17,6 +17,7 @@
 #include "platform/pfDisplay.h"
 #include "platform/pfTypes.h"
 #include "headless_game.h"
+#include "app/SceneList.h"
 
 namespace {
 

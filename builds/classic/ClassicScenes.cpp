@@ -10,6 +10,7 @@
 #include "app/Shell.h"
 #include "app/StageObjects.h"
 #include "app/StarField.h"
+#include "builds/classic/ClassicScenes.h"
 #include "builds/classic/ClassicShip.h"
 #include "builds/classic/HighScoreFile.h"
 #include "kzDraw.h"

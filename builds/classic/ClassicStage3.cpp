@@ -3,6 +3,7 @@
 #include "app/Assets.h"
 #include "app/GameValues.h"
 #include "app/Scenes.h"
+#include "builds/classic/ClassicScenes.h"
 #include "kzDraw.h"
 #include "stages/BossPhase.h"
 #include "stages/Bosses.h"

@@ -2,7 +2,9 @@
 // ending and level select.
 #include <array>
 
+#include "app/SceneList.h"
 #include "app/SceneMachine.h"
+#include "builds/classic/ClassicScenes.h"
 
 namespace {
 constexpr std::array<SceneFunction, Scene::Last + 1> Table{

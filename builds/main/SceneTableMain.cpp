@@ -2,6 +2,7 @@
 // level select. Stages 4 to 8 and the ship select stay unwired.
 #include <array>
 
+#include "app/SceneList.h"
 #include "app/SceneMachine.h"
 
 namespace {

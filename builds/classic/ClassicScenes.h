@@ -1,0 +1,8 @@
+// The earlier build's own title, select, ending and stage-3 scenes, which its scene table
+// takes in place of the shared ones.
+#pragma once
+
+namespace ClassicTitle { void Run(); }
+namespace ClassicLevelSelect { void Run(); }
+namespace ClassicEnding { void Run(); }
+namespace ClassicStage3 { void Run(); }
