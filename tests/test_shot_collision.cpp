@@ -9,6 +9,8 @@
 
 #include "collision/ShotCollision.h"
 #include "collision/ShotTargets.h"
+#include "enemies/BossRecords.h"
+#include "enemies/Craft.h"
 #include "enemies/EnemyPools.h"
 #include "game/ScoreRule.h"
 #include "player/PlayerShot.h"
@@ -462,5 +464,269 @@ TEST_F(ShotPass, BothMembersInTheBoxAndTheEarlierBuildsEightArrays)
         ShotCollision::Run();
         EXPECT_EQ(EnemyK01::Members[0].exploding, b == &ClassicSettings ? 0 : 1);
         EXPECT_EQ(ShotArrayN(9)[0].x, b == &ClassicSettings ? 300 : 320);
+    }
+}
+
+// -- The large craft and the bosses --------------------------------------------------------
+
+namespace {
+
+// What a hit on a craft or a boss does: kill with points; drain (300 points, the shot spent,
+// rate x FrameTime hit points); count (one hit point more, 500 points once at 25); boss
+// (points, the shot spent, rate x FrameTime hit points).
+struct Effect {
+    enum Rule { None, Kill, Drain, Count, Boss } rule = None;
+    int points = 0;
+    float rate = 0.0f;
+};
+constexpr Effect Kill(int p) { return {Effect::Kill, p}; }
+constexpr Effect Drain(float r) { return {Effect::Drain, 300, r}; }
+constexpr Effect Count{Effect::Count, 500};
+constexpr Effect Hits(int p, float r) { return {Effect::Boss, p, r}; }
+constexpr Effect NotTested{};
+
+struct Box {
+    int left, right, top, bottom;
+};
+constexpr Box NoBox{0, 0, 0, 0};
+
+// One craft or boss: its boxes and effects by column, and how the test reaches its record.
+struct Big {
+    const char* name;
+    std::array<Box, 5> boxes;
+    std::array<Effect, 5> effects;
+    void (*place)(float x, float y);
+    float (*hitPoints)();
+    int (*struck)();  // exploding for a craft, hitFlag for a boss
+};
+
+template <auto& R>
+Big BigOf(const char* name, std::array<Box, 5> boxes, std::array<Effect, 5> effects)
+{
+    return {name, boxes, effects,
+            [](float x, float y) {
+                R.x = x;
+                R.y = y;
+            },
+            [] {
+                if constexpr (requires { R.hitPoints; })
+                    return R.hitPoints;
+                else
+                    return 0.0f;
+            },
+            [] {
+                if constexpr (requires { R.hitFlag; })
+                    return R.hitFlag;
+                else
+                    return R.exploding;
+            }};
+}
+
+// clang-format off
+constexpr std::array<Box, 5> L1Boxes{{{0, 20, -60, 50}, {60, 120, -60, 50}, {60, 80, 60, 100}, {60, 80, -60, 100}, {60, 80, 30, 100}}};
+constexpr std::array<Box, 5> L2Boxes{{{0, 120, -60, 50}, {60, 120, -60, 50}, {60, 80, 60, 100}, {60, 80, -60, 100}, {60, 80, 30, 100}}};
+constexpr std::array<Box, 5> L3Boxes{{{0, 80, -60, 50}, {60, 80, -60, 50}, {60, 80, -60, 130}, {60, 150, -60, 130}, {60, 80, -30, 130}}};
+constexpr std::array<Box, 5> L5Boxes{{{0, 80, -60, 50}, {60, 80, -60, 50}, {60, 140, 0, 140}, {60, 140, 0, 140}, {60, 140, 0, 140}}};
+constexpr std::array<Box, 5> L6Boxes{{{0, 80, -60, 50}, {60, 80, -60, 50}, {60, 80, 0, 90}, {60, 80, 0, 90}, {60, 80, 0, 90}}};
+constexpr std::array<Box, 5> L9Boxes{{{0, 80, -60, 50}, {60, 80, -60, 50}, {60, 80, -60, 50}, {60, 80, -60, 50}, {60, 80, -30, 50}}};
+constexpr std::array<Box, 5> B1Boxes{{{0, 120, -60, 180}, {60, 180, -60, 200}, {60, 140, -20, 140}, {60, 140, -20, 140}, {60, 140, -20, 140}}};
+constexpr std::array<Box, 5> B2Boxes{{NoBox, NoBox, {61, 139, -20, 139}, {61, 139, -20, 139}, {61, 139, -20, 139}}};
+constexpr std::array<Box, 5> B3Boxes{{NoBox, NoBox, {62, 138, -20, 138}, {62, 138, -20, 138}, {62, 138, -20, 138}}};
+constexpr std::array<Box, 5> Boss12Boxes{{{20, 300, 10, 200}, {80, 300, 10, 200}, {60, 400, 60, 240}, {60, 400, 60, 240}, {60, 400, 60, 240}}};
+constexpr std::array<Box, 5> Boss3Boxes{{{20, 320, 10, 200}, {80, 320, 10, 200}, {60, 400, 60, 240}, {60, 400, 60, 240}, {60, 400, 60, 240}}};
+constexpr std::array<Box, 5> Boss4Boxes{{{20, 300, 10, 200}, {80, 300, 10, 200}, {80, 300, 10, 200}, {80, 300, 10, 200}, {80, 300, 10, 200}}};
+constexpr std::array<Box, 5> Boss5Boxes{{{-10, 270, 10, 200}, {50, 270, 10, 200}, {50, 270, 10, 200}, {50, 270, 10, 200}, {50, 270, 10, 200}}};
+constexpr std::array<Box, 5> Boss6Boxes{{{-10, 330, 10, 200}, {50, 330, 10, 200}, {50, 330, 10, 200}, {50, 330, 10, 200}, {50, 330, 10, 200}}};
+constexpr std::array<Box, 5> Boss7Boxes{{{-10, 390, 10, 200}, {50, 390, 10, 200}, {50, 390, 10, 200}, {50, 390, 10, 200}, {50, 390, 10, 200}}};
+constexpr std::array<Box, 5> Boss8Boxes{{{-10, 370, 10, 200}, {50, 370, 10, 200}, {50, 370, 10, 200}, {50, 370, 10, 200}, {50, 370, 10, 200}}};
+constexpr std::array<Effect, 5> L1Effects{{Kill(450), Kill(100), Kill(50), Kill(100), Kill(50)}};
+constexpr std::array<Effect, 5> L4Effects{{Kill(500), Kill(300), Kill(300), Kill(300), Kill(300)}};
+constexpr std::array<Effect, 5> L5Effects{{Kill(500), Kill(300), Drain(110), Drain(10), Drain(110)}};
+constexpr std::array<Effect, 5> L6Effects{{Kill(500), Kill(300), Drain(50), Drain(20), Drain(50)}};
+constexpr std::array<Effect, 5> B1Effects{{Count, Count, Drain(97), Drain(89), Drain(97)}};
+constexpr std::array<Effect, 5> B2Effects{{NotTested, NotTested, Drain(185), Drain(120), Drain(185)}};
+constexpr std::array<Effect, 5> Boss12Effects{{Hits(150, 60), Hits(100, 20), Hits(50, 50), Hits(100, 20), Hits(50, 50)}};
+constexpr std::array<Effect, 5> Boss3Effects{{Hits(250, 60), Hits(100, 20), Hits(50, 50), Hits(100, 20), Hits(50, 50)}};
+constexpr std::array<Effect, 5> Boss4Effects{{Hits(250, 60), Hits(100, 20), Hits(50, 40), Hits(100, 20), Hits(50, 40)}};
+constexpr std::array<Effect, 5> Boss5Effects{{Hits(350, 60), Hits(100, 20), Hits(50, 40), Hits(100, 20), Hits(50, 40)}};
+constexpr std::array<Effect, 5> Boss6Effects{{Hits(250, 60), Hits(250, 15), Hits(50, 35), Hits(250, 15), Hits(50, 35)}};
+constexpr std::array<Effect, 5> Boss7Effects{{Hits(250, 60), Hits(250, 15), Hits(60, 35), Hits(250, 15), Hits(60, 35)}};
+// clang-format on
+
+const std::vector<Big>& BigTargets()
+{
+    static const std::vector<Big> all{
+        BigOf<CraftL1::Record>("CraftL1", L1Boxes, L1Effects),
+        BigOf<CraftL2::Record>("CraftL2", L2Boxes, L1Effects),
+        BigOf<CraftL3::Record>("CraftL3", L3Boxes, L1Effects),
+        BigOf<CraftL4::Record>("CraftL4", L3Boxes, L4Effects),
+        BigOf<CraftL5::Record>("CraftL5", L5Boxes, L5Effects),
+        BigOf<CraftL6::Record>("CraftL6", L6Boxes, L6Effects),
+        BigOf<CraftL7::Record>("CraftL7", L6Boxes, L6Effects),
+        BigOf<CraftL8::Record>("CraftL8", L6Boxes, L6Effects),
+        BigOf<CraftL9::Record>("CraftL9", L9Boxes, L4Effects),
+        BigOf<CraftB1::Record>("CraftB1", B1Boxes, B1Effects),
+        BigOf<CraftB2::Record>("CraftB2", B2Boxes, B2Effects),
+        BigOf<CraftB3::Record>("CraftB3", B3Boxes, B2Effects),
+        BigOf<Boss1::Record>("Boss1", Boss12Boxes, Boss12Effects),
+        BigOf<Boss2::Record>("Boss2", Boss12Boxes, Boss12Effects),
+        BigOf<Boss3::Record>("Boss3", Boss3Boxes, Boss3Effects),
+        BigOf<Boss4::Record>("Boss4", Boss4Boxes, Boss4Effects),
+        BigOf<Boss5::Record>("Boss5", Boss5Boxes, Boss5Effects),
+        BigOf<Boss6::Record>("Boss6", Boss6Boxes, Boss6Effects),
+        BigOf<Boss7::Record>("Boss7", Boss7Boxes, Boss7Effects),
+        BigOf<Boss8::Record>("Boss8", Boss8Boxes, Boss5Effects),
+    };
+    return all;
+}
+
+void ResetTargets()
+{
+    Enemies::ResetPools();
+    Player::ResetPools();
+    for (int stage = 1; stage <= Bosses::Count; ++stage) Bosses::Reset(stage);
+    Score = 0;
+}
+
+// What one shot landing on a placed target must have done, by the effect of its column.
+void ExpectEffect(const Big& t, const ArrayStep& a, const Effect& e, bool hit, float hp0,
+                  const PlayerShot& shot, const std::string& where)
+{
+    const bool spends = hit && (e.rule == Effect::Drain || e.rule == Effect::Boss ||
+                                (e.rule == Effect::Count && a.array == 1) ||
+                                (std::string(t.name) == "CraftL5" && a.array == 3));
+    EXPECT_EQ(shot.active, spends ? 0 : 1) << where;
+    if (!hit || e.rule == Effect::None) {
+        EXPECT_EQ(Score, 0) << where;
+        EXPECT_EQ(t.hitPoints(), hp0) << where;
+        EXPECT_EQ(t.struck(), 0) << where;
+        return;
+    }
+    EXPECT_EQ(Score, e.points) << where;
+    EXPECT_EQ(t.struck(), e.rule == Effect::Drain ? 0 : 1) << where;
+    const float hp = e.rule == Effect::Count ? hp0 + 1.0f
+                     : e.rule == Effect::Kill ? hp0
+                                              : hp0 - e.rate / 64.0f;
+    EXPECT_EQ(t.hitPoints(), hp) << where;
+}
+
+}  // namespace
+
+// Every craft and boss, every array, every edge of its box: on the edge the column's effect
+// (kill, drain, count or boss hit, with its award and what it does to the shot), one pixel
+// beyond it nothing.
+TEST_F(ShotPass, CraftAndBossTableByColumnAtEveryEdge)
+{
+    BombStock = 0;  // awards as they stand
+    constexpr float ex = 300.0f, ey = 200.0f;
+    for (const Big& t : BigTargets()) {
+        for (const ArrayStep& a : Steps) {
+            const Box b = t.boxes[std::size_t(a.column)];
+            const Effect e = t.effects[std::size_t(a.column)];
+            struct Probe {
+                const char* what;
+                int sx, sy;
+                bool hits;
+            };
+            const int cx = int(ex) + (b.left + b.right) / 2, cy = int(ey) + (b.top + b.bottom) / 2;
+            const Probe probes[] = {
+                {"left edge", int(ex) + b.left, cy, true},
+                {"right edge", int(ex) + b.right, cy, true},
+                {"top edge", cx, int(ey) + b.top, true},
+                {"bottom edge", cx, int(ey) + b.bottom, true},
+                {"left of it", int(ex) + b.left - 1, cy, false},
+                {"right of it", int(ex) + b.right + 1, cy, false},
+                {"above it", cx, int(ey) + b.top - 1, false},
+                {"below it", cx, int(ey) + b.bottom + 1, false},
+            };
+            for (const Probe& p : probes) {
+                ResetTargets();
+                t.place(ex, ey);
+                const float hp0 = t.hitPoints();
+                ShotLandingOn(a, 4, p.sx, p.sy);
+                ShotCollision::Run();
+                ExpectEffect(t, a, e, p.hits, hp0, ShotArrayN(a.array)[4],
+                             std::string(t.name) + " array " + std::to_string(a.array) + " " + p.what);
+            }
+        }
+    }
+}
+
+// The entry guards at their bounds and just past them, per build: the y guards (-30 for the
+// craft, 0 for the bosses) alike everywhere; the x guards of the main and sub shots 160 nearer
+// the left in the earlier build; CraftL1's and CraftL2's array-3 guard x < 440 in every build.
+TEST_F(ShotPass, CraftAndBossEntryGuardsAtTheirBounds)
+{
+    BombStock = 0;
+    enum Axis { Y, XBelow, XUpTo };
+    struct Guard {
+        Axis axis;
+        float bound;
+    };
+    constexpr Guard Y30{Y, -30}, Y0{Y, 0};
+    struct Row {
+        const char* name;
+        Guard vertical, array3, level;  // arrays 1, 2, 7, 8 | array 3 | arrays 4 to 6, 9 to 13
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"CraftL1", Y30, {XBelow, 440}, {XUpTo, 600}}, {"CraftL2", Y30, {XBelow, 440}, {XUpTo, 600}},
+        {"CraftL3", Y30, Y30, {XUpTo, 530}},           {"CraftL4", Y30, Y30, {XUpTo, 530}},
+        {"CraftL5", Y30, Y30, {XUpTo, 540}},           {"CraftL6", Y30, Y30, {XUpTo, 600}},
+        {"CraftL7", Y30, Y30, {XUpTo, 600}},           {"CraftL8", Y30, Y30, {XUpTo, 600}},
+        {"CraftL9", Y30, Y30, Y30},                    {"CraftB1", Y30, Y30, {XUpTo, 560}},
+        {"CraftB2", Y30, Y30, {XUpTo, 560}},           {"CraftB3", Y30, Y30, {XUpTo, 560}},
+        {"Boss1", Y0, Y0, Y0}, {"Boss2", Y0, Y0, Y0}, {"Boss3", Y0, Y0, Y0}, {"Boss4", Y0, Y0, Y0},
+        {"Boss5", Y0, Y0, Y0}, {"Boss6", Y0, Y0, Y0}, {"Boss7", Y0, Y0, Y0}, {"Boss8", Y0, Y0, Y0},
+    };
+    // clang-format on
+    for (const BuildSettings* build : {&WindowedSettings, &FullScreenSettings, &ClassicSettings}) {
+        SelectBuild(*build);
+        const bool classic = build == &ClassicSettings;
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            const Row& r = rows[i];
+            const Big& t = BigTargets()[i];
+            ASSERT_STREQ(t.name, r.name);
+            for (const ArrayStep& a : Steps) {
+                if (classic && a.array > 8) continue;
+                const Effect e = t.effects[std::size_t(a.column)];
+                if (e.rule == Effect::None) continue;
+                const Guard g = a.array == 3 ? r.array3
+                                : a.column == Column::Up || a.column == Column::Slant ? r.vertical
+                                                                                      : r.level;
+                const float bound = g.axis == XUpTo && classic ? g.bound - 160 : g.bound;
+                // On the bound and just past it; the other axis well inside.
+                const float inside = g.axis == Y ? bound : g.axis == XBelow ? bound - 0.1f : bound;
+                const float outside = g.axis == Y ? bound - 0.5f : g.axis == XBelow ? bound : bound + 0.5f;
+                for (auto [at, reached] : {std::pair{inside, true}, std::pair{outside, false}}) {
+                    ResetTargets();
+                    const float x = g.axis == Y ? 200.0f : at, y = g.axis == Y ? at : 100.0f;
+                    t.place(x, y);
+                    const Box b = t.boxes[std::size_t(a.column)];
+                    ShotLandingOn(a, 4, int(x) + (b.left + b.right) / 2, int(y) + (b.top + b.bottom) / 2);
+                    ShotCollision::Run();
+                    // Every effect in the table awards points on its first hit.
+                    EXPECT_EQ(Score != 0, reached)
+                        << build->windowTitle << " " << r.name << " array " << a.array << " at " << at;
+                }
+            }
+        }
+    }
+}
+
+// The earlier build drains bosses 1 to 3 at 30 a second by arrays 5 and 6, the others as the
+// main builds do.
+TEST_F(ShotPass, EarlierBuildDrainsTheFirstBossesFasterBySideStreams)
+{
+    SelectBuild(ClassicSettings);
+    for (std::size_t i = 12; i < 20; ++i) {
+        const Big& t = BigTargets()[i];
+        ResetTargets();
+        t.place(300.0f, 100.0f);
+        const float hp0 = t.hitPoints();
+        ShotLandingOn(Steps[6], 4, 300 + 100, 100 + 100);  // array 5
+        ShotCollision::Run();
+        const float rate = i < 15 ? 30.0f : t.effects[3].rate;
+        EXPECT_EQ(t.hitPoints(), hp0 - rate / 64.0f) << t.name;
     }
 }
