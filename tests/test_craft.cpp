@@ -1,7 +1,11 @@
 // The large craft and their weapons, driven as a stage frame drives them: CraftL5's hold path
 // in every build, the shared explosion and what it keeps, the lasers, the drop formations,
 // the bolt streams and the volleys of L1 to L3.
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
+#include <tuple>
 #include <numbers>
 #include <vector>
 
@@ -124,6 +128,287 @@ TEST_F(Craft, MidBossCraftFlyThePathAndB3MirrorsTheDiamonds)
         CraftB2::Spawn();
         EXPECT_GE(CraftB2::Record.y, b->craftB2EntryY);
         EXPECT_LE(CraftB2::Record.y, b->craftB2EntryY + 19.0f);
+    }
+}
+
+// The hold path window by window, probed on each bound and half a unit beyond: the closed
+// windows of the phase, the direction of every leg (B3 flying the diamonds reversed and its
+// last leg from 462), the holds at (520, 140), the weapons of CraftL5's windows, and the wrap
+// to 51 after 601. Between two windows nothing moves.
+TEST_F(Craft, HoldPathLegsAtTheirBounds)
+{
+    enum Motion { Stay, Entry, Hold, Leg };
+    enum Weapon { NoWeapon, Drops, Zigzag1, Zigzag2 };
+    struct Window {
+        float from, to;
+        Motion motion;
+        int dy, dx;             // CraftL5, B1, B2: y by speedY, x by 250 a second
+        int dyB3, dxB3;         // CraftB3
+        float fromB3 = -1.0f;   // where B3 opens the window later
+    };
+    // clang-format off
+    const Window path[] = {
+        {0,   50,  Entry, 0, 0, 0, 0},
+        {51,  70,  Hold,  0, 0, 0, 0},
+        {71,  80,  Leg,  -1, -1, +1, +1},
+        {81,  90,  Leg,  +1, +1, -1, -1},
+        {91,  100, Leg,  +1, -1, -1, +1},
+        {101, 110, Leg,  -1, +1, +1, -1},
+        {111, 150, Hold,  0, 0, 0, 0},
+        {151, 170, Leg,   0, -1, 0, -1},
+        {171, 190, Stay,  0, 0, 0, 0},
+        {191, 210, Leg,   0, +1, 0, +1},
+        {211, 240, Hold,  0, 0, 0, 0},
+        {241, 260, Leg,  +1, -1, +1, -1},
+        {261, 320, Stay,  0, 0, 0, 0},
+        {321, 340, Leg,  -1, +1, -1, +1},
+        {341, 380, Hold,  0, 0, 0, 0},
+        {381, 410, Leg,  -1, -1, +1, +1},
+        {411, 440, Leg,  +1, +1, -1, -1},
+        {441, 460, Leg,  +1, -1, -1, +1},
+        {461, 480, Leg,  -1, +1, +1, -1, 462},
+        {481, 600, Hold,  0, 0, 0, 0},
+    };
+    struct Arms {
+        float from, to;
+        Weapon weapon;
+    };
+    const Arms arms[] = {{51, 70, Drops}, {176, 190, Zigzag1}, {276, 290, Zigzag1}, {306, 320, Zigzag1},
+                         {500, 540, Zigzag2}};
+    // clang-format on
+    struct Flier {
+        const char* name;
+        void (*move)();
+        CraftSlot* craft;
+        bool b3, armed;
+    };
+    const Flier fliers[] = {{"CraftL5", &CraftL5::Move, &CraftL5::Record, false, true},
+                            {"CraftB1", &CraftB1::Move, &CraftB1::Record, false, false},
+                            {"CraftB2", &CraftB2::Move, &CraftB2::Record, false, false},
+                            {"CraftB3", &CraftB3::Move, &CraftB3::Record, true, false}};
+    const float step = 45.0f / 64.0f;  // one frame of the phase clock
+    const auto windowAt = [&](float phase, bool b3) -> const Window* {
+        for (const Window& w : path)
+            if (phase >= (b3 && w.fromB3 >= 0 ? w.fromB3 : w.from) && phase <= w.to) return &w;
+        return nullptr;
+    };
+    for (const Flier& f : fliers) {
+        std::vector<float> probes;
+        for (const Window& w : path) {
+            const float from = f.b3 && w.fromB3 >= 0 ? w.fromB3 : w.from;
+            for (float p : {from - 0.5f, from, w.to, w.to + 0.5f})
+                if (p > 0.0f) probes.push_back(p);
+        }
+        for (const Arms& a : arms)
+            for (float p : {a.from - 0.5f, a.from, a.to, a.to + 0.5f}) probes.push_back(p);
+        for (float p : {600.5f, 601.0f, 601.5f}) probes.push_back(p);
+        for (float p : probes) {
+            Reset(WindowedSettings);
+            CraftSlot& c = *f.craft;
+            c.active = 1;
+            c.x = 300.0f;
+            c.y = 200.0f;
+            c.speedX = 220.0f;
+            c.speedY = 280.0f;
+            c.phase = p - step;
+            f.move();
+            const std::string what = std::string(f.name) + " phase " + std::to_string(p);
+            const Window* w = windowAt(p, f.b3);
+            const Motion m = w ? w->motion : Stay;
+            const int dy = w ? (f.b3 ? w->dyB3 : w->dy) : 0, dx = w ? (f.b3 ? w->dxB3 : w->dx) : 0;
+            if (m == Hold) {
+                EXPECT_EQ(c.x, 520.0f) << what;
+                EXPECT_EQ(c.y, 140.0f) << what;
+                EXPECT_EQ(c.speedX, 0.0f) << what;
+            } else {
+                const float x = m == Entry ? 300.0f - 220.0f / 64.0f : 300.0f + float(dx) * 250.0f / 64.0f;
+                EXPECT_EQ(c.x, x) << what;
+                EXPECT_EQ(c.y, 200.0f + float(dy) * 280.0f / 64.0f) << what;
+                EXPECT_EQ(c.speedX, 220.0f) << what;
+            }
+            EXPECT_EQ(c.phase, p >= 601.0f ? 51.0f : p) << what;
+            Weapon weapon = NoWeapon;
+            for (const Arms& a : arms)
+                if (f.armed && p >= a.from && p <= a.to) weapon = a.weapon;
+            EXPECT_EQ(CraftL5Shot1::Slots[0].active, weapon == Drops ? 1 : 0) << what;
+            EXPECT_EQ(c.counters[CraftCounter::ZigzagClock1], weapon == Zigzag1 ? 1 : 0) << what;
+            EXPECT_EQ(c.counters[CraftCounter::ZigzagClock2], weapon == Zigzag2 ? 1 : 0) << what;
+        }
+    }
+}
+
+// The path's bounds per build: kept on them, retired and parked just past them, whatever the
+// phase (here a window where the craft stays).
+TEST_F(Craft, HoldPathCraftRetireJustPastTheirBounds)
+{
+    for (const BuildSettings* b : AllBuilds) {
+        const float right = float(b->fieldRight), bottom = float(b->fieldBottom);
+        const std::pair<float, float> kept[] = {{-260.0f, 200.0f}, {right, 200.0f}, {300.0f, -200.0f},
+                                                {300.0f, bottom}};
+        const std::pair<float, float> gone[] = {{-260.5f, 200.0f}, {right + 0.5f, 200.0f},
+                                                {300.0f, -200.5f}, {300.0f, bottom + 0.5f}};
+        for (auto [move, craft] : {std::pair{&CraftL5::Move, &CraftL5::Record}, std::pair{&CraftB1::Move, &CraftB1::Record},
+                                   std::pair{&CraftB2::Move, &CraftB2::Record}, std::pair{&CraftB3::Move, &CraftB3::Record}}) {
+            for (bool retire : {false, true}) {
+                for (auto [x, y] : retire ? gone : kept) {
+                    Reset(*b);
+                    *craft = CraftSlot{};
+                    craft->active = 1;
+                    craft->x = x;
+                    craft->y = y;
+                    craft->phase = 265.0f;
+                    FrameTime = 0.0f;
+                    move();
+                    EXPECT_EQ(craft->active, retire ? 0 : 1) << b->windowTitle << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+// Every craft's entry values per build over many spawns: the entry point, and each random
+// term reaching exactly its least and its greatest value.
+TEST_F(Craft, EntryValuesPerBuild)
+{
+    struct Range {
+        float lo, hi;
+    };
+    struct Entry {
+        const char* name;
+        void (*spawn)();
+        float* x;
+        float* y;
+        float* speedX;
+        float* speedY;  // null: L1 to L3 keep no vertical speed
+        int* active;
+        float entryX;   // offset from the right edge; L9 enters at 540 in every build
+        bool fixedX;
+        Range y0;       // below the play field's top
+        Range vx, vy;
+    };
+    auto l = [](auto& r) { return std::tuple{&r.x, &r.y, &r.vx, static_cast<float*>(nullptr), &r.active}; };
+    auto c = [](auto& r) { return std::tuple{&r.x, &r.y, &r.speedX, &r.speedY, &r.active}; };
+    auto entry = [](const char* name, void (*spawn)(), auto fields, float x, bool fixedX, Range y,
+                    Range vx, Range vy) {
+        auto [px, py, pvx, pvy, pa] = fields;
+        return Entry{name, spawn, px, py, pvx, pvy, pa, x, fixedX, y, vx, vy};
+    };
+    for (const BuildSettings* b : AllBuilds) {
+        const bool full = b == &FullScreenSettings, classic = b == &ClassicSettings;
+        const float right = classic ? 640.0f : 800.0f, top = full ? 60.0f : 0.0f;
+        const float b2 = full ? 200.0f : classic ? -30.0f : 140.0f;
+        // clang-format off
+        const Entry entries[] = {
+            entry("CraftL1", &CraftL1::Spawn, l(CraftL1::Record), 0, false, {top + 30, top + 109}, {160, 219}, {}),
+            entry("CraftL2", &CraftL2::Spawn, l(CraftL2::Record), 0, false, {top + 240, top + 289}, {180, 249}, {}),
+            entry("CraftL3", &CraftL3::Spawn, l(CraftL3::Record), 0, false, {top + 30, top + 109}, {90, 179}, {}),
+            entry("CraftL4", &CraftL4::Spawn, c(CraftL4::Record), 0, false, {top + 240, top + 259}, {80, 159}, {60, 89}),
+            entry("CraftL5", &CraftL5::Spawn, c(CraftL5::Record), 0, false, {top + 150, top + 169}, {220, 220}, {280, 280}),
+            entry("CraftL6", &CraftL6::Spawn, c(CraftL6::Record), 0, false, {top + 146, top + 184}, {220, 220}, {280, 280}),
+            entry("CraftL7", &CraftL7::Spawn, c(CraftL7::Record), 0, false, {top + 6, top + 44}, {220, 220}, {280, 280}),
+            entry("CraftL8", &CraftL8::Spawn, c(CraftL8::Record), 0, false, {top + 306, top + 344}, {220, 220}, {280, 280}),
+            entry("CraftL9", &CraftL9::Spawn, c(CraftL9::Record), 540, true, {-150, -150}, {200, 200}, {280, 280}),
+            entry("CraftB1", &CraftB1::Spawn, c(CraftB1::Record), 0, false, {top + 150, top + 169}, {220, 220}, {280, 280}),
+            entry("CraftB2", &CraftB2::Spawn, c(CraftB2::Record), 0, false, {b2, b2 + 19}, {220, 220}, {280, 280}),
+            entry("CraftB3", &CraftB3::Spawn, c(CraftB3::Record), 0, false, {top + 160, top + 179}, {220, 220}, {280, 280}),
+        };
+        // clang-format on
+        Reset(*b);
+        for (const Entry& e : entries) {
+            Range y{1e9f, -1e9f}, vx = y, vy = y;
+            for (int i = 0; i < 6000; ++i) {
+                *e.active = 0;
+                e.spawn();
+                ASSERT_EQ(*e.x, e.fixedX ? e.entryX : right) << b->windowTitle << " " << e.name;
+                y = {std::min(y.lo, *e.y), std::max(y.hi, *e.y)};
+                vx = {std::min(vx.lo, *e.speedX), std::max(vx.hi, *e.speedX)};
+                if (e.speedY) vy = {std::min(vy.lo, *e.speedY), std::max(vy.hi, *e.speedY)};
+            }
+            const std::string what = std::string(b->windowTitle) + " " + e.name;
+            EXPECT_EQ(y.lo, e.y0.lo) << what;
+            EXPECT_EQ(y.hi, e.y0.hi) << what;
+            EXPECT_EQ(vx.lo, e.vx.lo) << what;
+            EXPECT_EQ(vx.hi, e.vx.hi) << what;
+            if (e.speedY) {
+                EXPECT_EQ(vy.lo, e.vy.lo) << what;
+                EXPECT_EQ(vy.hi, e.vy.hi) << what;
+            }
+        }
+    }
+}
+
+// The retire bounds of the crossing and stopping craft per build: kept on a bound, retired
+// just past it. Frame time 0 keeps every craft where it is put.
+TEST_F(Craft, CrossingCraftRetireJustPastTheirBounds)
+{
+    struct Bounds {
+        const char* name;
+        void (*move)();
+        float* x;
+        float* y;
+        int* active;
+        float left, right, top, bottom;  // +-inf: no bound on that side
+    };
+    constexpr float None = std::numeric_limits<float>::infinity();
+    auto at = [](auto& r) { return std::tuple{&r.x, &r.y, &r.active}; };
+    auto bounds = [](const char* name, void (*move)(), auto fields, float l, float r, float t, float bo) {
+        auto [x, y, a] = fields;
+        return Bounds{name, move, x, y, a, l, r, t, bo};
+    };
+    for (const BuildSettings* b : AllBuilds) {
+        const bool full = b == &FullScreenSettings, classic = b == &ClassicSettings;
+        const float right = classic ? 640.0f : 800.0f, bottom = full ? 540.0f : 480.0f;
+        // clang-format off
+        const Bounds all[] = {
+            bounds("CraftL1", &CraftL1::Move, at(CraftL1::Record), -200, None, -None, bottom),
+            bounds("CraftL2", &CraftL2::Move, at(CraftL2::Record), -200, None, -None, bottom),
+            bounds("CraftL3", &CraftL3::Move, at(CraftL3::Record), -270, None, -None, bottom),
+            bounds("CraftL4", &CraftL4::Move, at(CraftL4::Record), -270, None, -None, bottom),
+            bounds("CraftL6", &CraftL6::Move, at(CraftL6::Record), -200, right + 10, -150, bottom),
+            bounds("CraftL7", &CraftL7::Move, at(CraftL7::Record), -200, right + 10, -150, bottom),
+            bounds("CraftL8", &CraftL8::Move, at(CraftL8::Record), -200, right + 10, -150, bottom),
+            bounds("CraftL9", &CraftL9::Move, at(CraftL9::Record), -100, 540, -160, 480),
+        };
+        // clang-format on
+        for (const Bounds& c : all) {
+            struct Probe {
+                float x, y;
+                bool kept;
+            };
+            std::vector<Probe> probes;
+            if (c.left != -None) probes.insert(probes.end(), {{c.left, 0, true}, {c.left - 0.5f, 0, false}});
+            if (c.right != None) probes.insert(probes.end(), {{c.right, 0, true}, {c.right + 0.5f, 0, false}});
+            if (c.top != -None) probes.insert(probes.end(), {{0, c.top, true}, {0, c.top - 0.5f, false}});
+            probes.insert(probes.end(), {{0, c.bottom, true}, {0, c.bottom + 0.5f, false}});
+            for (const Probe& p : probes) {
+                Reset(*b);
+                FrameTime = 0.0f;
+                *c.active = 1;
+                // The other coordinate well inside: x 300, y 100.
+                *c.x = p.y != 0 ? 300.0f : p.x;
+                *c.y = p.y != 0 ? p.y : 100.0f;
+                c.move();
+                EXPECT_EQ(*c.active, p.kept ? 1 : 0)
+                    << b->windowTitle << " " << c.name << " at " << *c.x << ", " << p.y;
+            }
+        }
+    }
+}
+
+// The phase clocks of the stopping craft: 45 units a second, CraftL9's 40.
+TEST_F(Craft, StoppingCraftPhaseRates)
+{
+    for (auto [move, craft, rate] : {std::tuple{&CraftL6::Move, &CraftL6::Record, 45.0f},
+                                     std::tuple{&CraftL7::Move, &CraftL7::Record, 45.0f},
+                                     std::tuple{&CraftL8::Move, &CraftL8::Record, 45.0f},
+                                     std::tuple{&CraftL9::Move, &CraftL9::Record, 40.0f}}) {
+        Reset(WindowedSettings);
+        craft->active = 1;
+        craft->x = 300.0f;
+        craft->y = 100.0f;
+        craft->phase = 80.0f;  // a leg that fires nothing
+        move();
+        EXPECT_EQ(craft->phase, 80.0f + rate / 64.0f);
     }
 }
 

@@ -664,6 +664,18 @@ TEST_F(EnemyKinds, SwooperPhaseWindows)
     }
 }
 
+// The phase clock runs at the kind's rate, in units a second of frame time.
+TEST_F(EnemyKinds, SwooperPhaseRates)
+{
+    for (const Swooper& k : Swoopers) {
+        Reset(WindowedSettings);
+        auto& m = (*k.pool)[1];
+        m = TimedEnemySlot{.phase = 50, .x = 300, .y = 200, .active = 1};
+        k.move(0);
+        EXPECT_EQ(m.phase, 50.0f + k.rate / 64.0f) << k.name;
+    }
+}
+
 // Over a whole flight with the frame time of a paced frame: a swooper flies its course and
 // leaves the field through its exit side; an exploding one flies on and is parked after 32
 // drawn frames wherever it is.

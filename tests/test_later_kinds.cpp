@@ -376,6 +376,14 @@ TEST_F(LaterKinds, PhaseFramesAndModeOneFiring)
         EXPECT_EQ(EnemyZ1::Members[1].vx, 210.0f);
         EXPECT_EQ(EnemyZ3::Members[1].vy, -220.0f);
     }
+    // Every diver's phase clock runs at 25 units a second.
+    for (auto [move, pool] : {std::pair{&EnemyZ1::Move, &EnemyZ1::Members}, std::pair{&EnemyZ2::Move, &EnemyZ2::Members},
+                              std::pair{&EnemyZ3::Move, &EnemyZ3::Members}, std::pair{&EnemyZ4::Move, &EnemyZ4::Members}}) {
+        Enemies::ResetPools();
+        (*pool)[3] = {.phase = 50, .x = 300, .y = 200, .active = 1};
+        move(0);
+        EXPECT_EQ((*pool)[3].phase, 50.0f + 25.0f / 64.0f);
+    }
     // A hit diver moves once more, then stands while its clock runs on.
     EnemyZ4::Members[2] = {.phase = 5, .x = 300, .y = 300, .vy = -220, .active = 1};
     EnemyZ4::Hit(2);
