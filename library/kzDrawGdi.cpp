@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kzDraw.h"
+#include "kzDrawInternal.h"
 #include "kzSystem.h"
 #include "platform/pfDisplay.h"
 
@@ -207,7 +208,14 @@ void put32(std::vector<uint8_t>& out, size_t at, uint32_t v)
     for (int i = 0; i < 4; ++i) out[at + size_t(i)] = uint8_t(v >> (8 * i));
 }
 
+// Where the tests watch the lines drawn.
+detail::LineObserver lineObserver = nullptr;
+
 }  // namespace
+
+namespace detail {
+void SetLineObserver(LineObserver observer) { lineObserver = observer; }
+}  // namespace detail
 
 int GetBackDC()
 {
@@ -225,6 +233,7 @@ int ReleaseBackDC()
 
 void Line(int x1, int y1, int x2, int y2, uint32_t color, int width)
 {
+    if (lineObserver) lineObserver({x1, y1, x2, y2, color, width});
     Canvas c;
     if (!c.ok()) return;
     if (width <= 1) thinLine(c, x1, y1, x2, y2, pixelOf(color));

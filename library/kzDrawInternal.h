@@ -1,5 +1,6 @@
 // Library-internal hooks of kzDraw (not for the game).
 #pragma once
+#include <cstdint>
 
 namespace kzDraw::detail {
 
@@ -22,5 +23,14 @@ using BlitObserver = void (*)(const BlitCall&);
 void SetBlitObserver(BlitObserver);
 void ReportBlit(BlitKind, int x, int y, int slot, int srcLeft, int srcTop, int srcRight,
                 int srcBottom);
+
+// Lines are reported the same way: end points, colour and pen width, before clipping.
+struct LineCall {
+    int x1, y1, x2, y2;
+    uint32_t color;
+    int width;
+};
+using LineObserver = void (*)(const LineCall&);
+void SetLineObserver(LineObserver);
 
 }  // namespace kzDraw::detail

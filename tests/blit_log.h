@@ -10,13 +10,20 @@
 class BlitLog {
 public:
     using Call = kzDraw::detail::BlitCall;
+    using LineCall = kzDraw::detail::LineCall;
 
     BlitLog()
     {
         Calls().clear();
+        Lines().clear();
         kzDraw::detail::SetBlitObserver([](const Call& c) { Calls().push_back(c); });
+        kzDraw::detail::SetLineObserver([](const LineCall& c) { Lines().push_back(c); });
     }
-    ~BlitLog() { kzDraw::detail::SetBlitObserver(nullptr); }
+    ~BlitLog()
+    {
+        kzDraw::detail::SetBlitObserver(nullptr);
+        kzDraw::detail::SetLineObserver(nullptr);
+    }
     BlitLog(const BlitLog&) = delete;
     BlitLog& operator=(const BlitLog&) = delete;
 
@@ -25,7 +32,17 @@ public:
         static std::vector<Call> calls;
         return calls;
     }
-    void Clear() { Calls().clear(); }
+    // The lines drawn, in order.
+    static std::vector<LineCall>& Lines()
+    {
+        static std::vector<LineCall> lines;
+        return lines;
+    }
+    void Clear()
+    {
+        Calls().clear();
+        Lines().clear();
+    }
 
     // The blits from one picture.
     std::vector<Call> Of(int slot) const

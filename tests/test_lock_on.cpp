@@ -3,6 +3,8 @@
 // bomb clearing lasers but not locks, the boss lock points and the boss lasers' damage.
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Assets.h"
 #include "app/CommonObjects.h"
@@ -145,9 +147,12 @@ TEST_F(LockOn, LaserHomesHitsFreesTheMarkerAndScores)
     EXPECT_EQ(l.y, 390.0f);
     EXPECT_EQ(l.dx0, 330.0f - 220.0f);
     EXPECT_EQ(l.dy0, 90.0f - 390.0f);
-    // The first move drifts it left and down, then homes at 700 px/s.
+    // The first move drifts it left by 350 and down by 70 px/s, then homes at 700 px/s.
     LockLaserK10::Move(0);
-    EXPECT_LT(l.x, 220.0f + 700.0f / 64.0f);
+    const double x1 = 220.0 - 350.0 / 64.0, y1 = 390.0 + 70.0 / 64.0;
+    const double heading = std::atan2(90.0 - y1, 330.0 - x1);
+    EXPECT_NEAR(l.x, x1 + std::cos(heading) * 700.0 / 64.0, 1e-3);
+    EXPECT_NEAR(l.y, y1 + std::sin(heading) * 700.0 / 64.0, 1e-3);
     int moves = 1;
     while (l.active != 0 && moves < 200) {
         EnemyK10::Draw(0);
@@ -317,4 +322,266 @@ TEST_F(LockOn, CommonResetLeavesTheWeaponIdle)
     EXPECT_EQ(LockLasers::Pool("BossLockLaser8B")[4].active, 0);
     EXPECT_EQ(LockLasers::Pool("LockLaserM3")[2].y, Build().parkY);
     EXPECT_EQ(LockLasers::Pool("LockLaserM3")[2].speed, 0.0f);
+}
+
+// --- The tables of the weapon, row by row ------------------------------------------------------
+
+namespace {
+
+// One laser family as the tables give it.
+struct FamilyRow {
+    const char* name;
+    void (*fire)(int);
+    void (*move)(int);
+    LockMarker* markers;
+    int slots;
+    float speed;
+    float startY;         // from the ship's y; x always starts 20 right of it
+    int drift[3];         // -1 left, +1 right, 0 none, for slots 0, 1, 2
+    int xLimit, hitTop;
+};
+// clang-format off
+const FamilyRow Families[] = {
+    {"LockLaserK10", LockLaserK10::Fire, LockLaserK10::Move, EnemyK10::Markers.data(), 3, 700, 10, {-1, -1, +1}, 540, 20},
+    {"LockLaserK11", LockLaserK11::Fire, LockLaserK11::Move, EnemyK11::Markers.data(), 3, 700, 10, {+1, +1, -1}, 540, 20},
+    {"LockLaserK13", LockLaserK13::Fire, LockLaserK13::Move, EnemyK13::Markers.data(), 3, 700, 10, {-1, -1, +1}, 540, 20},
+    {"LockLaserK14", LockLaserK14::Fire, LockLaserK14::Move, EnemyK14::Markers.data(), 3, 700, 10, {+1, +1, -1}, 540, 20},
+    {"LockLaserK02", LockLaserK02::Fire, LockLaserK02::Move, EnemyK02::Markers.data(), 3, 700, 10, {-1, -1, +1}, 540, 20},
+    {"LockLaserK03", LockLaserK03::Fire, LockLaserK03::Move, EnemyK03::Markers.data(), 3, 700, 10, {+1, +1, -1}, 540, 20},
+    {"LockLaserK19", LockLaserK19::Fire, LockLaserK19::Move, EnemyK19::Markers.data(), 3, 700, 10, {-1, -1, -1}, 540, 20},
+    {"LockLaserW1",  LockLaserW1::Fire,  LockLaserW1::Move,  EnemyW1::Markers.data(),  3, 700, 10, {+1, +1, +1}, 540, 20},
+    {"LockLaserM1",  LockLaserM1::Fire,  LockLaserM1::Move,  EnemyM1::Markers.data(),  5, 750, 10, {0, 0, 0}, 540, 20},
+    {"LockLaserM2",  LockLaserM2::Fire,  LockLaserM2::Move,  EnemyM2::Markers.data(),  5, 750, 9,  {0, 0, 0}, 541, 21},
+    {"LockLaserM3",  LockLaserM3::Fire,  LockLaserM3::Move,  EnemyM3::Markers.data(),  5, 750, 9,  {0, 0, 0}, 542, 22},
+    {"LockLaserM4",  LockLaserM4::Fire,  LockLaserM4::Move,  EnemyM4::Markers.data(),  5, 750, 8,  {0, 0, 0}, 543, 23},
+};
+// clang-format on
+
+}  // namespace
+
+// Each slot of each family: where Fire starts it and how fast, and its first Move: the
+// launch drift of its slot (half its speed sideways, a tenth of it downward), then homing on
+// its marker + (20, 20).
+TEST_F(LockOn, FamiliesStartDriftAndHomeBySlot)
+{
+    for (const FamilyRow& f : Families) {
+        for (int i = 0; i < f.slots; ++i) {
+            LockLasers::ResetPointsAndLasers();
+            Enemies::ResetMarkers();
+            PlayerX = 100.0f;
+            PlayerY = 400.0f;
+            LockMarker& m = f.markers[i];
+            m = {300, 100, 1, 0};
+            f.fire(0);
+            const LockLaser& l = LockLasers::Pool(f.name)[std::size_t(i)];
+            const std::string what = std::string(f.name) + " slot " + std::to_string(i);
+            ASSERT_EQ(l.active, 1) << what;
+            EXPECT_EQ(l.x, 120.0f) << what;
+            EXPECT_EQ(l.y, 400.0f + f.startY) << what;
+            EXPECT_EQ(l.speed, f.speed) << what;
+            f.move(0);
+            const int drift = i < 3 ? f.drift[i] : 0;
+            const double x1 = 120.0 + drift * f.speed / 2.0 / 64.0;
+            const double y1 = 400.0 + f.startY + (f.slots == 3 ? f.speed / 10.0 / 64.0 : 0.0);
+            const double heading = std::atan2(120.0 - y1, 320.0 - x1);
+            EXPECT_NEAR(l.x, x1 + std::cos(heading) * f.speed / 64.0, 1e-3) << what;
+            EXPECT_NEAR(l.y, y1 + std::sin(heading) * f.speed / 64.0, 1e-3) << what;
+        }
+    }
+}
+
+// The x limit of each family: a marker left of it is on the field and takes a laser, one on
+// it does not; a laser on the limit flies on, one past it is cleared. The hit window's rows
+// start 20 (M2 to M4: 21, 22, 23) below the marker and end 30 below; its columns 10 to 30.
+TEST_F(LockOn, FamilyLimitsAndHitWindowsAtTheirEdges)
+{
+    for (const FamilyRow& f : Families) {
+        const int last = f.slots - 1;
+        for (auto [mx, launches] : {std::pair{f.xLimit - 1, true}, std::pair{f.xLimit, false}}) {
+            LockLasers::ResetPointsAndLasers();
+            Enemies::ResetMarkers();
+            PlayerX = 100.0f;
+            PlayerY = 400.0f;
+            f.markers[last] = {mx, 100, 1, 0};
+            f.fire(0);
+            EXPECT_EQ(LockLasers::Pool(f.name)[std::size_t(last)].active, launches ? 1 : 0)
+                << f.name << " marker at " << mx;
+        }
+        FrameTime = 0.0f;  // Move places nothing: only its clear and hit tests act
+        struct Probe {
+            float dx, dy;  // the laser's place from the marker
+            bool hits;
+        };
+        const float top = float(f.hitTop);
+        const Probe probes[] = {{10, top, true},  {30, 30, true},     {9.5f, top, false}, {30.5f, 30, false},
+                                {20, top - 0.5f, false}, {20, 30.5f, false}};
+        for (const Probe& p : probes) {
+            LockLasers::ResetPointsAndLasers();
+            Enemies::ResetMarkers();
+            LockMarker& m = f.markers[0];  // K19's last marker has no member to hit
+            m = {200, 100, 1, 0};
+            LockLaser& l = LockLasers::Pool(f.name)[0];
+            l = LockLaser{.x = 200 + p.dx, .y = 100 + p.dy, .active = 1, .speed = f.speed, .launchTimer = 300};
+            f.move(0);
+            EXPECT_EQ(m.locked, p.hits ? 0 : 1) << f.name << " at +" << p.dx << ", +" << p.dy;
+        }
+        for (auto [x, kept] : {std::pair{float(f.xLimit), true}, std::pair{f.xLimit + 0.5f, false}}) {
+            LockLasers::ResetPointsAndLasers();
+            Enemies::ResetMarkers();
+            LockLaser& l = LockLasers::Pool(f.name)[std::size_t(last)];
+            l = LockLaser{.x = x, .y = 200, .active = 1, .speed = f.speed, .launchTimer = 300};
+            f.move(0);
+            EXPECT_EQ(l.active, kept ? 1 : 0) << f.name << " laser at " << x;
+        }
+        FrameTime = 1.0f / 64.0f;
+    }
+}
+
+// Each pool's scan box around the sight's corner, on every edge and one pixel beyond it.
+TEST_F(LockOn, EnemyScanBoxesOfEveryPool)
+{
+    struct Row {
+        const char* name;
+        void (*place)(int slot, float x, float y);
+        LockMarker* markers;
+        int slots;
+        int left, right, top, bottom;
+    };
+    auto at = []<auto& Members>() {
+        return [](int i, float x, float y) { Members[std::size_t(i)] = {.x = x, .y = y, .active = 1}; };
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"K02", at.operator()<EnemyK02::Members>(), EnemyK02::Markers.data(), 3, 60, 280, 60, 200},
+        {"K03", at.operator()<EnemyK03::Members>(), EnemyK03::Markers.data(), 3, 60, 260, 60, 180},
+        {"K10", at.operator()<EnemyK10::Members>(), EnemyK10::Markers.data(), 3, 60, 280, 60, 220},
+        {"K11", at.operator()<EnemyK11::Members>(), EnemyK11::Markers.data(), 3, 60, 280, 60, 220},
+        {"K13", at.operator()<EnemyK13::Members>(), EnemyK13::Markers.data(), 3, 60, 280, 60, 240},
+        {"K14", at.operator()<EnemyK14::Members>(), EnemyK14::Markers.data(), 3, 60, 280, 60, 240},
+        {"K19", at.operator()<EnemyK19::Members>(), EnemyK19::Markers.data(), 3, 60, 270, 60, 210},
+        {"W1",  at.operator()<EnemyW1::Members>(),  EnemyW1::Markers.data(),  3, 60, 270, 60, 210},
+        {"M1",  at.operator()<EnemyM1::Members>(),  EnemyM1::Markers.data(),  5, 80, 260, 80, 200},
+        {"M2",  at.operator()<EnemyM2::Members>(),  EnemyM2::Markers.data(),  5, 80, 260, 80, 200},
+        {"M3",  at.operator()<EnemyM3::Members>(),  EnemyM3::Markers.data(),  5, 80, 260, 80, 200},
+        {"M4",  at.operator()<EnemyM4::Members>(),  EnemyM4::Markers.data(),  5, 80, 260, 80, 200},
+    };
+    // clang-format on
+    LockSightPos = {200, 100};
+    for (const Row& r : rows) {
+        const float cx = 200.0f + float(r.right - r.left) / 2, cy = 100.0f + float(r.bottom - r.top) / 2;
+        struct Probe {
+            float x, y;
+            bool locks;
+        };
+        const Probe probes[] = {
+            {float(200 - r.left), cy, true},      {float(200 - r.left - 1), cy, false},
+            {float(200 + r.right), cy, true},     {float(200 + r.right + 1), cy, false},
+            {cx, float(100 - r.top), true},       {cx, float(100 - r.top - 1), false},
+            {cx, float(100 + r.bottom), true},    {cx, float(100 + r.bottom + 1), false},
+        };
+        for (const Probe& p : probes) {
+            Enemies::ResetPools();
+            Enemies::ResetMarkers();
+            r.place(r.slots - 1, p.x, p.y);
+            LockSight::Scan();
+            EXPECT_EQ(r.markers[r.slots - 1].locked, p.locks ? 1 : 0) << r.name << " at " << p.x << ", " << p.y;
+        }
+    }
+}
+
+// Every boss: its lowest lockable y, its box for the sight's centre from (40, 40) to (X, Y)
+// off its corner, and the points both pools take when it is locked.
+TEST_F(LockOn, BossScanBoxesAndLockPoints)
+{
+    struct Row {
+        float top;
+        int right, bottom;
+        std::vector<std::pair<int, int>> points;  // pool A; pool B differs only at boss 6's 8
+    };
+    // clang-format off
+    const Row rows[] = {
+        {-10, 400, 320, {{190, 150}, {190, 150}, {190, 150}}},
+        {-10, 400, 340, {{190, 160}, {120, 120}, {260, 120}}},
+        {-10, 420, 340, {{200, 160}, {130, 90}, {270, 90}, {80, 10}, {320, 10}}},
+        {-10, 340, 340, {{190, 160}, {120, 100}, {260, 100}}},
+        {-10, 340, 340, {{160, 120}, {110, 80}, {210, 80}, {40, 130}, {280, 130}}},
+        {0,   400, 340, {{190, 170}, {100, 170}, {280, 170}, {20, 10}, {360, 10}, {110, 120}, {270, 120}, {70, 70}, {310, -40}}},
+        {0,   460, 340, {{220, 120}, {150, 210}, {290, 210}, {80, 70}, {360, 70}}},
+        {0,   440, 340, {{220, 100}, {150, 150}, {290, 150}, {80, 70}, {360, 70}}},
+    };
+    // clang-format on
+    for (int stage = 1; stage <= 8; ++stage) {
+        const Row& r = rows[stage - 1];
+        BossState& boss = Bosses::OfStage(stage)->state;
+        // The sight's centre (cx, cy) is its corner + (150, 120); the boss's corner at (100, by).
+        struct Probe {
+            float by;
+            int cx, cy;
+            bool locks;
+        };
+        const int mx = 100 + (40 + r.right) / 2, my = 50 + (40 + r.bottom) / 2;
+        const Probe probes[] = {
+            {50, 140, my, true},             {50, 139, my, false},
+            {50, 100 + r.right, my, true},   {50, 100 + r.right + 1, my, false},
+            {50, mx, 90, true},              {50, mx, 89, false},
+            {50, mx, 50 + r.bottom, true},   {50, mx, 50 + r.bottom + 1, false},
+            {r.top, mx, int(r.top) + 40 + 10, true}, {r.top - 0.5f, mx, int(r.top) + 40 + 10, false},
+        };
+        for (const Probe& p : probes) {
+            for (int s = 1; s <= 8; ++s) Bosses::Reset(s);
+            LockLasers::ResetPointsAndLasers();
+            boss.x = 100.0f;
+            boss.y = p.by;
+            LockSightPos = {p.cx - 150, p.cy - 120};
+            LockSight::ScanBosses();
+            const std::string what = "boss " + std::to_string(stage) + " y " + std::to_string(p.by) +
+                                     " centre " + std::to_string(p.cx) + ", " + std::to_string(p.cy);
+            ASSERT_EQ(BossLockPoints::A(stage).size(), r.points.size()) << what;
+            for (std::size_t k = 0; k < r.points.size(); ++k) {
+                EXPECT_EQ(BossLockPoints::A(stage)[k].locked, p.locks ? 1 : 0) << what;
+                EXPECT_EQ(BossLockPoints::B(stage)[k].locked, p.locks ? 1 : 0) << what;
+                if (!p.locks) continue;
+                const int bx = 100, by = int(p.by);
+                const auto [ox, oy] = r.points[k];
+                const int oyB = stage == 6 && k == 8 ? 70 : oy;
+                EXPECT_EQ(BossLockPoints::A(stage)[k].x, bx + ox) << what << " point " << k;
+                EXPECT_EQ(BossLockPoints::A(stage)[k].y, by + oy) << what << " point " << k;
+                EXPECT_EQ(BossLockPoints::B(stage)[k].x, bx + ox) << what << " point " << k;
+                EXPECT_EQ(BossLockPoints::B(stage)[k].y, by + oyB) << what << " point " << k;
+            }
+        }
+    }
+}
+
+// The drawn bolt: seven lines of pen widths 7, 6, 5, 4, 3, 2, 2 from the ship's nose, jittered
+// by two draws, in the colours of two more: the first (0, 155 - c1, 255), the rest
+// (0, 155 - c1, 255 - c2), fresh for every laser.
+TEST_F(LockOn, BoltColoursAndPenWidths)
+{
+    const auto rgb = [](int r, int g, int b) { return uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16; };
+    for (uint32_t seed : {1u, 2u, 3u, 77u}) {
+        LockLasers::ResetPointsAndLasers();
+        Enemies::ResetMarkers();
+        EnemyK13::Markers[2] = {300, 100, 1, 0};
+        PlayerX = 100.6f;
+        PlayerY = 400.2f;
+        LockLaserK13::Fire(0);
+        GameRandom::Seed(seed);
+        const int plus = GameRandom::Below(5), minus = GameRandom::Below(5);
+        const int c1 = GameRandom::Below(100), c2 = GameRandom::Below(100);
+        GameRandom::Seed(seed);
+        BlitLog log;
+        LockLaserK13::Draw(0);
+        const auto& lines = BlitLog::Lines();
+        ASSERT_EQ(lines.size(), 7u);
+        const int widths[] = {7, 6, 5, 4, 3, 2, 2};
+        for (std::size_t s = 0; s < 7; ++s) {
+            EXPECT_EQ(lines[s].width, widths[s]) << s;
+            EXPECT_EQ(lines[s].color, s == 0 ? rgb(0, 155 - c1, 255) : rgb(0, 155 - c1, 255 - c2)) << s;
+        }
+        EXPECT_EQ(lines[0].x1, 100 + 27 + plus - minus);
+        EXPECT_EQ(lines[0].y1, 440);
+        EXPECT_EQ(lines[6].x2, 329);
+        EXPECT_EQ(lines[6].y2, 129);
+    }
 }
