@@ -176,5 +176,6 @@ const Script Script1{
 }  // namespace
 
 void Run() { Stage::Run(Script1); }
+const Stage::Script& Table() { return Script1; }
 
 }  // namespace Stage1

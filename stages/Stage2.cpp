@@ -161,5 +161,6 @@ const Script Script2{
 }  // namespace
 
 void Run() { Stage::Run(Script2); }
+const Stage::Script& Table() { return Script2; }
 
 }  // namespace Stage2

@@ -43,11 +43,6 @@ bool Holds(When when)
     return false;
 }
 
-void CallAll(const std::array<Call, 4>& calls)
-{
-    for (Call c : calls)
-        if (c != nullptr) c();
-}
 
 // The windows of a craft's counter, both bounds included; the first ends per craft, and a
 // craft uses the first `laterCount` of the later ones.
@@ -128,18 +123,37 @@ bool InWindow(const Step& step)
     return p > step.lo && p < step.hi;
 }
 
-void RunSteps(std::span<const Step> steps)
+namespace {
+
+// The steps that hold now, in order: each call to `call`, each counter block to `block`.
+template <class OnCall, class OnBlock>
+void Walk(std::span<const Step> steps, OnCall call, OnBlock block)
 {
     for (const Step& step : steps) {
         if (!Holds(step.when)) continue;
-        switch (step.kind) {
-        case Step::Calls: CallAll(step.calls); break;
-        case Step::Window:
-            if (InWindow(step)) CallAll(step.calls);
-            break;
-        case Step::Block: RunCounterBlock(*step.block); break;
+        if (step.kind == Step::Block) {
+            block(*step.block);
+            continue;
         }
+        if (step.kind == Step::Window && !InWindow(step)) continue;
+        for (Call c : step.calls)
+            if (c != nullptr) call(c);
     }
+}
+
+}  // namespace
+
+void RunSteps(std::span<const Step> steps)
+{
+    Walk(steps, [](Call c) { c(); }, RunCounterBlock);
+}
+
+std::vector<Planned> Plan(std::span<const Step> steps)
+{
+    std::vector<Planned> out;
+    Walk(steps, [&out](Call c) { out.push_back({c, nullptr}); },
+         [&out](const CraftBlock& b) { out.push_back({nullptr, &b}); });
+    return out;
 }
 
 void Run(const Script& s)

@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "enemies/EnemyRecords.h"
 
@@ -191,8 +192,20 @@ void Run(const Script& script);
 // Pieces of the frame, for the tests.
 bool InWindow(const Step& step);
 void RunSteps(std::span<const Step> steps);
+// What RunSteps would do now, in order, without doing it: each call it would make, and each
+// counter block it would run (as the block, with no call).
+struct Planned {
+    Call call;
+    const CraftBlock* block;
+};
+std::vector<Planned> Plan(std::span<const Step> steps);
 
 inline constexpr int StageFrameWrap = 10009999;
 inline constexpr float GateScrollPos = 1840.0f;  // stage 1's first part ends here
 
 }  // namespace Stage
+
+// The scripts of stages 1 to 3, for the tests that read their tables.
+namespace Stage1 { const Stage::Script& Table(); }
+namespace Stage2 { const Stage::Script& Table(); }
+namespace Stage3 { const Stage::Script& Table(); }
