@@ -1,6 +1,7 @@
 #include "app/Background.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "BuildSettings.h"
@@ -63,26 +64,48 @@ struct Horizontal {
     int top;     // y in the windowed build
 };
 
+// Each strip moves as one: panel 0 holds the layer's position and every panel in line is
+// drawn 640 (or 480 down the vertical strips) from its neighbour, all from that one
+// position. Panels that each truncated their own float drifted apart and opened one-pixel
+// seams.
+int Pixel(float v) { return int(std::floor(v)); }
+
 // `speed` < 0: the BACK1U profile.
 void DrawHorizontal(const Horizontal& layer, float speed)
 {
-    const float y = float(layer.top + Build().fieldTop);
+    PanelTable& panels = layer.panels;
+    ScrollPanel& last = panels[PanelCount - 1];
+    const float lastHome = float(640 * (PanelCount - 1));
+    const float at = panels[0].x;
+    // Only the last panel leaves the line: once it has run out it starts again alone.
+    const bool lastInLine = last.x == at + lastHome;
     for (int i = 0; i < PanelCount; ++i) {
-        ScrollPanel& p = layer.panels[i];
-        kzDraw::BltClip(int(p.x), int(p.y), layer.image, 0, 0, 640, layer.height);
-        p.y = y;
-        if (speed >= 0) {
-            p.x -= speed * FrameTime;
-        } else {
-            ApplyProfile(p.x, -1.0f, Back1UProfile);
-            if (ScrollPos2 >= 0.0f) p.x -= 160.0f * FrameTime;
-        }
-        // Only the last panel can have run out; it alone starts again.
-        if (layer.panels[PanelCount - 1].x < 0.0f) {
-            p.y = y;
-            p.x = float(640 * i);
-        }
+        const ScrollPanel& p = panels[i];
+        const int x = i < PanelCount - 1 || lastInLine ? Pixel(at) + 640 * i : int(p.x);
+        kzDraw::BltClip(x, int(p.y), layer.image, 0, 0, 640, layer.height);
     }
+
+    const auto move = [speed](float& x) {
+        if (speed >= 0) {
+            x -= speed * FrameTime;
+        } else {
+            ApplyProfile(x, -1.0f, Back1UProfile);
+            if (ScrollPos2 >= 0.0f) x -= 160.0f * FrameTime;
+        }
+    };
+    float next = at;
+    move(next);
+    const float y = float(layer.top + Build().fieldTop);
+    for (int i = 0; i < PanelCount - 1; ++i) {
+        panels[i].x = next + float(640 * i);
+        panels[i].y = y;
+    }
+    last.y = y;
+    if (lastInLine)
+        last.x = next + lastHome;
+    else
+        move(last.x);
+    if (last.x < 0.0f) last.x = lastHome;
 }
 
 struct Vertical {
@@ -96,23 +119,41 @@ struct Vertical {
 
 void DrawVertical(const Vertical& layer)
 {
-    for (int i = 0; i < PanelCount; ++i) {
-        ScrollPanel& p = layer.panels[i];
-        kzDraw::BltClip(int(p.x), int(p.y), layer.image, 0, 0, layer.width, 480);
-        if (!layer.banks) p.x = 100.0f;
-        ApplyProfile(p.y, 1.0f, layer.profile);
-        if (layer.banks) {
-            p.x += p.vx * FrameTime;
-            p.vx = 0.0f;
-            p.x = std::clamp(p.x, -100.0f, 100.0f);
+    PanelTable& panels = layer.panels;
+    ScrollPanel& first = panels[0];
+    const auto restackDue = [&] {
+        const float lastY = panels[PanelCount - 1].y;
+        return layer.restackAtZero ? lastY >= 0.0f : lastY > 0.0f;
+    };
+    const auto moveFirst = [&] {
+        if (!layer.banks) first.x = 100.0f;
+        ApplyProfile(first.y, 1.0f, layer.profile);
+        if (layer.banks) first.x = std::clamp(first.x + first.vx * FrameTime, -100.0f, 100.0f);
+    };
+    // Panel 0 covers the screen, the rest wait above it, all at panel 0's x; the bank speed
+    // is spent for the whole strip.
+    const auto line = [&](float top) {
+        for (int j = 0; j < PanelCount; ++j) {
+            panels[j].x = first.x;
+            panels[j].y = top - float(480 * j);
+            panels[j].vx = 0.0f;
         }
-        const float lastY = layer.panels[PanelCount - 1].y;
-        if (layer.restackAtZero ? lastY >= 0.0f : lastY > 0.0f) {
-            // Panel 0 covers the screen, the rest wait above it; this pass ends here.
-            for (int j = 0; j < PanelCount; ++j) layer.panels[j].y = float(-480 * j);
-            return;
-        }
+    };
+
+    // Right after Game::Reset the last panel already stands low: panel 0 alone is drawn and
+    // moved, then the strip restacks and this pass ends.
+    if (restackDue()) {
+        kzDraw::BltClip(Pixel(first.x), Pixel(first.y), layer.image, 0, 0, layer.width, 480);
+        moveFirst();
+        line(0.0f);
+        return;
     }
+    const int x = Pixel(first.x), top = Pixel(first.y);
+    for (int j = 0; j < PanelCount; ++j)
+        kzDraw::BltClip(x, top - 480 * j, layer.image, 0, 0, layer.width, 480);
+    moveFirst();
+    line(first.y);
+    if (restackDue()) line(0.0f);
 }
 
 }  // namespace

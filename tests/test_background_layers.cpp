@@ -1,6 +1,8 @@
 // The scroll layers and the star field at their speeds, per build.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "BuildSettings.h"
 #include "app/Background.h"
 #include "app/GameReset.h"
@@ -11,6 +13,7 @@
 #include "library/kzSystem.h"
 #include "library/kzSystemInternal.h"
 #include "platform/pfAutomation.h"
+#include "blit_log.h"
 #include "headless_layer.h"
 
 namespace {
@@ -96,6 +99,72 @@ TEST_F(Layers, TheLastPanelRunningOutStartsAgainAlone)
     ScrollLayerBack2::Draw();  // 10 - 25 < 0
     EXPECT_EQ(ScrollLayerBack2::Panels[4999].x, 640.0f * 4999);
     EXPECT_EQ(ScrollLayerBack2::Panels[0].x, -25.0f);
+}
+
+// Every strip is drawn as one piece: at every scroll position a whole second of 60 frames
+// steps through, the panels a layer draws meet their neighbours exactly, with no seam
+// and no overlap, whether the strip is fresh from a reset or far along and at a fraction.
+TEST_F(Layers, NeighbouringPanelsMeetExactlyAtEveryStep)
+{
+    struct Case {
+        const char* name;
+        void (*draw)();
+        Background::PanelTable& panels;
+        bool vertical;
+        std::vector<float> scrollPos;  // one run per value; the vertical speeds follow it
+    };
+    const std::vector<float> back1uWindows{100, 500, 515, 545, 575, 605, 640, 800, 1100, 1200};
+    const std::vector<float> verticalWindows{100, 425, 625, 700, 1100, 1200};
+    const Case cases[] = {
+        {"BACK1", ScrollLayerBack1::Draw, ScrollLayerBack1::Panels, false, {0}},
+        {"BACK2", ScrollLayerBack2::Draw, ScrollLayerBack2::Panels, false, {0}},
+        {"BACK1U", ScrollLayerBack1U::Draw, ScrollLayerBack1U::Panels, false, back1uWindows},
+        {"vertical", ScrollLayerVertical::Draw, ScrollLayerVertical::Panels, true, verticalWindows},
+        {"stage 5", ScrollLayerStage5::Draw, ScrollLayerStage5::Panels, true, verticalWindows},
+        {"stage 6", ScrollLayerStage6::Draw, ScrollLayerStage6::Panels, true, verticalWindows},
+        {"stage 7", ScrollLayerStage7::Draw, ScrollLayerStage7::Panels, true, verticalWindows},
+        {"stage 8", ScrollLayerStage8::Draw, ScrollLayerStage8::Panels, true, verticalWindows},
+    };
+    // A strip far along its course, at a fraction, as hours at the level select leave it.
+    const auto farAlong = [](Background::PanelTable& panels, bool vertical) {
+        for (int i = 0; i < Background::PanelCount; ++i) {
+            ScrollPanel& p = panels[i];
+            if (vertical) {
+                p.x = 37.3f;
+                p.y = 123.37f - float(480 * i);
+            } else {
+                p.x = -20000.37f + float(640 * i);
+            }
+        }
+    };
+    BlitLog log;
+    FrameTime = 1.0f / 60.0f;
+    for (const Case& c : cases) {
+        for (float pos : c.scrollPos) {
+            for (bool fresh : {true, false}) {
+                Game::Reset();
+                if (!fresh) farAlong(c.panels, c.vertical);
+                ScrollPos = pos;
+                ScrollPos2 = 0.0f;  // BACK1U with its extra 160
+                for (int frame = 0; frame < 60; ++frame) {
+                    for (int bank = 0; bank < Background::PanelCount; ++bank)
+                        c.panels[bank].vx = frame % 3 == 0 ? 55.0f : 0.0f;  // the ship banking
+                    log.Clear();
+                    c.draw();
+                    const auto& calls = BlitLog::Calls();
+                    int seams = 0;
+                    for (size_t i = 1; i < calls.size(); ++i) {
+                        const auto &a = calls[i - 1], &b = calls[i];
+                        const bool meet = c.vertical ? b.x == a.x && a.y - b.y == 480
+                                                     : b.x - a.x == 640 && b.y == a.y;
+                        seams += !meet;
+                    }
+                    ASSERT_EQ(seams, 0) << c.name << ", ScrollPos " << pos << (fresh ? ", fresh" : ", far along")
+                                        << ", frame " << frame;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Layers, VerticalLayersRestackOnTheirFirstFrameThenFall)
