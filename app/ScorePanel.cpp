@@ -10,17 +10,23 @@
 namespace ScorePanel {
 namespace {
 
-// Draws the first `count` characters of value printed with `format`, one cell per digit.
-// Anything but a digit (the minus sign of a negative score) leaves its place empty.
-template <class DrawDigit>
-void Number(const char* format, int value, int count, DrawDigit drawDigit)
+// The minus sign is the top bar of the 7 drawn alone, at mid height: large (143, 2)-(157, 5)
+// of ImgSUJI09 three pixels into its cell, small (58, 71)-(62, 72) of ImgMYMY one pixel in.
+constexpr int LargeMinusLeft = 143, LargeMinusTop = 2, LargeMinusRight = 157, LargeMinusBottom = 5;
+constexpr int SmallMinusLeft = 58, SmallMinusTop = 71, SmallMinusRight = 62, SmallMinusBottom = 72;
+
+// Draws `value` zero-padded in `count` cells, one character a cell. A negative value shows its
+// minus sign in the first cell and count - 1 digits after it; one beyond those shows the lowest
+// the cells hold. A positive value too long for the cells shows its leading digits.
+template <class DrawCell>
+void Number(int value, int count, DrawCell drawCell)
 {
+    int lowest = 1;
+    for (int i = 1; i < count; ++i) lowest *= 10;
+    lowest = 1 - lowest;
     char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    for (int i = 0; i < count && text[i] != '\0'; ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') drawDigit(i, c - '0');
-    }
+    std::snprintf(text, sizeof text, "%0*d", count, value < lowest ? lowest : value);
+    for (int i = 0; i < count && text[i] != '\0'; ++i) drawCell(i, text[i]);
 }
 
 }  // namespace
@@ -29,17 +35,29 @@ void Draw()
 {
     const int top = Build().fieldTop;
     const auto large = [top](int x0) {
-        return [=](int i, int d) { kzDraw::BltClip(x0 + 20 * i, top, ImgSUJI09, 20 * d, 0, 20 * d + 20, 25); };
-    };
-    const auto small = [top](int x0) {
-        return [=](int i, int d) {
-            kzDraw::BltClip(x0 + 10 * i, top + 6, ImgMYMY, 7 * d + 8, 70, 7 * d + 15, 80);
+        return [=](int i, char c) {
+            const int x = x0 + 20 * i, d = c - '0';
+            if (c == '-')
+                kzDraw::BltClip(x + 3, top + 11, ImgSUJI09, LargeMinusLeft, LargeMinusTop, LargeMinusRight,
+                                LargeMinusBottom);
+            else
+                kzDraw::BltClip(x, top, ImgSUJI09, 20 * d, 0, 20 * d + 20, 25);
         };
     };
-    Number("%09d", Score, 9, large(70));
-    Number("%09d", HighScore, 9, small(300));
-    if (Energy >= 0) Number("%03d", Energy, 3, small(440));
-    if (BombStock >= 0) Number("%02d", BombStock, 2, small(520));
+    const auto small = [top](int x0) {
+        return [=](int i, char c) {
+            const int x = x0 + 10 * i, d = c - '0';
+            if (c == '-')
+                kzDraw::BltClip(x + 1, top + 10, ImgMYMY, SmallMinusLeft, SmallMinusTop, SmallMinusRight,
+                                SmallMinusBottom);
+            else
+                kzDraw::BltClip(x, top + 6, ImgMYMY, 7 * d + 8, 70, 7 * d + 15, 80);
+        };
+    };
+    Number(Score, 9, large(70));
+    Number(HighScore, 9, small(300));
+    Number(Energy, 3, small(440));
+    if (BombStock >= 0) Number(BombStock, 2, small(520));
     // Labels left of the bomb and energy digits.
     kzDraw::BltClip(490, top + 6, ImgMYMY, 170, 70, 194, 80);
     kzDraw::BltClip(410, top + 6, ImgMYMY, 200, 70, 224, 80);

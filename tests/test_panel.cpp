@@ -40,15 +40,18 @@ protected:
         KzDisplay::TearDown();
     }
 
-    // The digits a row of cells shows; '.' for an empty cell.
-    static std::string Read(int x0, int step, int y, int count, uint16_t (*cell)(int))
+    // What a row of cells shows: a digit, '-' for a mark across the middle only (a minus
+    // sign), '.' for an empty cell. `y` is a row through the middle of the cells, `topY` one
+    // near their top.
+    static std::string Read(int x0, int step, int y, int topY, int count, uint16_t (*cell)(int))
     {
         std::string shown;
         for (int i = 0; i < count; ++i) {
-            const uint16_t p = Back(x0 + step * i + 2, y);
-            char c = '.';
+            const int x = x0 + step * i + 3;
+            const uint16_t p = Back(x, y);
+            char c = p != 0 && Back(x, topY) == 0 ? '-' : '.';
             for (int d = 0; d < 10; ++d)
-                if (p == cell(d)) c = char('0' + d);
+                if (p == cell(d) && Back(x, topY) == p) c = char('0' + d);
             shown += c;
         }
         return shown;
@@ -65,11 +68,17 @@ struct PanelCase {
 TEST_F(Panel, DigitsOfEveryNumber)
 {
     const PanelCase cases[] = {
+        {0, 500, 0, 0, "000000000", "000000500", "000", "00"},
         {123, 500, 999, 5, "000000123", "000000500", "999", "05"},
-        // The minus sign has no cell: its place stays empty and nothing is read outside.
-        {-123, 500, -16, -1, ".00000123", "000000500", "...", ".."},
+        // A negative number shows its minus sign in its first cell; a bomb stock below 0
+        // is not drawn.
+        {-123, 500, -16, -1, "-00000123", "000000500", "-16", ".."},
+        {-230065, 1200, -1, 3, "-00230065", "000001200", "-01", "03"},
+        {-1999999, 0, 0, 0, "-01999999", "000000000", "000", "00"},
+        // The score's cap; a bomb stock too long for its cells shows its leading digits.
         {999999999, 999999999, 111, 100, "999999999", "999999999", "111", "10"},
-        {-1999999, 0, 0, 0, ".01999999", "000000000", "000", "00"},
+        // Lower than the cells can hold after the sign: the lowest they hold.
+        {-123456789, 500, -100, 0, "-99999999", "000000500", "-99", "00"},
     };
     for (const PanelCase& c : cases) {
         FillBack(0);
@@ -78,10 +87,10 @@ TEST_F(Panel, DigitsOfEveryNumber)
         Energy = c.energy;
         BombStock = c.bombs;
         ScorePanel::Draw();
-        EXPECT_EQ(Read(70, 20, 12, 9, LargeDigit), c.wantScore) << c.score;
-        EXPECT_EQ(Read(300, 10, 10, 9, SmallDigit), c.wantHigh) << c.high;
-        EXPECT_EQ(Read(440, 10, 10, 3, SmallDigit), c.wantEnergy) << c.energy;
-        EXPECT_EQ(Read(520, 10, 10, 2, SmallDigit), c.wantBombs) << c.bombs;
+        EXPECT_EQ(Read(70, 20, 12, 3, 9, LargeDigit), c.wantScore) << c.score;
+        EXPECT_EQ(Read(300, 10, 10, 7, 9, SmallDigit), c.wantHigh) << c.high;
+        EXPECT_EQ(Read(440, 10, 10, 7, 3, SmallDigit), c.wantEnergy) << c.energy;
+        EXPECT_EQ(Read(520, 10, 10, 7, 2, SmallDigit), c.wantBombs) << c.bombs;
         EXPECT_EQ(Back(495, 10), BombLabel);
         EXPECT_EQ(Back(415, 10), EnergyLabel);
     }
@@ -93,8 +102,8 @@ TEST_F(Panel, FullScreenDrawsSixtyLinesLower)
     FillBack(0);
     Score = 7;
     ScorePanel::Draw();
-    EXPECT_EQ(Read(70, 20, 12, 9, LargeDigit), ".........");
-    EXPECT_EQ(Read(70, 20, 72, 9, LargeDigit), "000000007");
+    EXPECT_EQ(Read(70, 20, 12, 3, 9, LargeDigit), ".........");
+    EXPECT_EQ(Read(70, 20, 72, 63, 9, LargeDigit), "000000007");
     EXPECT_EQ(Back(495, 70), BombLabel);
 }
 
