@@ -238,7 +238,7 @@ void DrawLocked(std::span<const LockMarker> points)
 
 }  // namespace
 
-const Row& RowOf(int stage) { return Rows[std::size_t(stage >= 1 && stage <= Count ? stage - 1 : 0)]; }
+const Row* RowOf(int stage) { return stage >= 1 && stage <= Count ? &Rows[std::size_t(stage - 1)] : nullptr; }
 
 void Move(const Row& row)
 {
@@ -347,27 +347,27 @@ void Defeat(const Row& row)
 
 }  // namespace Bosses
 
-void Boss1::Move() { Bosses::Move(Bosses::RowOf(1)); }
-void Boss1::Draw() { Bosses::Draw(Bosses::RowOf(1)); }
-void Boss1::Defeat() { Bosses::Defeat(Bosses::RowOf(1)); }
-void Boss2::Move() { Bosses::Move(Bosses::RowOf(2)); }
-void Boss2::Draw() { Bosses::Draw(Bosses::RowOf(2)); }
-void Boss2::Defeat() { Bosses::Defeat(Bosses::RowOf(2)); }
-void Boss3::Move() { Bosses::Move(Bosses::RowOf(3)); }
-void Boss3::Draw() { Bosses::Draw(Bosses::RowOf(3)); }
-void Boss3::Defeat() { Bosses::Defeat(Bosses::RowOf(3)); }
-void Boss4::Move() { Bosses::Move(Bosses::RowOf(4)); }
-void Boss4::Draw() { Bosses::Draw(Bosses::RowOf(4)); }
-void Boss4::Defeat() { Bosses::Defeat(Bosses::RowOf(4)); }
-void Boss5::Move() { Bosses::Move(Bosses::RowOf(5)); }
-void Boss5::Draw() { Bosses::Draw(Bosses::RowOf(5)); }
-void Boss5::Defeat() { Bosses::Defeat(Bosses::RowOf(5)); }
-void Boss6::Move() { Bosses::Move(Bosses::RowOf(6)); }
-void Boss6::Draw() { Bosses::Draw(Bosses::RowOf(6)); }
-void Boss6::Defeat() { Bosses::Defeat(Bosses::RowOf(6)); }
-void Boss7::Move() { Bosses::Move(Bosses::RowOf(7)); }
-void Boss7::Draw() { Bosses::Draw(Bosses::RowOf(7)); }
-void Boss7::Defeat() { Bosses::Defeat(Bosses::RowOf(7)); }
-void Boss8::Move() { Bosses::Move(Bosses::RowOf(8)); }
-void Boss8::Draw() { Bosses::Draw(Bosses::RowOf(8)); }
-void Boss8::Defeat() { Bosses::Defeat(Bosses::RowOf(8)); }
+void Boss1::Move() { Bosses::Move(*Bosses::RowOf(1)); }
+void Boss1::Draw() { Bosses::Draw(*Bosses::RowOf(1)); }
+void Boss1::Defeat() { Bosses::Defeat(*Bosses::RowOf(1)); }
+void Boss2::Move() { Bosses::Move(*Bosses::RowOf(2)); }
+void Boss2::Draw() { Bosses::Draw(*Bosses::RowOf(2)); }
+void Boss2::Defeat() { Bosses::Defeat(*Bosses::RowOf(2)); }
+void Boss3::Move() { Bosses::Move(*Bosses::RowOf(3)); }
+void Boss3::Draw() { Bosses::Draw(*Bosses::RowOf(3)); }
+void Boss3::Defeat() { Bosses::Defeat(*Bosses::RowOf(3)); }
+void Boss4::Move() { Bosses::Move(*Bosses::RowOf(4)); }
+void Boss4::Draw() { Bosses::Draw(*Bosses::RowOf(4)); }
+void Boss4::Defeat() { Bosses::Defeat(*Bosses::RowOf(4)); }
+void Boss5::Move() { Bosses::Move(*Bosses::RowOf(5)); }
+void Boss5::Draw() { Bosses::Draw(*Bosses::RowOf(5)); }
+void Boss5::Defeat() { Bosses::Defeat(*Bosses::RowOf(5)); }
+void Boss6::Move() { Bosses::Move(*Bosses::RowOf(6)); }
+void Boss6::Draw() { Bosses::Draw(*Bosses::RowOf(6)); }
+void Boss6::Defeat() { Bosses::Defeat(*Bosses::RowOf(6)); }
+void Boss7::Move() { Bosses::Move(*Bosses::RowOf(7)); }
+void Boss7::Draw() { Bosses::Draw(*Bosses::RowOf(7)); }
+void Boss7::Defeat() { Bosses::Defeat(*Bosses::RowOf(7)); }
+void Boss8::Move() { Bosses::Move(*Bosses::RowOf(8)); }
+void Boss8::Draw() { Bosses::Draw(*Bosses::RowOf(8)); }
+void Boss8::Defeat() { Bosses::Defeat(*Bosses::RowOf(8)); }

@@ -88,7 +88,8 @@ struct Row {
     int transitionSteps;
 };
 
-const Row& RowOf(int stage);  // stages 1 to 8
+// The row of the boss of stage 1..8; nullptr for any other number.
+const Row* RowOf(int stage);
 
 // The mechanism, for any boss with a row.
 void Move(const Row& row);

@@ -84,7 +84,7 @@ TEST_F(BossPictures, Boss1WithBeamVolleysBurstsAndBolts)
     kzDraw::Clear();
     BlitLog log;
     Boss1LaserBeam1::Fire();
-    Bosses::Draw(Bosses::RowOf(1));
+    Bosses::Draw(*Bosses::RowOf(1));
     for (auto draw : {&Boss1TriBolt1::Draw, &Boss1ZigzagBolt1::Draw, &Boss1AimedBurst1::Draw,
                       &Boss1AimedVolley1::Draw})
         draw(0);
@@ -113,7 +113,7 @@ TEST_F(BossPictures, Boss2WithFansAndBolts)
     }
     kzDraw::Clear();
     BlitLog log;
-    Bosses::Draw(Bosses::RowOf(2));
+    Bosses::Draw(*Bosses::RowOf(2));
     for (auto draw : {&Boss2StraightBolt1::Draw, &Boss2TriBolt1::Draw, &Boss2FiveWayFan4::Draw,
                       &Boss2FiveWayFan1::Draw})
         draw(0);
@@ -140,7 +140,7 @@ TEST_F(BossPictures, Boss3WithVolleysRingsAndBolts)
     }
     kzDraw::Clear();
     BlitLog log;
-    Bosses::Draw(Bosses::RowOf(3));
+    Bosses::Draw(*Bosses::RowOf(3));
     for (auto draw : {&Boss3TriBolt1::Draw, &Boss3TriBolt3::Draw, &Boss3AimedVolley7::Draw,
                       &Boss3AimedVolley4::Draw})
         draw(0);
@@ -176,7 +176,7 @@ TEST_F(BossPictures, DefeatBlasts)
     for (int call = 0; call < 20; ++call) Boss2::Defeat();
     kzDraw::Clear();
     BlitLog log;
-    Bosses::Draw(Bosses::RowOf(2));
+    Bosses::Draw(*Bosses::RowOf(2));
     Save("boss2-defeat.bmp");
     EXPECT_EQ(Shown(log, ImgBBAK1), 8);
     EXPECT_EQ(Shown(log, ImgZBAK1B), 6);

@@ -435,7 +435,7 @@ TEST_F(BossPhaseTest, TimelinesPerBuild)
         b.moveClock = c.clockBefore;
         b.x = c.x;
         b.y = c.y;
-        Bosses::Move(Bosses::RowOf(c.stage));
+        Bosses::Move(*Bosses::RowOf(c.stage));
         EXPECT_FLOAT_EQ(b.x, c.wantX);
         EXPECT_FLOAT_EQ(b.y, c.wantY);
         EXPECT_FLOAT_EQ(b.moveClock, c.wantClock);
@@ -533,7 +533,7 @@ TEST_F(BossPhaseTest, LaterTimelinesAroundEveryBound)
         b.moveClock = c.clock - s;
         b.x = 300.0f;
         b.y = 200.0f;
-        Bosses::Move(Bosses::RowOf(c.stage));
+        Bosses::Move(*Bosses::RowOf(c.stage));
         const float x = (c.sets ? c.x : 300.0f) + c.vx / 64.0f;
         const float y = (c.sets ? c.y : 200.0f) + c.vy / 64.0f;
         EXPECT_FLOAT_EQ(b.x, x);
@@ -596,7 +596,7 @@ TEST_F(BossPhaseTest, EntryPicturesAroundTheirBounds)
         in = c.before;
         b.moveClock = c.clock - s;
         BlitLog log;
-        Bosses::Move(Bosses::RowOf(c.stage));
+        Bosses::Move(*Bosses::RowOf(c.stage));
         const auto drawn = log.Of(five ? ImgBoss5Intro : ImgBoss7Body);
         ASSERT_EQ(drawn.size(), c.drawn ? 1u : 0u);
         if (c.drawn) {
@@ -657,7 +657,7 @@ TEST_F(BossPhaseTest, LockPointMarkersOfBossesFourToEight)
         b.y = 100.0f;
         b.hitPoints = 500.0f;
         BlitLog log;
-        Bosses::Draw(Bosses::RowOf(c.stage));
+        Bosses::Draw(*Bosses::RowOf(c.stage));
         std::vector<std::pair<int, int>> seen;
         for (const auto& call : log.Of(ImgLockMarker)) {
             EXPECT_EQ(call.srcRight - call.srcLeft, 60);
@@ -737,7 +737,7 @@ TEST_F(BossPhaseTest, FireSpritesByHitPoints)
         b.animFrame = c.frame;
         b.hitFlag = 1;
         BlitLog log;
-        Bosses::Draw(Bosses::RowOf(c.stage));
+        Bosses::Draw(*Bosses::RowOf(c.stage));
         const int fire = c.stage == 2 ? ImgZBAK4B : ImgZBAK3B;
         std::vector<std::pair<int, int>> seen, want;
         for (const auto& call : log.Calls())
@@ -813,7 +813,7 @@ TEST_F(Defeat, BonusMusicAndSwitchByCourseLength)
         int paid = 0, musicStoppedAt = 0, switchedAt = 0;
         for (int call = 1; call <= 460 && switchedAt == 0; ++call) {
             const int before = Score;
-            Bosses::Defeat(Bosses::RowOf(c.stage));
+            Bosses::Defeat(*Bosses::RowOf(c.stage));
             const int delta = Score - before;
             if (delta != 0) {
                 EXPECT_EQ(delta, 321 * c.bonus) << "call " << call;

@@ -825,7 +825,7 @@ TEST_F(LaterStages, BossDefeatPaysItsBonusAndGoesToItsNextSceneWhateverTheCourse
             CourseEndStage1 = course == 1;
             CourseEndStage2 = course == 2;
             CourseEndStage3 = course == 3;
-            const Bosses::Row& row = Bosses::RowOf(c.stage);
+            const Bosses::Row& row = *Bosses::RowOf(c.stage);
             BossState& b = Bosses::OfStage(c.stage)->state;
             b.hitPoints = 0.0f;
             b.defeatClock = 30.0f;  // inside the bonus window
@@ -858,7 +858,7 @@ TEST_F(LaterStages, BossDefeatPaysItsBonusAndGoesToItsNextSceneWhateverTheCourse
         b.hitPoints = 0.0f;
         b.defeatClock = 75.0f;
         FrameTime = 0.0f;
-        Bosses::Defeat(Bosses::RowOf(c.stage));
+        Bosses::Defeat(*Bosses::RowOf(c.stage));
         EXPECT_EQ(SceneId, c.next);
         EXPECT_EQ(TransitionSteps, c.steps);
         EXPECT_EQ(ControlLock, 1);

@@ -14,6 +14,7 @@
 #include "enemies/EnemyPools.h"
 #include "game/ScoreRule.h"
 #include "player/PlayerShot.h"
+#include "player/PowerItem.h"
 #include "player_fixture.h"
 
 namespace {
@@ -728,5 +729,61 @@ TEST_F(ShotPass, EarlierBuildDrainsTheFirstBossesFasterBySideStreams)
         ShotCollision::Run();
         const float rate = i < 15 ? 30.0f : t.effects[3].rate;
         EXPECT_EQ(t.hitPoints(), hp0 - rate / 64.0f) << t.name;
+    }
+}
+
+// Each array is retired on its edge's far side only: the vertical arrays (1, 2, 3, 7, 8) once
+// above y -60, the horizontal ones once past x 800 (640 in the earlier build, which has arrays
+// 1 to 8 only). A shot on the edge flies on.
+TEST_F(ShotPass, ArraysRetireJustPastTheirEdges)
+{
+    for (const BuildSettings* b : {&WindowedSettings, &FullScreenSettings, &ClassicSettings}) {
+        SelectBuild(*b);
+        const int right = b == &ClassicSettings ? 640 : 800;
+        for (const ArrayStep& a : Steps) {
+            if (b == &ClassicSettings && a.array > 8) continue;
+            const bool upward = a.column == Column::Up || a.column == Column::Slant;
+            for (auto [beyond, retired] : {std::pair{0, false}, std::pair{1, true}}) {
+                Enemies::ResetPools();
+                Player::ResetPools();
+                const int sx = upward ? 300 : right + beyond, sy = upward ? -60 - beyond : 200;
+                ShotLandingOn(a, 6, sx, sy);
+                ShotCollision::Run();
+                const PlayerShot& s = ShotArrayN(a.array)[6];
+                EXPECT_EQ(s.active, retired ? 0 : 1) << b->windowTitle << " array " << a.array << " at " << sx << ", " << sy;
+                EXPECT_EQ(s.x, sx);
+                EXPECT_EQ(s.y, sy);
+            }
+        }
+    }
+}
+
+// The power item is picked up while the ship's truncated corner lies in the box from 60 left
+// of the item's to 50 right of it and from 60 above to 30 below, on every edge and not one
+// pixel beyond; and only once the item's y is above 0.
+TEST_F(ShotPass, PowerItemPickUpBoxAtItsEdges)
+{
+    BombStock = 0;
+    struct Probe {
+        float px, py, itemY;
+        bool picked;
+    };
+    const Probe probes[] = {
+        {240, 220, 200, true},  {239, 220, 200, false}, {350, 220, 200, true},  {351, 220, 200, false},
+        {300, 140, 200, true},  {300, 139, 200, false}, {300, 230, 200, true},  {300, 231, 200, false},
+        {350.9f, 230.9f, 200, true}, {300, 30, 0.5f, true}, {300, 30, 0, false},
+    };
+    for (const Probe& p : probes) {
+        Player::ResetPools();
+        PowerItem::ResetForNewGame();
+        PowerItem::Item.active = 1;
+        PowerItem::Item.x = 300.0f;
+        PowerItem::Item.y = p.itemY;
+        PlayerX = p.px;
+        PlayerY = p.py;
+        Score = 0;
+        ShotCollision::Run();
+        EXPECT_EQ(PowerItem::Item.collected, p.picked ? 1 : 0) << "ship at " << p.px << ", " << p.py;
+        EXPECT_EQ(Score, p.picked ? 500 : 0) << "ship at " << p.px << ", " << p.py;
     }
 }
