@@ -4,6 +4,7 @@
 // as a launch that should not have happened.
 #include <string>
 
+#include "app/StageObjects.h"
 #include "enemies/Craft.h"
 #include "enemies/EnemySwoopers.h"
 #include "player_fixture.h"
@@ -83,12 +84,14 @@ TEST_F(OutOfRange, FireLaunchesNothingOutsideItsPoolOrGroup)
     // clang-format on
     for (const Call& c : calls) {
         Enemies::ResetPools();
+        StageObjects::Reset();
         ASSERT_EQ(c.launched(), 0) << c.what;
         c.call();
         EXPECT_EQ(c.launched(), 0) << c.what;
     }
     // The same routines launch a slot that fits.
     Enemies::ResetPools();
+    StageObjects::Reset();
     Boss2FiveWayFan1::Fire(FanSize - 1, FanSize - FanGroup);
     CraftL1AimedVolley1::Fire(3, 3);
     CraftL2TwinDrop1::Fire(0, CraftTwin - 2);

@@ -149,6 +149,8 @@ protected:
     void SetUp() override
     {
         PlayerStage::SetUp();
+        // Every boss parked, wherever an earlier test left it.
+        for (int stage = 1; stage <= Bosses::Count; ++stage) Bosses::Reset(stage);
         // The power item stays out of the way; the ship is far from every box used below.
         PlayerX = 700.0f;
         PlayerY = 400.0f;
@@ -744,8 +746,7 @@ TEST_F(ShotPass, ArraysRetireJustPastTheirEdges)
             if (b == &ClassicSettings && a.array > 8) continue;
             const bool upward = a.column == Column::Up || a.column == Column::Slant;
             for (auto [beyond, retired] : {std::pair{0, false}, std::pair{1, true}}) {
-                Enemies::ResetPools();
-                Player::ResetPools();
+                ResetTargets();  // no boss left in the way by an earlier test
                 const int sx = upward ? 300 : right + beyond, sy = upward ? -60 - beyond : 200;
                 ShotLandingOn(a, 6, sx, sy);
                 ShotCollision::Run();
