@@ -32,6 +32,7 @@ void PutTag(std::vector<uint8_t>& v, const char* t)
 }
 
 constexpr int Rate = 22050;
+constexpr float ShotHighPassHz = 300.f;
 
 // 16-bit mono PCM normalised so its loudest sample sits at `level` of full scale.
 std::vector<uint8_t> Wav(const std::vector<float>& samples, float level)
@@ -58,11 +59,57 @@ std::vector<uint8_t> Wav(const std::vector<float>& samples, float level)
     return out;
 }
 
+// Starts the sound from silence, so its first sample does not click.
+void FadeIn(std::vector<float>& s, int samples)
+{
+    samples = std::min(samples, int(s.size()));
+    for (int i = 0; i < samples; ++i) s[size_t(i)] *= float(i) / float(samples);
+}
+
 // Ends the sound at silence, so its last sample does not click.
 void FadeOut(std::vector<float>& s, int samples)
 {
     samples = std::min(samples, int(s.size()));
     for (int i = 0; i < samples; ++i) s[s.size() - 1 - size_t(i)] *= float(i) / float(samples);
+}
+
+// Second-order Butterworth high-pass whose cutoff glides from `startHz` down to `endHz`
+// (time constant `glide` seconds). What lies below the cutoff carries no pitch worth hearing
+// from a small effect, only a slow swing that the mix would hold as an offset; and the higher
+// the cutoff at the start, the less any play cut short early leaves behind.
+void HighPass(std::vector<float>& s, float startHz, float endHz, float glide)
+{
+    float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float hz = endHz + (startHz - endHz) * std::exp(-float(i) / Rate / glide);
+        const float w = 2.f * 3.14159265f * hz / Rate, alpha = std::sin(w) / (2.f * 0.70710678f);
+        const float c = std::cos(w), a0 = 1.f + alpha;
+        const float b0 = (1.f + c) / 2.f / a0, b1 = -(1.f + c) / a0, b2 = b0;
+        const float a1 = -2.f * c / a0, a2 = (1.f - alpha) / a0;
+        const float x = s[i], y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        s[i] = y;
+    }
+}
+
+// Takes what offset is left out under a bump that is zero at both ends: the sound sums to
+// nothing and still starts and ends at silence.
+void ZeroMean(std::vector<float>& s)
+{
+    double sum = 0, bump = 0;
+    const size_t n = s.size();
+    auto at = [n](size_t i) { return std::sin(3.14159265 * double(i) / double(n - 1)); };
+    for (size_t i = 0; i < n; ++i) sum += s[i], bump += at(i);
+    for (size_t i = 0; i < n; ++i) s[i] -= float(sum / bump * at(i));
+}
+
+// The shaping every effect gets: no offset, a silent first and last sample.
+void Finish(std::vector<float>& s, float startHz, float endHz, int fadeOutSamples)
+{
+    HighPass(s, startHz, endHz, 0.06f);
+    FadeIn(s, Rate / 1000);
+    FadeOut(s, fadeOutSamples);
+    ZeroMean(s);
 }
 
 // A bright laser zap: a falling square-ish tone over a short click of noise.
@@ -85,39 +132,43 @@ std::vector<float> Shot()
         float click = std::exp(-t * 260.f);
         s[size_t(i)] = env * (0.55f * sq + 0.35f * tri) + 0.5f * click * lp;
     }
-    FadeOut(s, Rate / 100);
+    Finish(s, ShotHighPassHz, ShotHighPassHz, Rate / 100);
     return s;
 }
 
-constexpr float BombDrive = 2.f;
+constexpr float BombDrive = 3.f, BombCrackHighPassHz = 4000.f, BombHighPassHz = 50.f;
+constexpr int BombMs = 800;
 
-// An explosion: a low thump under filtered noise whose brightness and loudness fall away,
-// with a few crackles in the tail.
+// An explosion: filtered noise whose brightness and loudness fall away, with a few crackles
+// in the tail; a bright crack first, the rumble after. Short, so that a run of kills does not
+// pile up into a roar.
 std::vector<float> Bomb()
 {
-    const int n = Rate * 12 / 10;
+    const int n = Rate * BombMs / 1000;
     std::vector<float> s(static_cast<size_t>(n));
     Rand r(11);
-    float lp1 = 0, lp2 = 0, phase = 0;
+    float lp1 = 0, lp2 = 0, low = 0;
     for (int i = 0; i < n; ++i) {
         float t = float(i) / Rate;
         float cutoff = 0.04f + 0.5f * std::exp(-t * 7.f);
         float noise = r.uni() * 2 - 1;
         lp1 += (noise - lp1) * cutoff;
         lp2 += (lp1 - lp2) * cutoff;
-        float body = lp2 * 3.f * std::min(1.f, t * 400.f) * std::exp(-t * 3.2f);
-        phase += (42.f + 70.f * std::exp(-t * 9.f)) / Rate;
-        float thump = std::sin(6.2831853f * phase) * std::exp(-t * 7.f) * 0.9f;
+        // Less of the deepest rumble at first: it comes up as the blast spreads.
+        low += (lp2 - low) * (0.003f + 0.06f * std::exp(-t * 20.f));
+        float body = (lp2 - low) * 3.f * std::min(1.f, t * 400.f) * std::exp(-t * 4.f);
         float crackle = 0;
-        if (t > 0.08f && r.below(900) == 0) crackle = (r.uni() - 0.5f) * 1.2f * std::exp(-t * 2.5f);
-        s[size_t(i)] = body + thump + crackle;
+        if (t > 0.08f && r.below(900) == 0) crackle = (r.uni() - 0.5f) * 1.2f * std::exp(-t * 3.f);
+        s[size_t(i)] = body + crackle;
     }
     // Soft saturation: the first instant's peak is rounded off, so the blast keeps its
     // weight at a peak low enough for several to overlap with the shots and the music.
     float peak = 1e-6f;
     for (float x : s) peak = std::max(peak, std::fabs(x));
     for (float& x : s) x = std::tanh(BombDrive * x / peak);
-    FadeOut(s, Rate / 20);
+    // Every kill cuts short the explosion a buffer was playing, often after a frame or two:
+    // its deep notes come only once such a cut no longer leaves an offset behind.
+    Finish(s, BombCrackHighPassHz, BombHighPassHz, Rate / 10);
     return s;
 }
 
@@ -197,18 +248,21 @@ struct SongStyle {
     uint64_t seed;
 };
 
+// Programs picked among those whose held notes stay centred on zero in the General MIDI
+// sound fonts the synth finds: the first synth bass, and the square, saw and brass voices
+// high up, drift off it by a hundredth of full scale, an offset the whole mix would carry.
 constexpr std::array<int, 7> Minor{0, 2, 3, 5, 7, 8, 10};
 constexpr std::array<int, 7> Dorian{0, 2, 3, 5, 7, 9, 10};
 constexpr std::array<int, 7> Major{0, 2, 4, 5, 7, 9, 11};
 
 const std::array<SongStyle, 8> Styles{{
     {"Stage 1 - Launch", 152, 40, Minor, 30, 81, 33, 48, Drums::Rock, {{{0, 5, 2, 6}, {3, 0, 6, 2}, {5, 6, 0, 0}}}, 4, 101},
-    {"Stage 2 - Nebula Run", 140, 38, Dorian, 80, 84, 38, 89, Drums::Drive, {{{0, 3, 0, 6}, {5, 6, 3, 4}, {0, 6, 5, 6}}}, 4, 202},
+    {"Stage 2 - Nebula Run", 140, 38, Dorian, 82, 84, 39, 89, Drums::Drive, {{{0, 3, 0, 6}, {5, 6, 3, 4}, {0, 6, 5, 6}}}, 4, 202},
     {"Stage 3 - Fortress", 164, 45, Minor, 29, 81, 34, 61, Drums::Gallop, {{{0, 6, 5, 4}, {3, 5, 6, 0}, {0, 0, 5, 6}}}, 2, 303},
-    {"Stage 4 - Iron Sea", 132, 36, Minor, 62, 5, 38, 50, Drums::Break, {{{0, 2, 6, 5}, {3, 4, 0, 0}, {5, 3, 6, 4}}}, 4, 404},
-    {"Stage 5 - Cinder Belt", 170, 42, Minor, 81, 87, 39, 90, Drums::Drive, {{{0, 5, 6, 0}, {3, 6, 2, 5}, {0, 3, 4, 4}}}, 4, 505},
+    {"Stage 4 - Iron Sea", 132, 36, Minor, 84, 5, 39, 50, Drums::Break, {{{0, 2, 6, 5}, {3, 4, 0, 0}, {5, 3, 6, 4}}}, 4, 404},
+    {"Stage 5 - Cinder Belt", 170, 42, Minor, 85, 87, 39, 90, Drums::Drive, {{{0, 5, 6, 0}, {3, 6, 2, 5}, {0, 3, 4, 4}}}, 4, 505},
     {"Stage 6 - Cathedral", 145, 43, Minor, 18, 81, 33, 52, Drums::Rock, {{{0, 3, 4, 0}, {5, 2, 6, 4}, {3, 3, 0, 6}}}, 2, 606},
-    {"Stage 7 - Final Strike", 178, 47, Minor, 30, 81, 38, 48, Drums::Gallop, {{{0, 5, 3, 4}, {2, 6, 5, 4}, {0, 6, 5, 6}}}, 4, 707},
+    {"Stage 7 - Final Strike", 178, 47, Minor, 30, 81, 39, 48, Drums::Gallop, {{{0, 5, 3, 4}, {2, 6, 5, 4}, {0, 6, 5, 6}}}, 4, 707},
     {"Ending - Homeward", 92, 41, Major, 73, 46, 32, 49, Drums::Soft, {{{0, 4, 5, 3}, {3, 4, 2, 5}, {5, 3, 0, 4}}}, 2, 808},
 }};
 
@@ -495,7 +549,7 @@ std::vector<uint8_t> Compose(int index)
 
 }  // namespace
 
-constexpr float ShotLevel = 0.3f, BombLevel = 0.3f;
+constexpr float ShotLevel = 0.2f, BombLevel = 0.16f;
 
 std::vector<uint8_t> MakeSoundWav(std::string_view stem)
 {

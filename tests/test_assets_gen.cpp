@@ -1,13 +1,15 @@
 // The generated asset set: every picture each build loads or draws, at least as large as
 // the largest rectangle drawn from it, readable by the platform's BMP decoder, keyed on
 // black without any visible pixel turning see-through; animation cells filled; scrolling
-// layers seamless; both sounds accepted by the library's WAV reader; every song a valid
-// looping type-1 MIDI file; and a second generator run writing the same bytes.
+// layers seamless; both sounds accepted by the library's WAV reader, centred on zero and
+// leaving the music its headroom; every song a valid looping type-1 MIDI file; and a second
+// generator run writing the same bytes.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -405,11 +407,56 @@ TEST_F(GeneratedAssets, SoundsPassTheLibrarysWavReader)
             double seconds = double(data.size()) / (2.0 * channels * rate);
             EXPECT_GE(seconds, s.minSeconds);
             EXPECT_LE(seconds, s.maxSeconds);
-            // Not silence: some sample reaches a quarter of full scale.
+            // Not silence: some sample reaches a tenth of full scale.
             int peak = 0;
             for (size_t i = 0; i + 1 < data.size(); i += 2) peak = std::max(peak, std::abs(int(int16_t(Le(data, i, 2)))));
-            EXPECT_GT(peak, 8000);
+            EXPECT_GT(peak, 3277);
         }
+}
+
+// The effects as the mix sums them. Each starts and ends at silence and stays centred on
+// zero however early a play is cut off: a buffer restarted by the next play (every frame
+// while a boss falls, up to three times a frame when kills come together) leaves behind what
+// the sound had summed to so far, and the three buffers cut after any frame must stay well
+// inside an offset of 100 in a second's mix. Their peaks, as many of each as can start on one
+// frame, leave the music at least 0.3 of full scale.
+TEST_F(GeneratedAssets, SoundsAreCentredAndLeaveTheMusicItsHeadroom)
+{
+    struct Sound {
+        const char* stem;
+        int inStep;  // plays that can start on one frame: every buffer of the main builds
+    };
+    constexpr Sound Sounds[] = {{"SHOT", 1}, {"BOM", 3}};
+    constexpr int FrameSamples = 22050 / 60;
+    constexpr double MaxMeanOfACutPlay = 25, EffectsShare = 0.7;
+    for (const fs::path& dir : {Game / "SOUND", Classic}) {
+        double effects = 0;
+        for (Sound s : Sounds) {
+            const fs::path p = dir / (std::string(s.stem) + ".WAV");
+            SCOPED_TRACE(p.string());
+            std::vector<uint8_t> format, data;
+            ASSERT_EQ(kzSound::ReadWave(p, format, data), 0);
+            ASSERT_EQ(Le(format, 2, 2), 1u);  // mono
+            ASSERT_EQ(Le(format, 4, 4), 22050u);
+            ASSERT_GE(data.size(), size_t(4 * FrameSamples));
+            std::vector<int> samples;
+            for (size_t i = 0; i + 1 < data.size(); i += 2) samples.push_back(int16_t(Le(data, i, 2)));
+            EXPECT_EQ(samples.front(), 0);
+            EXPECT_EQ(samples.back(), 0);
+            long long sum = 0;
+            double worstCut = 0;
+            int peak = 0;
+            for (size_t i = 0; i < samples.size(); ++i) {
+                sum += samples[i];
+                peak = std::max(peak, std::abs(samples[i]));
+                if (i + 1 >= size_t(FrameSamples)) worstCut = std::max(worstCut, std::fabs(double(sum) / double(i + 1)));
+            }
+            EXPECT_LE(std::llabs(sum), (long long)samples.size()) << "offset of the whole sound";
+            EXPECT_LE(worstCut, MaxMeanOfACutPlay);
+            effects += s.inStep * peak / 32767.0;
+        }
+        EXPECT_LE(effects, EffectsShare) << dir;
+    }
 }
 
 // A tiny Standard MIDI File reader: notes per channel, the end tick of each track and

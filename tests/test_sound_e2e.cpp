@@ -197,15 +197,17 @@ TEST_F(SoundOut, GeneratedSoundsAndSongAreHeard)
     }
     for (int at : shots) EXPECT_GT(peaks[size_t(at)], 2000) << "shot at frame " << at;
     EXPECT_GT(peaks[bombAt], 2000);
-    // The bomb lasts 1.2 s (72 frames); the last shot is over well before frame 280.
+    // The bomb lasts 0.8 s (48 frames); the last shot is over well before frame 280.
     for (int frame = 280; frame < frames; ++frame) EXPECT_EQ(peaks[size_t(frame)], 0) << frame;
 }
 
 // The busiest moments of play, with the generated effects over the first stage's song, as
 // the game plays them: a boss going down (an explosion on every frame, round the three
 // buffers) under held fire (a shot every fourth frame), then three explosions started on
-// one frame (a spread bringing down three of a formation at once), which add up in step.
-// The effects leave the mix the headroom for them: hardly a sample reaches full scale.
+// one frame (a spread bringing down three of a formation at once), which add up in step,
+// then three on every frame (shots hitting a boss together), each cut after one frame.
+// The effects leave the mix the headroom for them: no sample reaches full scale, and
+// however the plays are cut short no second of the mix sits off zero by more than 100.
 TEST_F(SoundOut, GeneratedEffectsAtTheirBusiestStayClearOfClipping)
 {
     fs::path game = fs::path(GAME_DIR);
@@ -220,10 +222,12 @@ TEST_F(SoundOut, GeneratedEffectsAtTheirBusiestStayClearOfClipping)
     ASSERT_EQ(bomb, 1);
     kzMidi::Play(dir + "/XF1.MID", 1);
 
-    const int frames = 300;
+    const int frames = 360;
     for (int frame = 0; frame < frames; ++frame) {
         if (frame < 180) kzSound::Play(bomb, -1);
-        if (frame >= 180 && frame % 15 == 0)
+        if (frame >= 180 && frame < 300 && frame % 15 == 0)
+            for (int i = 0; i < 3; ++i) kzSound::Play(bomb, -1);
+        if (frame >= 300)
             for (int i = 0; i < 3; ++i) kzSound::Play(bomb, -1);
         if (frame % 4 == 0) kzSound::Play(shot, -1);
         pf::mixFrames(735);
@@ -232,7 +236,13 @@ TEST_F(SoundOut, GeneratedEffectsAtTheirBusiestStayClearOfClipping)
     std::vector<int16_t> mix = Stop();
     ASSERT_GE(mix.size(), size_t(frames) * 735 * 2);
     const auto full = std::count_if(mix.begin(), mix.end(), [](int16_t s) { return s >= 32767 || s <= -32768; });
-    EXPECT_LT(double(full) / double(mix.size()), 0.001) << full << " of " << mix.size() << " samples at full scale";
+    EXPECT_EQ(full, 0) << " of " << mix.size() << " samples at full scale";
+    for (size_t second = 0; second < size_t(frames) / 60; ++second)
+        for (size_t channel = 0; channel < 2; ++channel) {
+            long long sum = 0;
+            for (size_t i = second * 88200 + channel; i < (second + 1) * 88200; i += 2) sum += mix[i];
+            EXPECT_LE(std::llabs(sum) / 44100, 100) << "second " << second << ", channel " << channel;
+        }
 }
 
 // The program itself, headless into the first stage: the trace has the sound columns and
