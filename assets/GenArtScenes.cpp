@@ -863,6 +863,46 @@ void Warning(Image& img)
     PaintCentered(img, Bold(Text::Render("!", Text::Gothic, 30)), 30, 24, st);
 }
 
+// The game-over band, 55 x 10: stretched over 5 times as wide and, as it opens, up to 27
+// times as tall. So its letters are drawn square on the pixel grid, stems and bars only, which
+// a stretch makes tall and clean rather than stepped, and with nothing beside a stroke (a
+// one-pixel shadow would stretch as wide as the stem); each row is one colour band of the
+// letters' chrome and of the backing, so the bands widen together as the band opens.
+void GameOverBand(Image& img, int x0, int y0)
+{
+    static constexpr const char* Glyphs[][6] = {
+        {".####", "#....", "#.###", "#...#", "#...#", ".###."},  // G
+        {".###.", "#...#", "#...#", "#####", "#...#", "#...#"},  // A
+        {"#####", "#.#.#", "#.#.#", "#.#.#", "#.#.#", "#.#.#"},  // M
+        {"#####", "#....", "####.", "#....", "#....", "#####"},  // E
+        {},                                                      // space
+        {".###.", "#...#", "#...#", "#...#", "#...#", ".###."},  // O
+        {"#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."},  // V
+        {"#####", "#....", "####.", "#....", "#....", "#####"},  // E
+        {"####.", "#...#", "#...#", "####.", "#..#.", "#...#"},  // R
+    };
+    constexpr int W = 55, H = 10, Top = 2;  // the letters stand on rows 2 to 7
+    const Color backing[H] = {Rgb(230, 90, 96), Rgb(128, 22, 42), Rgb(104, 16, 36), Rgb(96, 14, 33), Rgb(88, 12, 30),
+                              Rgb(80, 10, 28), Rgb(72, 10, 26), Rgb(64, 8, 24), Rgb(46, 6, 18), Rgb(28, 4, 12)};
+    const Color chrome[6] = {Rgb(255, 252, 228), Rgb(255, 234, 160), Rgb(255, 204, 96),
+                             Rgb(255, 164, 60), Rgb(238, 112, 48), Rgb(196, 70, 40)};
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) img.set(x0 + x, y0 + y, backing[y]);
+    // Frame sides: lit on the left, in shade on the right.
+    for (int y = 1; y < H - 1; ++y) img.set(x0, y0 + y, Mix(backing[y], Rgb(255, 150, 150), 0.35f)), img.set(x0 + W - 1, y0 + y, backing[H - 1]);
+    int x = 3;
+    for (const auto& glyph : Glyphs) {
+        if (!glyph[0]) {
+            x += 2;
+            continue;
+        }
+        for (int row = 0; row < 6; ++row)
+            for (int col = 0; col < 5; ++col)
+                if (glyph[row][col] == '#') img.set(x0 + x + col, y0 + Top + row, chrome[row]);
+        x += 6;
+    }
+}
+
 // Small digits, the game-over band, star dashes and the two panel labels on rows 70-79.
 void PanelSheet(Image& img)
 {
@@ -872,12 +912,7 @@ void PanelSheet(Image& img)
         int x = 8 + 7 * d + (7 - m.w) / 2, y = 70 + (10 - m.h) / 2;
         Text::Paint(img, m, x, y, digit);
     }
-    // Game-over band: stretched to 300 wide and up to the field's height.
-    FillRect(img, 81, 70, 136, 80, Rgb(90, 14, 30));
-    for (int x = 81; x < 136; ++x) img.set(x, 70, Rgb(200, 60, 70)), img.set(x, 79, Rgb(40, 8, 16));
-    // Letters of a few pixels: each glyph set on its own so none runs into the next.
-    Mask over = Text::RenderSpaced("GAME OVER", Text::Gothic, 10);
-    Text::Paint(img, over, 81 + (55 - over.w) / 2, 71 + (8 - over.h) / 2, {Rgb(255, 240, 200), Rgb(255, 200, 120)});
+    GameOverBand(img, 81, 70);
     const Color stars[7] = {Rgb(255, 255, 255), Rgb(180, 200, 255), Rgb(110, 140, 255), Rgb(255, 240, 150),
                             Rgb(255, 170, 90), Rgb(255, 110, 110), Rgb(120, 240, 255)};
     for (int c = 0; c < 7; ++c) {
