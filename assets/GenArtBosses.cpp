@@ -306,35 +306,29 @@ void Gantry(Image& img, Color hull, Color armor, Color trim, Color core, Color e
 }
 
 // A tall serpent-tower boss (stage 5): segments stacked vertically with a head at the top left.
-void Tower(Image& img, float W, float H, Color body, Color trim, Color core, bool halo)
+void Tower(Image& img, float W, float H, Color body, Color trim, Color core)
 {
-    if (halo) {
-        Field f(img.w, img.h);
-        Blob(f, W * 0.5f, H * 0.45f, W * 0.48f, H * 0.45f, 0.5f, 1.2f);
-        MapField(img, f, {{0.f, Rgb(40, 20, 70)}, {0.5f, Rgb(110, 50, 150)}, {1.f, Rgb(220, 160, 255)}}, 0.12f, 5);
-    }
     const Shade sh{-0.5f, -0.9f, 4, 0.15f, true, 0};
-    float ox = halo ? W * 0.1f : 0, bw = halo ? W * 0.8f : W;
+    const float bw = W;
     for (int i = 5; i >= 0; --i) {
         float y = H * (0.18f + 0.13f * i);
         float r = bw * (0.28f - 0.02f * i);
         Mask seg(img.w, img.h);
-        MaskEllipse(seg, ox + bw * 0.5f, y, r, H * 0.08f);
+        MaskEllipse(seg, bw * 0.5f, y, r, H * 0.08f);
         PaintShaded(img, seg, MakeRamp(i % 2 ? trim : body), sh);
         Mask fin(img.w, img.h);
-        MaskPoly(fin, {{ox + bw * 0.5f + r * 0.8f, y - 6}, {ox + bw * 0.98f, y - H * 0.05f}, {ox + bw * 0.5f + r * 0.9f, y + 8}});
-        MaskPoly(fin, {{ox + bw * 0.5f - r * 0.8f, y - 6}, {ox + bw * 0.02f, y - H * 0.05f}, {ox + bw * 0.5f - r * 0.9f, y + 8}});
+        MaskPoly(fin, {{bw * 0.5f + r * 0.8f, y - 6}, {bw * 0.98f, y - H * 0.05f}, {bw * 0.5f + r * 0.9f, y + 8}});
+        MaskPoly(fin, {{bw * 0.5f - r * 0.8f, y - 6}, {bw * 0.02f, y - H * 0.05f}, {bw * 0.5f - r * 0.9f, y + 8}});
         PaintShaded(img, fin, MakeRamp(trim), {-0.5f, -0.9f, 2, 0.1f, true, 0});
     }
     // Head.
     Mask head(img.w, img.h);
-    MaskPoly(head, {{ox + bw * 0.1f, H * 0.1f}, {ox + bw * 0.35f, H * 0.02f}, {ox + bw * 0.75f, H * 0.04f}, {ox + bw * 0.85f, H * 0.14f}, {ox + bw * 0.7f, H * 0.24f}, {ox + bw * 0.3f, H * 0.22f}});
+    MaskPoly(head, {{bw * 0.1f, H * 0.1f}, {bw * 0.35f, H * 0.02f}, {bw * 0.75f, H * 0.04f}, {bw * 0.85f, H * 0.14f}, {bw * 0.7f, H * 0.24f}, {bw * 0.3f, H * 0.22f}});
     PaintShaded(img, head, MakeRamp(body), sh);
-    Seams(img, head, 20, int(ox) + 10);
-    PaintSphere(img, ox + bw * 0.32f, H * 0.12f, bw * 0.06f, bw * 0.05f, MakeRamp(core));
-    PaintSphere(img, ox + bw * 0.5f, H * 0.5f, bw * 0.12f, bw * 0.12f, MakeRamp(core));
-    // Guns under the head and on the fin tips: the body's fire places, scaled into the entry
-    // picture's larger frame.
+    Seams(img, head, 20, 10);
+    PaintSphere(img, bw * 0.32f, H * 0.12f, bw * 0.06f, bw * 0.05f, MakeRamp(core));
+    PaintSphere(img, bw * 0.5f, H * 0.5f, bw * 0.12f, bw * 0.12f, MakeRamp(core));
+    // Guns under the head and on the fin tips: the body's fire places, scaled with the picture.
     constexpr FirePlace Guns[]{
         {135, 92, Mount::Gun, 90}, {245, 92, Mount::Gun, 90}, {195, 86, Mount::Bay, 0, 1.2f},
         {190, 125, Mount::Gun, 90, 1.1f}, {60, 90, Mount::Port, 0, 0.9f},
@@ -342,16 +336,48 @@ void Tower(Image& img, float W, float H, Color body, Color trim, Color core, boo
     };
     const Fittings fit{MakeRamp(trim), Rgb(255, 190, 70)};
     // The ports clear of the segments hang on arms from the spine.
-    const auto at = [&](float x, float y) { return Pt{ox + x * bw / 380.f, y * H / 460.f}; };
+    const auto at = [&](float x, float y) { return Pt{x * bw / 380.f, y * H / 460.f}; };
     Mask arms(img.w, img.h);
     for (auto [from, to] : {std::pair{at(100, 146), at(40, 140)}, {at(280, 146), at(340, 140)}, {at(96, 92), at(60, 90)}})
         MaskCapsule(arms, from.x, from.y, to.x, to.y, bw * 0.012f);
     PaintShaded(img, arms, MakeRamp(Scale(trim, 0.8f)), {-0.5f, -0.9f, 1, 0.f, true, 0});
     for (FirePlace f : Guns) {
-        f.x = ox + f.x * bw / 380.f;
+        f.x = f.x * bw / 380.f;
         f.y = f.y * H / 460.f;
         PaintMount(img, f, fit);
     }
+}
+
+// Stage 5's entry picture, which flies up the field before the boss comes down into its
+// place: the same tower a little smaller, climbing head first on three engines.
+void TowerArriving(Image& img, Color body, Color trim, Color core, Color exhaust)
+{
+    constexpr float S = 0.85f, W = 380 * S, H = 460 * S;
+    const float ox = (float(img.w) - W) * 0.5f, cx = float(img.w) * 0.5f;
+    Image tower{int(W), int(H)};
+    Tower(tower, W, H, body, trim, core);
+    // Engine bells under the last segment, the jets below them.
+    const float bellY = H * 0.9f;
+    for (float dx : {-0.11f * W, 0.f, 0.11f * W}) {
+        const float w = dx == 0 ? W * 0.05f : W * 0.04f;
+        Mask bell(tower.w, tower.h);
+        MaskPoly(bell, {{cx - ox + dx - w * 0.6f, bellY - 10}, {cx - ox + dx + w * 0.6f, bellY - 10},
+                        {cx - ox + dx + w, bellY + 12}, {cx - ox + dx - w, bellY + 12}});
+        PaintShaded(tower, bell, MakeRamp(Scale(trim, 0.7f)), {-0.5f, -0.9f, 1, 0.2f, true, 0});
+    }
+    Blit(img, tower, int(ox), 0);
+    // Flames narrowing and cooling as they fall behind.
+    Field flame(img.w, img.h);
+    for (float dx : {-0.11f * W, 0.f, 0.11f * W}) {
+        const float len = dx == 0 ? 84.f : 64.f, r = dx == 0 ? 12.f : 9.f;
+        constexpr int Steps = 24;
+        for (int k = 0; k <= Steps; ++k) {
+            const float t = float(k) / Steps;
+            Blob(flame, cx + dx, bellY + 14 + len * t, r * (1.f - 0.65f * t), r * (1.3f - 0.5f * t), 0.35f * (1.f - t), 1.5f);
+        }
+    }
+    MapField(img, flame, {{0.f, Scale(exhaust, 0.45f)}, {0.5f, exhaust}, {1.f, Mix(exhaust, Rgb(255, 255, 255), 0.85f)}}, 0.2f, 5, 0, 0,
+             false);
 }
 
 // Turns a picture a quarter to the right: what faced left faces down.
@@ -555,9 +581,9 @@ bool PaintBoss(std::string_view stem, Image& img)
         Gantry(img, Rgb(92, 100, 118), Rgb(64, 74, 100), Rgb(225, 160, 60), Rgb(90, 230, 255), Rgb(120, 200, 255));
         PaintMounts(img, Boss4Guns, {MakeRamp(Rgb(120, 125, 140)), Rgb(255, 160, 60)});
     } else if (stem == "BOSS5BODY")
-        Tower(img, 380, 460, Rgb(150, 70, 40), Rgb(200, 150, 80), Rgb(255, 220, 80), false);
+        Tower(img, 380, 460, Rgb(150, 70, 40), Rgb(200, 150, 80), Rgb(255, 220, 80));
     else if (stem == "BOSS5INTRO")
-        Tower(img, 480, 480, Rgb(150, 70, 40), Rgb(200, 150, 80), Rgb(255, 220, 80), true);
+        TowerArriving(img, Rgb(150, 70, 40), Rgb(200, 150, 80), Rgb(255, 220, 80), Rgb(255, 190, 90));
     else if (stem == "BOSS6BODY")
         Manta(img, Rgb(150, 120, 60), Rgb(210, 180, 100), Rgb(255, 110, 60), Rgb(255, 200, 120));
     else if (stem == "BOSS7BODY")
