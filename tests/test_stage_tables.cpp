@@ -1,11 +1,7 @@
 // The tables of stages 1 to 3, written out here on their own: every object and shot list in
 // its order, every spawn window probed on its bounds and one unit inside them, the difficulty
-// and build extras, the craft counter blocks with their windows, and the item windows. The
-// game's lists are read without being run (Stage::Plan), so a slip in either side shows as the
-// first call where the two sequences part.
+// and build extras, the craft counter blocks with their windows, and the item windows.
 #include <array>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,61 +12,13 @@
 #include "enemies/EnemySwoopers.h"
 #include "enemies/LaterKinds.h"
 #include "player_fixture.h"
+#include "stage_tables.h"
 #include "stages/StageFrame.h"
 #include "stages/attacks/BossAttacks.h"
 
 namespace {
 
-using Stage::Call;
-
-struct Named {
-    Call call;
-    const char* name;
-};
-template <auto F>
-Named Fn(const char* name)
-{
-    return {Stage::C<F>, name};
-}
-#define F(x) Fn<&x>(#x)
-#define MOVE_DRAW(K) F(K::Move), F(K::Draw)
-
-enum class Cond { Always, Mode1, NotMode1, LevelNot1, MainBuilds };
-
-// One row of a list: calls made every frame, the calls of an open window on a scroll
-// position, or a craft's counter block.
-struct Row {
-    enum Kind { Calls, Window, Block } kind = Calls;
-    Cond cond = Cond::Always;
-    bool second = false;  // the window reads ScrollPos2
-    float lo = 0, hi = 0;
-    std::vector<Named> calls;
-    // Counter blocks.
-    const char* craft = nullptr;
-    const CraftSlot* record = nullptr;
-    int firstEnd = 0;
-    bool gates = false;
-};
-
-Row Do(std::vector<Named> calls, Cond cond = Cond::Always)
-{
-    return {Row::Calls, cond, false, 0, 0, std::move(calls)};
-}
-Row MD(Named move, Named draw) { return Do({move, draw}); }
-Row MMD(Named move, Named draw) { return Do({move, move, draw}); }
-Row Open(float lo, float hi, std::vector<Named> calls) { return {Row::Window, Cond::Always, false, lo, hi, std::move(calls)}; }
-Row Open2(float lo, float hi, std::vector<Named> calls) { return {Row::Window, Cond::Always, true, lo, hi, std::move(calls)}; }
-Row Counter(const char* craft, const CraftSlot& record, int firstEnd, Named tick, bool gates = false)
-{
-    Row r{Row::Block, Cond::Always, false, 0, 0, {tick}};
-    r.craft = craft;
-    r.record = &record;
-    r.firstEnd = firstEnd;
-    r.gates = gates;
-    return r;
-}
-#define KIND(K) MD(MOVE_DRAW(K))
-#define KIND2(K) MMD(MOVE_DRAW(K))
+using namespace StageTablesTest;
 
 // clang-format off
 std::vector<Row> Stage1Objects()
@@ -235,71 +183,6 @@ std::vector<Row> Stage3Shots()
 }
 // clang-format on
 
-bool Holds(Cond c)
-{
-    switch (c) {
-    case Cond::Always: return true;
-    case Cond::Mode1: return DifficultyMode == 1;
-    case Cond::NotMode1: return DifficultyMode != 1;
-    case Cond::LevelNot1: return DifficultyLevel != 1;
-    case Cond::MainBuilds: return Build().kind != BuildKind::Classic;
-    }
-    return false;
-}
-
-std::string BlockName(const char* craft, int firstEnd, const std::string& tick, bool gates, int later, int wrap)
-{
-    return std::string("block ") + craft + " [10, " + std::to_string(firstEnd) + "] " + tick +
-           (gates ? " gates the scroll" : "") + " later " + std::to_string(later) + " wrap " +
-           std::to_string(wrap);
-}
-
-// The typed rows as the frame would call them now, by name.
-std::vector<std::string> Expected(const std::vector<Row>& rows)
-{
-    std::vector<std::string> out;
-    for (const Row& r : rows) {
-        if (!Holds(r.cond)) continue;
-        if (r.kind == Row::Block) {
-            out.push_back(BlockName(r.craft, r.firstEnd, r.calls[0].name, r.gates, 7, 1400));
-            continue;
-        }
-        const float at = r.second ? ScrollPos2 : ScrollPos;
-        if (r.kind == Row::Window && !(at > r.lo && at < r.hi)) continue;
-        for (const Named& n : r.calls) out.push_back(n.name);
-    }
-    return out;
-}
-
-// The game's list as the frame would call it now, named by the typed rows.
-std::vector<std::string> Actual(std::span<const Stage::Step> steps, const std::vector<Row>& rows)
-{
-    std::map<Call, std::string> names;
-    std::map<const CraftSlot*, const char*> crafts;
-    for (const Row& r : rows) {
-        for (const Named& n : r.calls) names[n.call] = n.name;
-        if (r.record) crafts[r.record] = r.craft;
-    }
-    const auto name = [&](Call c) { return names.count(c) ? names[c] : std::string("(a call the Part does not list)"); };
-    std::vector<std::string> out;
-    for (const Stage::Planned& p : Stage::Plan(steps)) {
-        if (p.block) {
-            const Stage::CraftBlock& b = *p.block;
-            out.push_back(BlockName(crafts.count(b.craft) ? crafts[b.craft] : "(another craft)", b.firstWindowEnd,
-                                    name(b.tick), b.gatesScroll, b.laterWindows, b.wrapAbove));
-        } else {
-            out.push_back(name(p.call));
-        }
-    }
-    return out;
-}
-
-struct StageLists {
-    const char* name;
-    const Stage::Script& (*script)();
-    std::vector<Row> objects, shots;
-};
-
 const std::vector<StageLists>& Stages()
 {
     static const std::vector<StageLists> stages{
@@ -314,40 +197,14 @@ using StageTables = PlayerStage;
 
 }  // namespace
 
-// Every spawn window on its bounds (closed) and one unit inside them (open), with every other
-// window and kind of the list as it stands at that scroll position.
 TEST_F(StageTables, ObjectListsAroundEveryWindowBound)
 {
-    for (const StageLists& s : Stages()) {
-        std::set<std::pair<bool, float>> probes{{false, 0.0f}};
-        for (const Row& r : s.objects)
-            if (r.kind == Row::Window)
-                for (float p : {r.lo, r.lo + 1, r.hi - 1, r.hi}) probes.insert({r.second, p});
-        for (auto [second, p] : probes) {
-            // Stage 1's second part runs once ScrollPos has been set back to -100.
-            ScrollPos = second ? -100.0f : p;
-            ScrollPos2 = second ? p : 0.0f;
-            EXPECT_EQ(Actual(s.script().objects, s.objects), Expected(s.objects))
-                << s.name << (second ? " ScrollPos2 " : " ScrollPos ") << p;
-        }
-    }
+    for (const StageLists& s : Stages()) ExpectObjectListAroundEveryWindowBound(s);
 }
 
-// The shot lists under each pair of difficulty values, and in the earlier build.
 TEST_F(StageTables, ShotListsWithTheirDifficultyAndBuildExtras)
 {
-    for (const BuildSettings* b : {&WindowedSettings, &ClassicSettings}) {
-        SelectBuild(*b);
-        for (int mode : {0, 1}) {
-            for (int level : {1, 2}) {
-                DifficultyMode = mode;
-                DifficultyLevel = level;
-                for (const StageLists& s : Stages())
-                    EXPECT_EQ(Actual(s.script().shots, s.shots), Expected(s.shots))
-                        << s.name << " " << b->windowTitle << " mode " << mode << " level " << level;
-            }
-        }
-    }
+    for (const StageLists& s : Stages()) ExpectShotListWithItsExtras(s);
 }
 
 // The power item's windows (closed) and whether the item moves before it is drawn.

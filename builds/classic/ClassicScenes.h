@@ -5,4 +5,8 @@
 namespace ClassicTitle { void Run(); }
 namespace ClassicLevelSelect { void Run(); }
 namespace ClassicEnding { void Run(); }
-namespace ClassicStage3 { void Run(); }
+namespace Stage { struct Script; }
+namespace ClassicStage3 {
+void Run();
+const Stage::Script& Table();  // its tables, for the tests
+}

@@ -109,5 +109,6 @@ const Script Script3{
 }  // namespace
 
 void Run() { Stage::Run(Script3); }
+const Stage::Script& Table() { return Script3; }
 
 }  // namespace ClassicStage3
