@@ -412,6 +412,83 @@ TEST_F(Craft, StoppingCraftPhaseRates)
     }
 }
 
+// Every craft's explosion, piece by piece in drawing order, at frame 3 of a cycle: the strip,
+// the place about the craft's truncated corner and the cell of the frame; the five flames of
+// the fourteen-piece set fly out by their own steps a frame.
+TEST_F(Craft, ExplosionPiecesOfEveryCraft)
+{
+    constexpr int f = 3;
+    struct Piece {
+        int* strip;
+        int dx, dy;
+        int size = 80;
+    };
+    const std::vector<Piece> eight{{&ImgZBAK3B, -25, 35}, {&ImgZBAK3B, 135, 35}, {&ImgZBAK3B, 55, -45},
+                                   {&ImgZBAK3B, 55, 115}, {&ImgZBAK2B, -2, -22}, {&ImgZBAK2B, 112, -22},
+                                   {&ImgZBAK2B, -2, 92},  {&ImgZBAK3B, 112, 92}};
+    std::vector<Piece> eightL2 = eight;
+    for (int i = 4; i < 7; ++i) eightL2[std::size_t(i)].strip = &ImgZBAK3B;
+    std::vector<Piece> eightL9 = eight;
+    eightL9[4] = {&ImgZBAK2B, -3, -23};
+    eightL9[5] = {&ImgZBAK2B, 113, -23};
+    eightL9[6] = {&ImgZBAK2B, -3, 93};
+    eightL9[7] = {&ImgZBAK3B, 113, 93};
+    std::vector<Piece> fourteen = eight;
+    fourteen.push_back({&ImgZBAK2B, 55, 35});
+    for (auto [sx, sy] : {std::pair{4, 6}, {-6, -5}, {6, -3}, {-6, 6}, {-5, 5}})
+        fourteen.push_back({&ImgZBAK6B, 75 + sx * f, 55 + sy * f, 40});
+    struct Case {
+        const char* name;
+        void (*explode)();
+        void (*draw)();
+        const std::vector<Piece>* pieces;
+    };
+    auto slot = []<auto& R>() {
+        return [] {
+            R.x = 300.7f;
+            R.y = 200.7f;
+            R.active = 1;
+            R.exploding = 1;
+            if constexpr (requires { R.blastFrame2; })
+                R.blastFrame2 = f;
+            else
+                R.blastFrame = f;
+        };
+    };
+    const Case cases[] = {
+        {"CraftL1", slot.operator()<CraftL1::Record>(), &CraftL1::Draw, &eight},
+        {"CraftL2", slot.operator()<CraftL2::Record>(), &CraftL2::Draw, &eightL2},
+        {"CraftL3", slot.operator()<CraftL3::Record>(), &CraftL3::Draw, &eight},
+        {"CraftL4", slot.operator()<CraftL4::Record>(), &CraftL4::Draw, &eight},
+        {"CraftL5", slot.operator()<CraftL5::Record>(), &CraftL5::Draw, &fourteen},
+        {"CraftL6", slot.operator()<CraftL6::Record>(), &CraftL6::Draw, &eight},
+        {"CraftL7", slot.operator()<CraftL7::Record>(), &CraftL7::Draw, &eight},
+        {"CraftL8", slot.operator()<CraftL8::Record>(), &CraftL8::Draw, &eight},
+        {"CraftL9", slot.operator()<CraftL9::Record>(), &CraftL9::Draw, &eightL9},
+        {"CraftB1", slot.operator()<CraftB1::Record>(), &CraftB1::Draw, &fourteen},
+        {"CraftB2", slot.operator()<CraftB2::Record>(), &CraftB2::Draw, &fourteen},
+        {"CraftB3", slot.operator()<CraftB3::Record>(), &CraftB3::Draw, &fourteen},
+    };
+    for (const Case& c : cases) {
+        Reset(WindowedSettings);
+        c.explode();
+        BlitLog log;
+        c.draw();
+        const auto& calls = BlitLog::Calls();
+        ASSERT_EQ(calls.size(), c.pieces->size()) << c.name;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            const Piece& p = (*c.pieces)[i];
+            const std::string what = std::string(c.name) + " piece " + std::to_string(i + 1);
+            EXPECT_EQ(calls[i].slot, *p.strip) << what;
+            EXPECT_EQ(calls[i].x, 300 + p.dx) << what;
+            EXPECT_EQ(calls[i].y, 200 + p.dy) << what;
+            EXPECT_EQ(calls[i].srcLeft, p.size * f) << what;
+            EXPECT_EQ(calls[i].srcRight, p.size * f + p.size) << what;
+            EXPECT_EQ(calls[i].srcBottom, p.size) << what;
+        }
+    }
+}
+
 // The path fires L5's drops while it holds at 51..70 and ticks its zigzag streams at 176..190;
 // the mid-boss craft fly the same windows unarmed.
 TEST_F(Craft, OnlyCraftL5FiresFromItsPath)
