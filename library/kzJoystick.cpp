@@ -16,13 +16,29 @@ namespace {
 
 int restX[Joysticks] = {}, restY[Joysticks] = {};
 bool directionDeadZone = false;
+// The device each rest position was taken from (the platform's serial of the number).
+uint32_t restSerial[Joysticks] = {};
 
 bool known(int joystick) { return joystick >= 0 && joystick < Joysticks; }
 bool knownButton(int button) { return button >= 1 && button <= ButtonCount; }
 
+// The rest position of one joystick: where it stands now, 0 when it does not answer.
+void takeRest(int joystick)
+{
+    pf::JoyReading reading;
+    const bool answered = pf::readJoystick(joystick, true, reading);
+    restX[joystick] = answered ? int(reading.x) : 0;
+    restY[joystick] = answered ? int(reading.y) : 0;
+    restSerial[joystick] = pf::joystickSerial(joystick);
+}
+
 bool read(int joystick, bool deadZone, pf::JoyReading& reading)
 {
-    return known(joystick) && pf::readJoystick(joystick, deadZone, reading);
+    if (!known(joystick) || !pf::readJoystick(joystick, deadZone, reading)) return false;
+    // A stick plugged in after start-up takes its rest position now, as one present at
+    // start-up did then; a rest of 0 would read full right and down.
+    if (pf::joystickSerial(joystick) != restSerial[joystick]) takeRest(joystick);
+    return true;
 }
 
 int down(const pf::JoyReading& reading, int button) { return int((reading.buttons >> (button - 1)) & 1u); }
@@ -84,12 +100,7 @@ void Release() { pf::closeJoysticks(); }
 
 void Calibrate()
 {
-    for (int j = 0; j < Joysticks; ++j) {
-        pf::JoyReading reading;
-        const bool answered = read(j, true, reading);
-        restX[j] = answered ? int(reading.x) : 0;
-        restY[j] = answered ? int(reading.y) : 0;
-    }
+    for (int j = 0; j < Joysticks; ++j) takeRest(j);
 }
 
 void Reset()

@@ -16,6 +16,8 @@ constexpr int DeadZone = 2048;  // either side of the centre, in 0..65535 units
 
 bool started = false;
 std::array<SDL_Joystick*, Slots> slots{};
+std::array<uint32_t, Slots> serials{};
+uint32_t attaches = 0;
 
 bool start()
 {
@@ -47,12 +49,13 @@ void refresh()
 {
     SDL_JoystickUpdate();
     bool full = true;
-    for (SDL_Joystick*& j : slots) {
-        if (j && !SDL_JoystickGetAttached(j)) {
-            SDL_JoystickClose(j);
-            j = nullptr;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i] && !SDL_JoystickGetAttached(slots[i])) {
+            SDL_JoystickClose(slots[i]);
+            slots[i] = nullptr;
+            serials[i] = 0;
         }
-        full = full && j;
+        full = full && slots[i];
     }
     if (full) return;
     const int count = SDL_NumJoysticks();
@@ -63,6 +66,7 @@ void refresh()
         while (free < Slots && slots[size_t(free)]) ++free;
         if (free == Slots) return;
         slots[size_t(free)] = SDL_JoystickOpen(device);
+        if (slots[size_t(free)]) serials[size_t(free)] = ++attaches;
     }
 }
 
@@ -96,12 +100,15 @@ bool readJoystick(int id, bool deadZone, JoyReading& out)
     return true;
 }
 
+uint32_t joystickSerial(int id) { return id >= 0 && id < Slots ? serials[size_t(id)] : 0; }
+
 void closeJoysticks()
 {
     for (SDL_Joystick*& j : slots) {
         if (j) SDL_JoystickClose(j);
         j = nullptr;
     }
+    serials = {};
     if (started) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     started = false;
 }

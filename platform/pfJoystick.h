@@ -17,6 +17,9 @@ struct JoyReading {
 };
 // deadZone: positions close to the centre read as the centre.
 bool readJoystick(int id, bool deadZone, JoyReading&);
+// Changes whenever another device takes the number (0 while none holds it), so a caller
+// can tell a stick plugged in since it last looked.
+uint32_t joystickSerial(int id);
 // Closes the devices and the service (the next call starts it again).
 void closeJoysticks();
 

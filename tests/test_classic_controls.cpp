@@ -21,10 +21,7 @@ protected:
     {
         SelectBuild(ClassicSettings);
         KzDisplay::SetUp();
-        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 6, 0);
-        ASSERT_GE(index, 0) << SDL_GetError();
-        handle = SDL_JoystickOpen(index);
-        id = SDL_JoystickInstanceID(handle);
+        Attach();
         Stick(0, 0);
         kzJoystick::Calibrate();
         ShipType = 1;
@@ -37,9 +34,7 @@ protected:
     }
     void TearDown() override
     {
-        SDL_JoystickClose(handle);
-        for (int i = 0; i < SDL_NumJoysticks(); ++i)
-            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+        Detach();
         KzDisplay::TearDown();
         SelectBuild(WindowedSettings);
     }
@@ -49,6 +44,20 @@ protected:
         SDL_JoystickSetVirtualAxis(handle, 1, Sint16(y));
     }
     void Button(int button, bool down) { SDL_JoystickSetVirtualButton(handle, button - 1, down ? 1 : 0); }
+
+    void Attach()
+    {
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 6, 0);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        handle = SDL_JoystickOpen(index);
+        id = SDL_JoystickInstanceID(handle);
+    }
+    void Detach()
+    {
+        SDL_JoystickClose(handle);
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    }
 
     SDL_Joystick* handle = nullptr;
     SDL_JoystickID id = -1;
@@ -117,6 +126,25 @@ TEST_F(ClassicControls, AxesSteerAndFlipTheShipType)
         ASSERT_EQ(log.Of(ImgMYME1).size(), 1u) << r.x;
         EXPECT_EQ(log.Of(ImgMYME1)[0].srcLeft, 80 * r.cell) << r.x << " for " << r.frames;
     }
+}
+
+// A pad plugged in after start-up and left at rest neither steers the ship nor overrides
+// the keyboard's axes.
+TEST_F(ClassicControls, APadPluggedInAfterStartUpIsNeutralAtRest)
+{
+    Detach();
+    kzJoystick::Calibrate();  // start-up without a pad
+    Attach();
+    ShipType = 1;
+    ShipVX = 177.0f;  // the keyboard's right arrow this frame
+    ShipVY = 0.0f;
+    ClassicShip::JoystickControl();
+    EXPECT_EQ(ShipVX, 177.0f);
+    EXPECT_EQ(ShipVY, 0.0f);
+    EXPECT_EQ(ShipType, 1);
+    Stick(0, 32767);
+    ClassicShip::JoystickControl();
+    EXPECT_EQ(ShipVY, 177.0f);
 }
 
 TEST_F(ClassicControls, ButtonOneFiresEveryFourthFrameAndButtonTwoStartsABomb)

@@ -230,7 +230,7 @@ TEST_F(Joysticks, HotPluggingKeepsTheNumbersAsADriverDoes)
     kzJoystick::Init();  // nothing plugged in: rest 0
     Device& first = Plug();
     Press(first, 1, true);
-    EXPECT_EQ(kzJoystick::Pad(0), 3);  // every position above the rest of 0 is +1
+    EXPECT_EQ(kzJoystick::Pad(0), 5);
     EXPECT_EQ(kzJoystick::Button(0, 1), 1);
     EXPECT_EQ(kzJoystick::Button(1, 1), 0);
 
@@ -259,6 +259,47 @@ TEST_F(Joysticks, HotPluggingKeepsTheNumbersAsADriverDoes)
     Press(third, 4, true);
     EXPECT_EQ(kzJoystick::Button(0, 4), 1);  // the lowest free number
     EXPECT_EQ(kzJoystick::Button(1, 4), 0);
+}
+
+// A stick plugged in after start-up takes its rest where it stands when it is attached, as
+// one present at start-up does at calibration; the rest of 0 it had would read full right
+// and down. A stick unplugged and plugged in again takes its rest anew.
+TEST_F(Joysticks, AStickPluggedInLaterTakesItsRestWhenAttached)
+{
+    kzJoystick::Init();
+    int x = 9, y = 9;
+    kzJoystick::GetRest(0, x, y);
+    EXPECT_EQ(x + y, 0);
+    Device& d = Plug();
+    int dx = 9, dy = 9;
+    kzJoystick::Direction(0, dx, dy);  // the first query after the attach
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 0);
+    EXPECT_EQ(kzJoystick::Pad(0), 5);
+    kzJoystick::GetRest(0, x, y);
+    EXPECT_EQ(x, 32768);
+    EXPECT_EQ(y, 32768);
+    Move(d, 32767, -32768);
+    EXPECT_EQ(kzJoystick::Pad(0), 9);
+    Move(d, 0, 0);
+    kzJoystick::Direction(0, dx, dy);
+    EXPECT_EQ(dx + dy, 0);
+
+    // The second number likewise; the first keeps its rest.
+    Device& second = Plug();
+    Move(second, 8000, 0);  // held a little right as it is attached: that is its rest
+    EXPECT_EQ(kzJoystick::Pad(1), 5);
+    kzJoystick::GetRest(1, x, y);
+    EXPECT_EQ(x, 40768);
+    EXPECT_EQ(y, 32768);
+    Unplug(0);
+    Unplug(0);
+    Device& again = Plug();
+    EXPECT_EQ(kzJoystick::Pad(0), 5);
+    kzJoystick::GetRest(0, x, y);
+    EXPECT_EQ(x, 32768);
+    Move(again, -32768, 32767);
+    EXPECT_EQ(kzJoystick::Pad(0), 1);
 }
 
 }  // namespace
