@@ -294,14 +294,14 @@ void MoveFamily(const Family& f)
         if (l.active == 0) continue;
         const float ox = l.x - float(t.x), oy = l.y - float(t.y);
         if (ox < 10.0f || ox > 30.0f || oy < float(f.hitTop) || oy > 30.0f) continue;
-        // Only a target with a member behind it takes the hit.
-        if (int(i) >= f.reach) continue;
         EnemyShared::Park(l);
         EnemyShared::ClearMarker(t);
         if (f.bossHit) {
             CraftDamage::Apply(CraftDamage::Boss(300, f.rate), f.bossHitPoints, f.bossHit);
         } else {
-            f.hit(int(i));
+            // A marker with no member behind it (K19's third) still takes the laser and
+            // scores; only the kind's Hit is left out.
+            if (int(i) < f.reach) f.hit(int(i));
             AddScore(300);
         }
     }

@@ -184,8 +184,9 @@ TEST_F(LockOn, BoltShape)
 }
 
 // A running bomb clears every flying laser at its next Move and leaves the locks; a laser
-// whose marker has no member (K19's third) flies through it without a hit.
-TEST_F(LockOn, BombClearsLasersKeepsLocksAndAStrayIndexHitsNothing)
+// whose marker has no member (K19's third) ends on it and frees it like any other, scoring,
+// but no member takes a hit.
+TEST_F(LockOn, BombClearsLasersKeepsLocksAndAMarkerWithoutAMemberStillTakesItsLaser)
 {
     EnemyW1::Members[0] = {.x = 300, .y = 100, .active = 1};
     EnemyW1::Markers[0] = {315, 115, 1, 0};
@@ -206,8 +207,8 @@ TEST_F(LockOn, BombClearsLasersKeepsLocksAndAStrayIndexHitsNothing)
     EXPECT_EQ(EnemyM2::Markers[3].locked, 1);
     BombRunning = 0;
 
-    // K19 record 2 serves no member: its marker locked on the field draws a laser that
-    // reaches it and passes on, hitting nothing and scoring nothing.
+    // K19 record 2 serves no member: its laser still reaches the marker, is parked there
+    // and frees the marker, scoring 300, while no member is hit.
     EnemyK19::Members[2] = {.x = 300, .y = 100};
     LockLaserK19::Lock(2);
     EnemyK19::Markers[2].x = 300;
@@ -216,9 +217,11 @@ TEST_F(LockOn, BombClearsLasersKeepsLocksAndAStrayIndexHitsNothing)
     const LockLaser& stray = LockLasers::Pool("LockLaserK19")[2];
     ASSERT_EQ(stray.active, 1);
     FlyUntilIdle(LockLaserK19::Move, stray);
+    EXPECT_EQ(stray.x, -500.0f);
     EXPECT_EQ(EnemyK19::Members[2].exploding, 0);
-    EXPECT_EQ(EnemyK19::Markers[2].locked, 1);
-    EXPECT_EQ(Score, 0);
+    EXPECT_EQ(EnemyK19::Markers[2].locked, 0);
+    EXPECT_EQ(EnemyK19::Markers[2].x, -500);
+    EXPECT_EQ(Score, 300 + 5);
 }
 
 // The boss scan locks every point of both pools when the sight's centre lies in the boss's
