@@ -153,6 +153,8 @@ void stepClosing(int step)
 
 void ResetWipe()
 {
+    // Closed or mid-wipe, the clip rectangle is the wipe's own: the full one is the saved.
+    if (Wipe.state != 0) ClipRect = Wipe.saved;
     Wipe.saved = ClipRect;
     ClipRect.right = ClipRect.left;
     ClipRect.bottom = ClipRect.top;

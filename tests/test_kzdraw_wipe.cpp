@@ -162,6 +162,36 @@ TEST_F(Wipes, TheClipRectangleDecidesWhatIsDrawn)
     EXPECT_EQ(Back(5, 240), 0);
 }
 
+// However the wipe stands when the area is blanked (blanked already, closed, or part way
+// through), the next opening ends on the full rectangle, not on the wipe's own.
+TEST_F(Wipes, BlankingKeepsTheFullRectangleForTheNextOpening)
+{
+    struct Case {
+        const char* before;
+        void (*setUp)();
+    };
+    const Case cases[] = {
+        {"idle", [] {}},
+        {"blanked", [] { kzDraw::ResetWipe(); }},
+        {"blanked twice", [] { kzDraw::ResetWipe(), kzDraw::ResetWipe(); }},
+        {"closed", [] { kzDraw::StartWipe(1, 5, 0.0f, 0), FramesToEnd(); }},
+        {"opening", [] { kzDraw::StartWipe(0, 7, 0.0f, 0), kzDraw::StepWipe(); }},
+        {"closing", [] { kzDraw::StartWipe(1, 3, 0.0f, 0), kzDraw::StepWipe(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        kzDraw::Wipe = kzDraw::WipeRecord{};
+        kzDraw::SetClip(0, 40, 800, 440);
+        c.setUp();
+        kzDraw::ResetWipe();
+        EXPECT_EQ(ClipRect.right, ClipRect.left);
+        EXPECT_EQ(ClipRect.bottom, ClipRect.top);
+        ASSERT_EQ(kzDraw::StartWipe(0, 6, 0.0f, 0), 1);
+        EXPECT_GT(FramesToEnd(), 0);
+        ExpectClip({0, 40, 800, 440});
+    }
+}
+
 // The scene change inside a pass restores the full rectangle of a running wipe; a closed
 // one stays closed.
 TEST_F(Wipes, ASceneChangeCancelsARunningWipe)
