@@ -150,21 +150,34 @@ int SwapObject(std::string_view name, int slot, int memoryKind)
     return 1;
 }
 
+bool detail::FillNewSlot(int slot, int width, int height)
+{
+    ImageObject& object = kzDrawObject[slot];
+    if (object.surface) pf::destroySurface(object.surface);
+    object.surface = pf::createSurface(width, height);
+    if (!object.surface) {
+        // Left free: a name without a surface would hold the slot for good.
+        object = ImageObject{};
+        return false;
+    }
+    object.name.assign(1, '*');  // not = "*": GCC 12 at -O3 warns of an overlap that cannot be
+    object.fromPack = 0;
+    object.reloadKind = 2;
+    object.colorKey = 0;
+    object.width = uint16_t(width);
+    object.height = uint16_t(height);
+    return true;
+}
+
 int CreateObject(int width, int height, int memoryKind)
 {
     (void)memoryKind;
     if (!DisplayReady()) return 0;
     const int slot = firstFreeSlot();
     if (slot < 0) return kzSystem::Error("kzDraw::CreateObject", "オブジェクト数が多過ぎます");
-    ImageObject& object = kzDrawObject[slot];
-    object.name.assign(1, '*');  // not = "*": GCC 12 at -O3 warns of an overlap that cannot be
-    object.fromPack = 0;
-    object.reloadKind = 2;
-    object.width = uint16_t(width);
-    object.height = uint16_t(height);
-    object.surface = pf::createSurface(width, height);
-    if (!object.surface) return kzSystem::Error("kzDraw::CreateObject", "スプライトを作成できません");
-    keyByRule(object);
+    if (!detail::FillNewSlot(slot, width, height))
+        return kzSystem::Error("kzDraw::CreateObject", "スプライトを作成できません");
+    keyByRule(kzDrawObject[slot]);
     return slot;
 }
 

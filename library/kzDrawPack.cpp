@@ -15,7 +15,7 @@ namespace kzDraw {
 
 namespace {
 
-constexpr size_t MaxWantedName = 30;    // what an object's name field holds
+constexpr size_t MaxWantedName = 31;    // what an object's name field holds
 constexpr size_t MaxEntryName = 127;    // longer entry names are skipped, never matched
 constexpr const char* TooLong = "ファイル名またはリソース名が長すぎます";
 
@@ -168,15 +168,7 @@ int SwapPack(std::string_view name, int slot, int memoryKind)
     std::FILE* f = findEntry("kzDraw::SwapPack", wanted, entry);
     if (!f) return 0;
     // The slot is refilled the way CreateObject fills a free one.
-    ImageObject& object = kzDrawObject[slot];
-    if (object.surface) pf::destroySurface(object.surface);
-    object.name.assign(1, '*');
-    object.fromPack = 0;
-    object.reloadKind = 2;
-    object.width = entry.width;
-    object.height = entry.height;
-    object.surface = pf::createSurface(entry.width, entry.height);
-    if (!object.surface) {
+    if (!detail::FillNewSlot(slot, entry.width, entry.height)) {
         std::fclose(f);
         return kzSystem::Error("kzDraw::SwapPack", "スプライトを作成できません");
     }

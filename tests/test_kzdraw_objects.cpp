@@ -126,11 +126,16 @@ TEST_F(KzObjects, TableFullAndCreatedObjects)
     EXPECT_EQ(kzDraw::LoadObject("A.BMP", 1), 0);
     EXPECT_EQ(kzSystem::LastBoxText(), "kzDraw::LoadObject : オブジェクト数が多過ぎます");
 
+    // A surface that cannot be made leaves the slot free for the next object.
     kzDraw::ReleaseObject(last);
     pf::detail::failNextSurfaceCreation();
     EXPECT_EQ(kzDraw::CreateObject(8, 8, 1), 0);
     EXPECT_EQ(kzSystem::LastBoxText(), "kzDraw::CreateObject : スプライトを作成できません");
-    EXPECT_EQ(kzDraw::kzDrawObject[last].name, "*");
+    EXPECT_TRUE(kzDraw::kzDrawObject[last].name.empty());
+    EXPECT_EQ(kzDraw::CreateObject(0, 8, 1), 0);
+    EXPECT_TRUE(kzDraw::kzDrawObject[last].name.empty());
+    EXPECT_EQ(kzDraw::CreateObject(8, 8, 1), last);
+    EXPECT_NE(kzDraw::SlotSurface(last), nullptr);
 }
 
 TEST_F(KzObjects, RestoreReloadsNamedPicturesWithTheirOwnKeys)

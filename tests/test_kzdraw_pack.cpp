@@ -202,7 +202,7 @@ TEST_F(KzPack, FailuresShowTheLoadersBox)
         {"", "A.BMP", "kzDraw::LoadPack : パックファイル名が指定されていません"},
         {"NOSUCH.PAK", "A.BMP", "kzDraw::LoadPack : パックファイル名が指定されていません"},
         {"PICS.PAK", "C.BMP", "kzDraw::LoadPack : BMPファイルを読み込めません"},
-        {"PICS.PAK", std::string(31, 'A'), "kzDraw::LoadPack : ファイル名またはリソース名が長すぎます"},
+        {"PICS.PAK", std::string(32, 'A'), "kzDraw::LoadPack : ファイル名またはリソース名が長すぎます"},
     };
     kzDraw::Convert(Pack, Folder + "/PICS", 1);
     for (const Case& c : cases) {
@@ -221,6 +221,35 @@ TEST_F(KzPack, FailuresShowTheLoadersBox)
     kzDraw::SetPackFile(Pack);
     EXPECT_EQ(kzDraw::LoadPack("BAD.BMP", 1), 0);
     EXPECT_GT(kzDraw::LoadPack("B.BMP", 1), 0);
+}
+
+// An entry name fills the object's name field up to 31 characters; a wanted name of 32 is
+// refused before the pack is read. A swap into a slot whose surface cannot be made leaves
+// the slot free.
+TEST_F(KzPack, NamesUpToThirtyOneCharactersLoad)
+{
+    const std::string name31 = std::string(27, 'N') + ".BMP", name32 = "X" + name31;
+    ASSERT_EQ(name31.size(), 31u);
+    WritePack({Entry(1, 1, name32, {0x0400}), Entry(1, 1, name31, {0x7FFF})});
+    kzDraw::SetPackFile(Pack);
+    const int slot = kzDraw::LoadPack(name31, 1);
+    ASSERT_GT(slot, 0);
+    EXPECT_EQ(kzDraw::kzDrawObject[size_t(slot)].name, name31);
+    EXPECT_EQ(Pixel(kzDraw::SlotSurface(slot), 0, 0), 0xFFDF);
+    EXPECT_EQ(kzDraw::SwapPack(name31, 40, 1), 40);
+    EXPECT_EQ(kzDraw::kzDrawObject[40].name, name31);
+    EXPECT_GT(kzDraw::LoadPack(std::string(27, 'n') + ".bmp", 1), 0);
+
+    EXPECT_EQ(kzDraw::LoadPack(name32, 1), 0);
+    EXPECT_EQ(kzSystem::LastBoxText(), "kzDraw::LoadPack : ファイル名またはリソース名が長すぎます");
+    EXPECT_EQ(kzDraw::SwapPack(name32, 41, 1), 0);
+    EXPECT_EQ(kzSystem::LastBoxText(), "kzDraw::SwapPack : ファイル名またはリソース名が長すぎます");
+
+    pf::detail::failNextSurfaceCreation();
+    EXPECT_EQ(kzDraw::SwapPack(name31, 40, 1), 0);
+    EXPECT_EQ(kzSystem::LastBoxText(), "kzDraw::SwapPack : スプライトを作成できません");
+    EXPECT_TRUE(kzDraw::kzDrawObject[40].name.empty());
+    EXPECT_EQ(kzDraw::SlotSurface(40), nullptr);
 }
 
 // Damaged or hostile packs: over-long names are skipped, sizes meet the surface limits, a
