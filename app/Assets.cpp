@@ -227,8 +227,6 @@ constexpr Load Extra[] = {
     {"IMAGE/LAYERSTAGE8.BMP", &ImgLayerStage8},
     {"IMAGE/LOCKMARKER.BMP", &ImgLockMarker},
     {"IMAGE/LOCKSIGHT.BMP", &ImgLockSight},
-    {"IMAGE/SHIPLAUNCH1.BMP", &ImgShipLaunch1},
-    {"IMAGE/SHIPLAUNCH2.BMP", &ImgShipLaunch2},
     {"IMAGE/SHIPSELECT.BMP", &ImgShipSelect},
     {"IMAGE/SHRAPNEL.BMP", &ImgShrapnel},
     {"IMAGE/W1BODY.BMP", &ImgW1Body},

@@ -149,8 +149,6 @@ inline constexpr std::array Pictures{
     Picture{"LAYERSTAGE8", 440, 480, Both},
     Picture{"LOCKMARKER", 60, 60, Both},
     Picture{"LOCKSIGHT", 300, 240, Both},
-    Picture{"SHIPLAUNCH1", 440, 380, Both},
-    Picture{"SHIPLAUNCH2", 480, 390, Both},
     Picture{"SHIPSELECT", 440, 480, Both},
     Picture{"SHRAPNEL", 280, 40, Both},
     Picture{"W1BODY", 90, 90, Both},

@@ -246,8 +246,6 @@ bool PaintPlayer(std::string_view stem, Image& img)
     else if (stem == "MYME2") Look::PlayerShip(img, 2, 0, 0, 1.f);
     else if (stem == "MYME1BANK") ShipRollStrip(img, 1);
     else if (stem == "MYME2BANK") ShipRollStrip(img, 2);
-    else if (stem == "SHIPLAUNCH1") Look::PlayerShip(img, 1, 20, 40, 5.f);
-    else if (stem == "SHIPLAUNCH2") Look::PlayerShip(img, 2, 40, 45, 5.f);
     // Each shot points along its stream's flight: 4 up or down per 20 across for the main
     // shot's side streams, 4 per 28 and 8 per 20 for the sub shot's.
     else if (stem == "MYLZ1") MainShot(img, 1, 0);

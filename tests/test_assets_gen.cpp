@@ -116,8 +116,8 @@ const Need Needs[] = {
     {"K10BODY", 80, 80, M | C},    {"K13BODY", 80, 60, M | C},     {"K15BODY", 60, 80, M | C},
     {"K16BODY", 100, 60, M | C},   {"K19BODY", 90, 90, M | C},     {"LAYERSTAGE5", 640, 480, M | C},
     {"LAYERSTAGE6", 640, 480, M | C}, {"LAYERSTAGE7", 640, 480, M | C}, {"LAYERSTAGE8", 440, 480, M | C},
-    {"LOCKMARKER", 60, 60, M | C}, {"LOCKSIGHT", 300, 240, M | C}, {"SHIPLAUNCH1", 440, 380, M | C},
-    {"SHIPLAUNCH2", 480, 390, M | C}, {"SHIPSELECT", 440, 480, M | C}, {"SHRAPNEL", 280, 40, M | C},
+    {"LOCKMARKER", 60, 60, M | C}, {"LOCKSIGHT", 300, 240, M | C},
+    {"SHIPSELECT", 440, 480, M | C}, {"SHRAPNEL", 280, 40, M | C},
     {"W1BODY", 90, 90, M | C},     {"Z2BODY", 500, 100, M | C},    {"Z3BODY", 500, 100, M | C},
     {"Z4BODY", 500, 100, M | C},   {"LAYERVERTICAL", 640, 480, M | C}, {"SIDEFRAME", 50, 120, M | C},
 };

@@ -37,7 +37,6 @@ protected:
             {&ImgBLZ1, "BLZ1"},       {&ImgBLZ2, "BLZ2"},         {&ImgBLZ3, "BLZ3"},
             {&ImgBLZS1_1, "BLZS1_1"}, {&ImgBLZS1_2, "BLZS1_2"},   {&ImgBLZS1_3, "BLZS1_3"},
             {&ImgBLZS10, "BLZS10"},   {&ImgBSLZ2, "BSLZ2"},       {&ImgDropShot, "DROPSHOT"},
-            {&ImgShipLaunch2, "SHIPLAUNCH2"},
         };
         LoadGeneratedArt(art);
         GameRandom::Seed(5);
@@ -182,8 +181,10 @@ TEST_F(BossPictures, DefeatBlasts)
     EXPECT_EQ(Shown(log, ImgZBAK1B), 6);
 }
 
+// No build loads a launch picture: the intro shows internal object 0 in its place.
 TEST_F(BossPictures, LaunchIntro)
 {
+    ImgShipLaunch2 = 0;
     ShipType = 2;
     LaunchIntro::Reset();
     for (int call = 0; call < 120; ++call) ShipLaunchIntro();

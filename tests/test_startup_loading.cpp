@@ -81,8 +81,7 @@ const std::vector<int*> Extra = {
     &ImgBombPair, &ImgBoss4Body, &ImgBoss5Body, &ImgBoss5Intro, &ImgBoss6Body, &ImgBoss7Body,
     &ImgBoss8Body, &ImgDropShot, &ImgFanStage5, &ImgFanStage6, &ImgFanStage8, &ImgK10Body,
     &ImgK13Body, &ImgK15Body, &ImgK16Body, &ImgK19Body, &ImgLayerStage5, &ImgLayerStage6,
-    &ImgLayerStage7, &ImgLayerStage8, &ImgLockMarker, &ImgLockSight, &ImgShipLaunch1,
-    &ImgShipLaunch2, &ImgShipSelect, &ImgShrapnel, &ImgW1Body, &ImgZ2Body, &ImgZ3Body, &ImgZ4Body,
+    &ImgLayerStage7, &ImgLayerStage8, &ImgLockMarker, &ImgLockSight, &ImgShipSelect, &ImgShrapnel, &ImgW1Body, &ImgZ2Body, &ImgZ3Body, &ImgZ4Body,
     &ImgLayerVertical, &ImgSideFrame,
 };
 
@@ -142,6 +141,9 @@ protected:
     {
         for (const auto& [handle, slot] : slots) EXPECT_EQ(*handle, slot);
         for (size_t i = 0; i < Extra.size(); ++i) EXPECT_EQ(*Extra[i], firstExtra + int(i)) << i;
+        // No build loads the launch pictures: the intro draws internal object 0.
+        EXPECT_EQ(ImgShipLaunch1, 0);
+        EXPECT_EQ(ImgShipLaunch2, 0);
     }
     void ExpectSounds(int shotBuffers, int bombBuffers)
     {
