@@ -8,7 +8,9 @@ namespace {
 
 using namespace Stage;
 
-const CraftBlock CraftB1Block{&CraftB1::Record, 20, C<&CraftB1TriBolt1::Tick>, false};
+// CraftL5 is never spawned here, but its counter block stands in the list, in the form the
+// other large craft's blocks have.
+const CraftBlock CraftL5Block{&CraftL5::Record, 20, C<&CraftL5TriBolt1::Tick>, false};
 
 // Its own kinds, the craft and low fighters it shares with the earlier stage 3, its windows.
 constexpr auto Objects = Join(std::array{
@@ -44,10 +46,12 @@ constexpr auto Objects = Join(std::array{
     Open(1050, 1200, C<&EnemyK07::Spawn>, C<&EnemyK07Shot1::Fire>),
     Open(1100, 1250, C<&EnemyK08::Move>, C<&EnemyK08::Spawn>, C<&EnemyK08Shot1::Fire>),
     Open(1200, 1300, C<&EnemyM2::Tick>, C<&EnemyM4::Tick>),
+    Counter(CraftL5Block),
     Open(800, 900, C<&CraftL6::Spawn>),
     Open(820, 950, C<&CraftL7::Spawn>, C<&CraftL8::Spawn>),
     Open(200, 260, C<&CraftB1::Spawn>),
-    Counter(CraftB1Block),
+    Counter(Stage3Rows::CraftB1Block),
+    Counter(Stage3Rows::CraftB3Block),
 });
 
 // Stage 3 launches K06 to K08, S and M2 shots but, unlike stages 1 and 2, never moves or

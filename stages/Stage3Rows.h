@@ -1,6 +1,7 @@
 // The rows stage 3's script shares with the earlier build's own stage 3 (builds/classic/):
-// the large craft and low fighters both move and draw, the shot pools around the boss's rings
-// (which only the later script has), the lock lasers, the item windows and the layers.
+// the large craft's counter blocks, the large craft and low fighters both move and draw, the
+// shot pools around the boss's rings (which only the later script has), the lock lasers, the
+// item windows and the layers.
 #pragma once
 #include <array>
 
@@ -18,6 +19,10 @@
 namespace Stage3Rows {
 
 using namespace Stage;
+
+// The counter blocks of the large craft both scripts list (each has its own CraftL5 block).
+inline const CraftBlock CraftB1Block{&CraftB1::Record, 20, C<&CraftB1TriBolt1::Tick>, false};
+inline const CraftBlock CraftB3Block{&CraftB3::Record, 90, C<&CraftB3TriBolt1::Tick>, false};
 
 // From CraftL5's bolts to the low fighters, after each script's own enemy kinds.
 inline constexpr std::array Craft{

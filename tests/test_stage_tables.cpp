@@ -164,10 +164,12 @@ std::vector<Row> Stage3Objects()
         Open(1050, 1200, {F(EnemyK07::Spawn), F(EnemyK07Shot1::Fire)}),
         Open(1100, 1250, {F(EnemyK08::Move), F(EnemyK08::Spawn), F(EnemyK08Shot1::Fire)}),
         Open(1200, 1300, {F(EnemyM2::Tick), F(EnemyM4::Tick)}),
+        Counter("CraftL5", CraftL5::Record, 20, F(CraftL5TriBolt1::Tick)),
         Open(800, 900, {F(CraftL6::Spawn)}),
         Open(820, 950, {F(CraftL7::Spawn), F(CraftL8::Spawn)}),
         Open(200, 260, {F(CraftB1::Spawn)}),
         Counter("CraftB1", CraftB1::Record, 20, F(CraftB1TriBolt1::Tick)),
+        Counter("CraftB3", CraftB3::Record, 90, F(CraftB3TriBolt1::Tick)),
     };
 }
 

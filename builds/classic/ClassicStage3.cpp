@@ -17,8 +17,6 @@ using namespace Stage;
 // CraftL5's counter block: its bolt volley in the first three windows, the counter back to 9
 // at 300.
 const CraftBlock CraftL5Block{&CraftL5::Record, 20, C<&CraftL5TriBolt1::Tick>, false, 2, 299};
-const CraftBlock CraftB1Block{&CraftB1::Record, 20, C<&CraftB1TriBolt1::Tick>, false};
-const CraftBlock CraftB3Block{&CraftB3::Record, 90, C<&CraftB3TriBolt1::Tick>, false};
 
 // No large craft is left flying when the boss comes: each one still up explodes.
 void BlowUpCraft()
@@ -78,9 +76,9 @@ constexpr auto Objects = Join(std::array{
     Open(820, 1050, C<&CraftL8::Spawn>),
     Open(1610, 1850, C<&CraftL8::Spawn>),
     Open(200, 260, C<&CraftB1::Spawn>),
-    Counter(CraftB1Block),
+    Counter(Stage3Rows::CraftB1Block),
     Open(1050, 1110, C<&CraftB3::Spawn>),
-    Counter(CraftB3Block),
+    Counter(Stage3Rows::CraftB3Block),
 });
 
 // Its boss has no rings; the corner picture over the boss fight comes last.
