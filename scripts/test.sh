@@ -10,5 +10,8 @@ scripts/build.sh
 # asset generator and the tests, in a build folder of their own.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOOTER_SANITIZE=ON >/dev/null
 cmake --build build-sanitize
+# Leaks of the system's graphics and desktop libraries are left out (scripts/lsan.supp).
+supp="$PWD/scripts/lsan.supp"
 cd build-sanitize
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$(nproc)"
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$supp" UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --output-on-failure -j "$(nproc)"
