@@ -105,6 +105,7 @@ int AppMain(int argc, char** argv)
     }
 
     InitGame();
+    ShellBuild::Start();
     if (startScene != 0) Game::StartAt(startScene);
     kzSystem::ResetFrameTime();
     Shell::OnActivate(0);

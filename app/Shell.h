@@ -29,6 +29,8 @@ void IdlePass();
 namespace ShellBuild {
 // Keys beyond the common ones: Esc and, in the main builds, 'T'.
 void OnKey(int key);
+// After the asset loader, before the first scene: what the build reads at start-up.
+void Start();
 // The window is being closed (not by Esc): what the build keeps before it goes.
 void OnClose();
 // The values of a new game as the build's own start of one sets them, without its switch to

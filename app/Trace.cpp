@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/pfSystem.h"
+
 namespace Trace {
 
 namespace {
@@ -35,9 +37,10 @@ void ClearColumns() { columns.clear(); }
 bool Open(const std::string& path)
 {
     Close();
-    file = std::fopen(path.c_str(), "wb");
+    const pf::OpenedFile opened = pf::openFile(path, pf::OpenFor::Write);
+    file = opened.file;
     if (file == nullptr) {
-        std::fprintf(stderr, "trace: cannot create %s\n", path.c_str());
+        std::fprintf(stderr, "trace: cannot create %s: %s\n", path.c_str(), opened.why.c_str());
         return false;
     }
     filePath = path;

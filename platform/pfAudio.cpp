@@ -19,6 +19,7 @@
 #include "pfAutomation.h"
 #include "pfInternal.h"
 #include "pfMixer.h"
+#include "pfSystem.h"
 
 namespace pf {
 namespace {
@@ -302,15 +303,18 @@ bool openAudio()
         if (const char* path = std::getenv("SHOOTER_AUDIO_OUT"); path && *path && !gWav && !(gWavFailed && gWavPath == path)) {
             // A device closed and opened again in one run (a sound restore) keeps adding
             // to the run's recording instead of starting it over.
-            if (gWavPath == path && (gWav = std::fopen(path, "r+b")) != nullptr) {
+            OpenedFile wav;
+            if (gWavPath == path && (wav = openFile(path, OpenFor::Update)).file != nullptr) {
+                gWav = wav.file;
                 std::fseek(gWav, 0, SEEK_END);
-            } else if ((gWav = std::fopen(path, "wb")) != nullptr) {
+            } else if ((wav = openFile(path, OpenFor::Write)).file != nullptr) {
+                gWav = wav.file;
                 gWavPath = path;
                 gWavBytes = 0;
                 gWavFailed = false;
                 writeWavHeader(gWav, 0);
             } else {
-                std::fprintf(stderr, "SHOOTER_AUDIO_OUT: cannot create %s\n", path);
+                std::fprintf(stderr, "SHOOTER_AUDIO_OUT: cannot create %s: %s\n", path, wav.why.c_str());
                 gWavPath = path;
                 gWavFailed = true;
             }

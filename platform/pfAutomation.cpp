@@ -7,14 +7,13 @@
 #include <ctime>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "pfInternal.h"
+#include "pfSystem.h"
 #include "pfWindow.h"
 
 namespace pf {
@@ -87,7 +86,19 @@ RunConfig readEnvironment()
         else
             problem("SHOOTER_SEED", seed, "a number from 0 to 4294967295");
     }
+    // The files named are looked at now, so that a name which cannot serve ends the run
+    // before a window opens instead of hanging it or running it without its script.
+    auto fileProblem = [&](const char* name, const std::string& path, const std::string& why) {
+        c.problems.push_back(std::string(name) + ": \"" + path + "\": " + why);
+    };
     c.inputFile = env("SHOOTER_INPUT");
+    if (!c.inputFile.empty()) {
+        std::string why;
+        if (auto bytes = readFile(c.inputFile, MaxInputScriptBytes, &why))
+            c.inputScript.assign(bytes->begin(), bytes->end());
+        else
+            fileProblem("SHOOTER_INPUT", c.inputFile, why);
+    }
     if (std::string frames = env("SHOOTER_FRAMES"); !frames.empty()) {
         if (auto n = numberIn(frames, 1, MaxPass))
             c.frames = *n;
@@ -95,6 +106,11 @@ RunConfig readEnvironment()
             problem("SHOOTER_FRAMES", frames, "a number from 1 to 2147483647");
     }
     c.traceFile = env("SHOOTER_TRACE");
+    if (!c.traceFile.empty())
+        if (auto why = outputRefusal(c.traceFile)) fileProblem("SHOOTER_TRACE", c.traceFile, *why);
+    // Only a headless run records what it mixes.
+    if (const std::string audioOut = env("SHOOTER_AUDIO_OUT"); c.headless && !audioOut.empty())
+        if (auto why = outputRefusal(audioOut)) fileProblem("SHOOTER_AUDIO_OUT", audioOut, *why);
     c.screenshotDir = env("SHOOTER_SCREENSHOT_DIR");
     c.screenshotAt = env("SHOOTER_SCREENSHOT_AT");
     for (std::string_view item : passList(c.screenshotAt))
@@ -139,14 +155,7 @@ void loadScript()
     if (s.scriptLoaded) return;
     s.scriptLoaded = true;
     if (config().inputFile.empty()) return;
-    std::ifstream in(config().inputFile, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "SHOOTER_INPUT: cannot read %s\n", config().inputFile.c_str());
-        return;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    detail::ScriptParse parsed = detail::parseInputScript(text.str());
+    detail::ScriptParse parsed = detail::parseInputScript(config().inputScript);
     for (int line : parsed.badLines)
         std::fprintf(stderr, "SHOOTER_INPUT: line %d not understood, skipped\n", line);
     detail::setInputScript(std::move(parsed.events));

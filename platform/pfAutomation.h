@@ -7,6 +7,9 @@
 //   SHOOTER_TRACE=file          per-pass trace (written by the shell)
 //   SHOOTER_SCREENSHOT_DIR=dir  with SHOOTER_SCREENSHOT_AT=p1,p2,...: pass-<p>.bmp after those presents
 //   SHOOTER_START_SCENE=n       after start-up the game enters scene n as a new game would
+//   SHOOTER_AUDIO_OUT=file.wav  headless runs: everything mixed is recorded (pfAudio)
+// The files named must be regular files (the outputs: or new ones); the script at most
+// MaxInputScriptBytes.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -21,6 +24,7 @@ struct RunConfig {
     bool headless = false;
     std::optional<uint32_t> seed;
     std::string inputFile;
+    std::string inputScript;  // the text of inputFile, read with the environment
     long frames = -1;  // -1: no limit
     std::string traceFile;
     std::string screenshotDir;
@@ -30,7 +34,10 @@ struct RunConfig {
     std::vector<std::string> problems;
 };
 
-// Reads the environment once; later calls return the same record.
+inline constexpr uint64_t MaxInputScriptBytes = 4u << 20;
+
+// Reads the environment once (and the input script with it); later calls return the same
+// record.
 const RunConfig& runConfig();
 bool headless();
 // Overrides for tests that run the layer in-process.

@@ -13,6 +13,7 @@
 #include "pfDisplay.h"
 #include "pfInternal.h"
 #include "pfSurfaceImpl.h"
+#include "pfSystem.h"
 
 namespace pf {
 namespace {
@@ -230,7 +231,7 @@ bool writeBmp24(const Surface* s, const std::string& path)
     put32(38, 2835);  // 72 dpi
     put32(42, 2835);
 
-    FILE* f = std::fopen(path.c_str(), "wb");
+    FILE* f = openFile(path, OpenFor::Write).file;
     if (!f) return false;
     bool ok = std::fwrite(header, 1, sizeof header, f) == sizeof header;
     std::vector<uint8_t> row(rowBytes, 0);

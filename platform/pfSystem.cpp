@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -144,25 +145,83 @@ std::optional<std::span<const uint8_t>> findResource(std::string_view, std::stri
 
 namespace {
 
-// Opens for reading only a regular file. O_NONBLOCK keeps the open of a pipe from waiting
-// for a writer; a regular file reads the same either way.
-int openRegular(const fs::path& path, struct stat& info)
+constexpr const char* NotRegular = "not a regular file";
+
+// Opens `path` only when it is a regular file, with the reason in *why otherwise.
+// O_NONBLOCK keeps the open of a pipe or a device from waiting; it is taken off again once
+// the file is known to be regular, where it changes nothing anyway.
+int openRegular(const fs::path& path, int flags, struct stat& info, std::string* why, bool* missing = nullptr)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return -1;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (missing) *missing = error == ENOENT;
+        // A pipe without a reader refuses a writer with its own code: say what stands there.
+        struct stat there{};
+        if (why) *why = error != ENOENT && ::stat(path.c_str(), &there) == 0 && !S_ISREG(there.st_mode)
+                            ? NotRegular
+                            : std::strerror(error);
         return -1;
     }
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        if (why) *why = NotRegular;
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+// Writes all of `bytes`, through short writes and interruptions.
+bool writeAll(int fd, std::span<const char> bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
 }
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> readFile(const fs::path& path, uint64_t maxBytes)
+OpenedFile openFile(const fs::path& path, OpenFor use)
+{
+    OpenedFile out;
+    const int flags = use == OpenFor::Read ? O_RDONLY : use == OpenFor::Write ? O_WRONLY | O_CREAT : O_RDWR;
+    struct stat info{};
+    int fd = openRegular(path, flags, info, &out.why, &out.missing);
+    if (fd < 0) return out;
+    // Emptied only once it is known to be a regular file.
+    if (use == OpenFor::Write && info.st_size != 0 && ftruncate(fd, 0) != 0) {
+        out.why = std::strerror(errno);
+        ::close(fd);
+        return out;
+    }
+    out.file = fdopen(fd, use == OpenFor::Read ? "rb" : use == OpenFor::Write ? "wb" : "r+b");
+    if (!out.file) {
+        out.why = std::strerror(errno);
+        ::close(fd);
+    }
+    return out;
+}
+
+std::FILE* openRegularFile(const fs::path& path) { return openFile(path, OpenFor::Read).file; }
+
+std::optional<std::string> outputRefusal(const fs::path& path)
+{
+    // Looked at without opening it: opening a device or a pipe is what must not happen.
+    struct stat info{};
+    if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return std::nullopt;
+    return std::string(NotRegular);
+}
+
+std::optional<std::vector<uint8_t>> readFile(const fs::path& path, uint64_t maxBytes, std::string* why)
 {
     struct stat info{};
-    int fd = openRegular(path, info);
+    int fd = openRegular(path, O_RDONLY, info, why);
     if (fd < 0) return std::nullopt;
     std::optional<std::vector<uint8_t>> out;
     const uint64_t size = uint64_t(info.st_size);
@@ -176,23 +235,47 @@ std::optional<std::vector<uint8_t>> readFile(const fs::path& path, uint64_t maxB
                 if (n <= 0) break;
                 got += size_t(n);
             }
-            if (got == bytes.size()) out = std::move(bytes);
+            if (got == bytes.size())
+                out = std::move(bytes);
+            else if (why)
+                *why = "cannot be read whole";
         } catch (const std::bad_alloc&) {
+            if (why) *why = "no memory for it";
         }
+    } else if (why) {
+        *why = "larger than " + std::to_string(maxBytes) + " bytes";
     }
     ::close(fd);
     return out;
 }
 
-std::FILE* openRegularFile(const fs::path& path)
+bool replaceFile(const fs::path& path, std::span<const char> bytes)
 {
-    struct stat info{};
-    int fd = openRegular(path, info);
-    if (fd < 0) return nullptr;
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::FILE* f = fdopen(fd, "rb");
-    if (!f) ::close(fd);
-    return f;
+    // A name of this process alone (the pid and a count): two runs saving in one folder do
+    // not meet, and whatever already stands under a name, a link included, is passed over.
+    static unsigned count = 0;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    fs::path temp;
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+        temp = path;
+        temp += "." + std::to_string(long(getpid())) + "-" + std::to_string(count++) + ".tmp";
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder.
+    if (int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
 }
 
 uint64_t freeDiskBytes(const fs::path& path)

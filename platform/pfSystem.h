@@ -30,14 +30,39 @@ std::optional<std::filesystem::path> resolveFile(const std::filesystem::path& ba
                                                  std::string_view relative);
 std::vector<std::string> findFiles(const std::filesystem::path& dir, std::string_view suffix);
 std::optional<std::span<const uint8_t>> findResource(std::string_view name, std::string_view type);
+// Every file the programs open by name goes through these: only a regular file is taken.
+// The open never waits (a pipe without a writer, a device), and anything but a regular file
+// is refused at once, so a stray name can neither hang a run nor feed it without end.
+enum class OpenFor {
+    Read,    // an existing regular file
+    Write,   // a regular file, emptied, or a new one
+    Update,  // an existing regular file, read and written as it is
+};
+// The stream, or why there is none: `missing` for a name that does not exist, `why` a few
+// words for a message ("not a regular file", or the system's reason).
+struct OpenedFile {
+    std::FILE* file = nullptr;
+    bool missing = false;
+    std::string why;
+};
+OpenedFile openFile(const std::filesystem::path&, OpenFor);
+// A regular file opened for reading (nullptr otherwise).
+std::FILE* openRegularFile(const std::filesystem::path&);
+// A name a run will write to later: why it cannot be (something other than a regular file
+// stands there), or nothing when it is a regular file or free.
+std::optional<std::string> outputRefusal(const std::filesystem::path&);
 // A whole regular file of at most maxBytes, in one sized read. nullopt for anything else
-// (missing, a folder, a device, a pipe, too large, unreadable); never throws. Callers
-// reading something larger than the default say how large it may be.
+// (missing, a folder, a device, a pipe, too large, unreadable), with the reason in *why when
+// asked; never throws. Callers reading something larger than the default say how large it
+// may be.
 inline constexpr uint64_t DefaultReadLimit = 64u << 20;
 std::optional<std::vector<uint8_t>> readFile(const std::filesystem::path&,
-                                             uint64_t maxBytes = DefaultReadLimit);
-// A regular file opened for reading (nullptr otherwise, without waiting on a pipe).
-std::FILE* openRegularFile(const std::filesystem::path&);
+                                             uint64_t maxBytes = DefaultReadLimit, std::string* why = nullptr);
+// Puts `bytes` in place of the file at `path` whole or not at all: they go to a new file of
+// the same folder (created exclusively, never through a link), reach the disk, and that file
+// is renamed over `path`; the folder is flushed after. false, with `path` untouched and the
+// new file gone, when any step fails.
+bool replaceFile(const std::filesystem::path& path, std::span<const char> bytes);
 uint64_t freeDiskBytes(const std::filesystem::path&);
 uint64_t availableMemoryBytes();
 

@@ -2,10 +2,13 @@
 // their traces, for the end-to-end tests.
 #pragma once
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -90,6 +93,56 @@ inline int RunProgram(const char* exe, const fs::path& dir, const std::map<std::
 {
     return WaitProgram(StartProgram(exe, dir, vars));
 }
+
+// RunProgram's result for a program still running after its time: it was killed.
+inline constexpr int Hung = -2;
+
+// RunProgram for a run that might hang: a program still running after `seconds` (far more
+// than the run needs) is killed, and the test fails on Hung rather than waiting for ever.
+inline int RunProgramWithin(const char* exe, const fs::path& dir, const std::map<std::string, std::string>& vars,
+                            int seconds = 300)
+{
+    const pid_t pid = StartProgram(exe, dir, vars);
+    if (pid < 0) return -1;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    for (;;) {
+        int status = 0;
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (done < 0) return -1;
+        if (std::chrono::steady_clock::now() >= end) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return Hung;
+        }
+        usleep(20000);
+    }
+}
+
+// While it lives, a file written by this process, or by a program it starts meanwhile, ends
+// at `bytes`: a write past that fails as on a full disk (the signal it would raise is
+// ignored).
+struct FileSizeLimit {
+    rlimit before{};
+    struct sigaction signalBefore{};
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limit = before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        struct sigaction ignore{};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &signalBefore);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &before);
+        sigaction(SIGXFSZ, &signalBefore, nullptr);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+};
 
 // A SHOOTER_TRACE file: the header's column names and every row's cells. Numeric columns
 // read through At(); text columns (the music playing) through Text().

@@ -1,21 +1,24 @@
 #include "builds/classic/HighScoreFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <string>
 
 #include "app/GameValues.h"
 #include "game/ScoreRule.h"
+#include "platform/pfSystem.h"
 
 namespace HighScoreFile {
 namespace {
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool Digit(char c) { return c >= '0' && c <= '9'; }
+bool refusalSaid = false;
 }  // namespace
 
 std::optional<int> Parse(std::span<const char> bytes)
 {
-    if (bytes.size() > std::size_t(Size)) return std::nullopt;
+    bytes = bytes.first(std::min(bytes.size(), std::size_t(Size)));
+    bytes = bytes.first(std::size_t(std::find(bytes.begin(), bytes.end(), '\0') - bytes.begin()));
     std::size_t i = 0;
     while (i < bytes.size() && Blank(bytes[i])) ++i;
     if (i < bytes.size() && bytes[i] == '+') ++i;
@@ -28,34 +31,41 @@ std::optional<int> Parse(std::span<const char> bytes)
     }
     if (digits == 0) return std::nullopt;
     for (; i < bytes.size(); ++i)
-        if (bytes[i] != '\0' && !Blank(bytes[i])) return std::nullopt;
+        if (!Blank(bytes[i])) return std::nullopt;
     if (value > ScoreCap) return std::nullopt;
     return int(value);
+}
+
+std::optional<int> Stored()
+{
+    const pf::OpenedFile opened = pf::openFile(Name, pf::OpenFor::Read);
+    if (opened.file == nullptr) {
+        // A pipe, a device or a folder under the name counts as no file, said the first time.
+        if (!opened.missing && !refusalSaid) {
+            refusalSaid = true;
+            std::fprintf(stderr, "%s: %s, taken as no file\n", Name, opened.why.c_str());
+        }
+        return std::nullopt;
+    }
+    std::array<char, Size> buffer{};
+    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), opened.file);
+    std::fclose(opened.file);
+    return Parse(std::span<const char>(buffer.data(), got));
 }
 
 }  // namespace HighScoreFile
 
 void SaveHighScore()
 {
+    const int score = std::max(HighScore, HighScoreFile::Stored().value_or(HighScore));
     std::array<char, 256> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%d", HighScore);
-    const std::string temp = std::string(HighScoreFile::Name) + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (f == nullptr) return;  // a read-only folder: nothing is written and the quit goes on
-    const bool written = std::fwrite(buffer.data(), 1, HighScoreFile::Size, f) == std::size_t(HighScoreFile::Size);
-    const bool closed = std::fclose(f) == 0;
-    // Only a whole file replaces the old one.
-    if (!written || !closed || std::rename(temp.c_str(), HighScoreFile::Name) != 0) std::remove(temp.c_str());
+    std::snprintf(buffer.data(), buffer.size(), "%d", score);
+    // A save that fails (a read-only or full folder) leaves the old file, and the quit goes on.
+    pf::replaceFile(HighScoreFile::Name, std::span<const char>(buffer.data(), HighScoreFile::Size));
 }
 
 void LoadHighScore()
 {
-    std::FILE* f = std::fopen(HighScoreFile::Name, "rb");
-    if (f == nullptr) return;
-    // One byte more than the format, to tell an over-long file.
-    std::array<char, HighScoreFile::Size + 1> buffer{};
-    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), f);
-    std::fclose(f);
-    const std::optional<int> stored = HighScoreFile::Parse(std::span<const char>(buffer.data(), got));
+    const std::optional<int> stored = HighScoreFile::Stored();
     if (stored && *stored > HighScore) HighScore = *stored;
 }

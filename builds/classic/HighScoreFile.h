@@ -4,17 +4,23 @@
 #include <optional>
 #include <span>
 
-// Writes the high score to the file through a temporary file that then replaces it, so an
-// interrupted save leaves the previous file as it was. Called by Esc and on window close.
+// Writes the higher of the high score and the file's own score, so a record kept by an
+// earlier run is never lowered; the new file replaces the old one whole or not at all.
+// Called by Esc and on window close.
 void SaveHighScore();
-// Reads the file when a game starts; the high score becomes the higher of its value and the
-// stored one. A missing file or one that does not hold a score in 0..999,999,999 changes nothing.
+// Reads the file (at start-up and when a game starts); the high score becomes the higher of
+// its value and the stored one. A missing file or one that does not hold a score in
+// 0..999,999,999 changes nothing.
 void LoadHighScore();
 
 namespace HighScoreFile {
 inline constexpr const char* Name = "score.dat";
 inline constexpr int Size = 255;
-// The score a file's bytes hold: optional blanks, an optional '+', one to nine digits, then
-// only zero bytes or blanks; nothing for anything else or for more than Size bytes.
+// The score a file's bytes hold: of the first Size bytes, the text up to the first zero byte,
+// which is optional blanks, an optional '+', one to nine digits, then only blanks; nothing
+// for anything else.
 std::optional<int> Parse(std::span<const char> bytes);
+// The score the file holds now; nothing when it is missing, holds no score or is not a
+// regular file (said once on standard error).
+std::optional<int> Stored();
 }  // namespace HighScoreFile

@@ -13,5 +13,8 @@ void ShellBuild::OnKey(int key)
     kzSystem::Quit();
 }
 
+// The stored high score is the one in hand from start-up on, not only once a game starts.
+void ShellBuild::Start() { LoadHighScore(); }
+
 // Closing the window keeps the high score as Esc does.
 void ShellBuild::OnClose() { SaveHighScore(); }

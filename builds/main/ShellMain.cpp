@@ -22,6 +22,7 @@ void ShellBuild::OnKey(int key)
 }
 
 // The main builds keep nothing between runs.
+void ShellBuild::Start() {}
 void ShellBuild::OnClose() {}
 
 // A new game on the longest course, as F3 of the level select starts one. The title's
