@@ -58,6 +58,9 @@ void MessageLoop()
             pf::waitEvent();
             continue;
         }
+        // Between frames the loop sleeps until the next pass has a frame to run, waking at
+        // once for an event so that a key still reaches the next frame.
+        if (pf::waitEventUntil(Shell::NextPassDue())) continue;
         Shell::IdlePass();
         Trace::Row(pass);
         ++pass;

@@ -84,26 +84,19 @@ void OnKeyEvent(const pf::Event& e)
 // at least 1/60 s, as if the display waited for a 60 Hz vertical blank: per-frame motion
 // (shots, bomb fragments, spawn and volley clocks) then runs at the rate it was made for,
 // and FrameTime, still measured from pass to pass in whole milliseconds, is never 0.
+constexpr uint64_t MinimumPassNs = 1'000'000'000ull / 60;
+uint64_t passDue = 0;  // counter reading before which the next pass does not start; 0 none yet
+
 void HoldMinimumFramePeriod()
 {
-    constexpr uint64_t PeriodNs = 1'000'000'000ull / 60;
-    static uint64_t due = 0;
     uint64_t now = pf::counter();
-    if (due != 0 && now < due) {
-        if (pf::headless()) {
-            pf::waitUntilCounter(due);
-        } else {
-            while (now < due) {
-                const uint64_t left = due - now;
-                pf::sleepMs(left > 2'000'000 ? unsigned(left / 1'000'000) - 1 : 0);
-                now = pf::counter();
-            }
-        }
+    if (passDue != 0 && now < passDue) {
+        pf::waitUntilCounter(passDue);
         now = pf::counter();
     }
     // On a grid while the passes keep up; a pass that ran long (or an inactive spell)
     // starts the grid again from now.
-    due = (due != 0 && now < due + PeriodNs) ? due + PeriodNs : now + PeriodNs;
+    passDue = (passDue != 0 && now < passDue + MinimumPassNs) ? passDue + MinimumPassNs : now + MinimumPassNs;
 }
 
 // Every object back to idle, as the stages ask once a boss is beaten.
@@ -135,6 +128,7 @@ void ResetAppState()
     ClientOriginX = ClientOriginY = 0;
     InstanceHeld = 0;
     FrameClock = pf::millis();
+    passDue = 0;
 
     LastKey = LastKeyDown = ViewerKey = 0;
     KeyCapture = CapturedKey = CountedKey = KeyCount = AltKeyMode = 0;
@@ -233,6 +227,8 @@ void WndProc(const pf::Event& e)
         break;
     }
 }
+
+uint64_t NextPassDue() { return Build().framePacing ? kzSystem::NextFrameDue() : passDue; }
 
 void IdlePass()
 {

@@ -1,6 +1,7 @@
 // The program shell: the shell's state, the single-instance guard, the window procedure
 // that turns platform events into the input globals, the key handler and the idle pass.
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "platform/pfWindow.h"
@@ -8,7 +9,8 @@
 namespace Shell {
 
 // Every shell setting and input global back to its start value, the scene globals and
-// FrameTime to 0, the loop's clock to now; the stages' way out (StageExit) connected.
+// FrameTime to 0, the loop's clock to now (no pass held back yet); the stages' way out
+// (StageExit) connected.
 void ResetAppState();
 // 1 for the first instance; 0 when another one runs (it has been asked to come forward).
 int CheckSingleInstance(std::string_view title);
@@ -19,6 +21,9 @@ void SetAppActive(int active);
 void OnActivate(int state);
 // The 'T' key: a new game's resets and the title at once, without a transition.
 void BackToTitle();
+// The clock counter reading (pf::counter) before which an idle pass has nothing to do: the
+// next paced frame, or the end of the earlier build's shortest pass; 0 for none.
+uint64_t NextPassDue();
 // One idle pass: frame time, scene dispatch, scene-change bookkeeping, the double-click
 // flag and the cursor over the play area.
 void IdlePass();

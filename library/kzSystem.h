@@ -82,6 +82,9 @@ struct FrameTimerObject {
 
 int InitFrameTimer(int framesPerSecond);
 int FrameDue();
+// The counter reading (pf::counter) at which FrameDue will next be due; 0 while every call
+// is due or there is no counter. The loop sleeps until then between frames.
+uint64_t NextFrameDue();
 void SetFrameWait(int on);
 void ResetFrameTime();
 void UpdateFrameTime();

@@ -56,6 +56,14 @@ int FrameDue()
     return 1;
 }
 
+uint64_t NextFrameDue()
+{
+    // Without the counter there is no reading to sleep to: the loop polls as the pacer does.
+    if (!pacer.pacingOn || !pacer.usesCounter) return 0;
+    const int64_t due = pacer.reference + pacer.interval;
+    return due > 0 ? uint64_t(due) : 0;
+}
+
 void SetFrameWait(int on)
 {
     pacer.pacingOn = on != 0;

@@ -42,6 +42,16 @@ void sleepRealNs(uint64_t ns)
     }
 }
 
+// Sleeps to a moment of our clock rather than for a length of time, so the wake-up does not
+// drift by the time spent getting here; a signal does not cut it short.
+void sleepUntilRealNs(uint64_t ns)
+{
+    const uint64_t at = realOrigin() + ns;
+    const timespec ts{time_t(at / NsPerSecond), long(at % NsPerSecond)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) != 0) {
+    }
+}
+
 // The start of the next 1/60 s after `ns` (strictly later, so a wait always moves).
 uint64_t nextVBlank(uint64_t ns)
 {
@@ -100,18 +110,16 @@ void waitUntilCounter(uint64_t due)
         detail::advanceVirtualClock(due);
         return;
     }
-    uint64_t now = nowNs();
-    if (due > now && due - now > 3 * NsPerMs) sleepRealNs(NsPerMs);
+    if (due > nowNs()) sleepUntilRealNs(due);
 }
 
 void waitVerticalBlank()
 {
-    uint64_t now = nowNs();
-    uint64_t due = nextVBlank(now);
+    const uint64_t due = nextVBlank(nowNs());
     if (headless())
         detail::advanceVirtualClock(due);
     else
-        sleepRealNs(due - now);
+        sleepUntilRealNs(due);
 }
 
 int64_t wallClockSeconds()

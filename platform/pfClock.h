@@ -9,8 +9,8 @@ uint64_t millis();  // ms since the layer's first use; usable before main
 uint64_t counter();
 uint64_t counterFrequency();
 void sleepMs(unsigned ms);  // 0 gives up the time slice
-// Called by an idle pass that found its frame not yet due: headless jumps the clock to
-// `dueCounter`; a real clock sleeps about 1 ms when more than 3 ms remain.
+// Until the counter reads `dueCounter`: headless jumps the clock there; a real clock sleeps
+// to that moment (nothing when it has passed).
 void waitUntilCounter(uint64_t dueCounter);
 void waitVerticalBlank();
 int64_t wallClockSeconds();

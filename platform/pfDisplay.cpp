@@ -24,7 +24,6 @@ struct Display {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int vsync = -1;          // renderer's setting; -1 not yet set
-    bool vsyncWorks = false;  // the renderer accepted a vsync change
     Surface* last = nullptr;  // headless: the last presented picture
     long presents = 0;
     bool lastWaited = false;
@@ -72,7 +71,7 @@ Status presentWindow(const Surface* back, bool waitVBlank)
     if (!display.renderer || !display.texture) return Status::Failed;
     const int want = waitVBlank ? 1 : 0;
     if (display.vsync != want) {
-        display.vsyncWorks = SDL_RenderSetVSync(display.renderer, want) == 0;
+        SDL_RenderSetVSync(display.renderer, want);
         display.vsync = want;
     }
     void* pixels = nullptr;
@@ -90,8 +89,11 @@ Status presentWindow(const Surface* back, bool waitVBlank)
     SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
     SDL_RenderClear(display.renderer);
     SDL_RenderCopy(display.renderer, display.texture, nullptr, nullptr);
-    // Without a vsync-capable renderer the wait is ours.
-    if (waitVBlank && !display.vsyncWorks) waitVerticalBlank();
+    // The renderer's vsync keeps tearing out, but its present only queues the picture and
+    // returns while the display keeps up (on a virtual X server it never waits at all). The
+    // wait that holds a scene back until the vertical blank is ours, on the 60 Hz beat a
+    // headless run keeps too.
+    if (waitVBlank) waitVerticalBlank();
     SDL_RenderPresent(display.renderer);
     return Status::Ok;
 }

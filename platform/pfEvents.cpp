@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "pfAutomation.h"
+#include "pfClock.h"
 #include "pfInternal.h"
 #include "pfSystem.h"
 #include "pfWindow.h"
@@ -24,6 +25,13 @@ Queue& queue()
     return q;
 }
 std::array<bool, 256> keysDown{};
+
+bool ownWaiting()
+{
+    Queue& q = queue();
+    std::lock_guard guard(q.lock);
+    return q.count != 0;
+}
 
 bool popOwn(Event& e)
 {
@@ -52,6 +60,8 @@ void pushEvent(const Event& e)
     if (q.count == Capacity) return;  // a flooded queue drops the newest
     q.ring[(q.head + q.count) % Capacity] = e;
     ++q.count;
+    // A loop asleep in waitEventUntil wakes for it (a music end comes from the audio thread).
+    if (!headless()) detail::wakeBackend();
 }
 
 namespace detail {
@@ -94,11 +104,7 @@ void waitEvent()
     if (headless()) return;  // nothing can arrive from outside; the caller polls again
     for (;;) {
         pollInstanceRequests();
-        {
-            Queue& q = queue();
-            std::lock_guard guard(q.lock);
-            if (q.count) return;
-        }
+        if (ownWaiting()) return;
         if (!detail::backendWindowOpen()) return;
         detail::waitBackendEvent(20);
         Event e;
@@ -107,6 +113,26 @@ void waitEvent()
             pushEvent(e);
             return;
         }
+    }
+}
+
+bool waitEventUntil(uint64_t dueCounter)
+{
+    constexpr uint64_t NsPerMs = 1'000'000;
+    for (;;) {
+        if (ownWaiting()) return true;
+        // Headless: nothing arrives from outside, and the idle pass moves the virtual clock.
+        if (headless()) return false;
+        const uint64_t now = counter();
+        if (now >= dueCounter) return false;
+        const uint64_t left = dueCounter - now;
+        // The window's wait counts whole milliseconds and may end up to one early: it takes
+        // all but the last one or two, and a sleep to the moment itself takes the rest.
+        if (left < 2 * NsPerMs || !detail::backendWindowOpen()) {
+            waitUntilCounter(dueCounter);
+            return false;
+        }
+        if (detail::waitBackendEvent(int(left / NsPerMs) - 1)) return true;
     }
 }
 

@@ -66,7 +66,9 @@ Point clientToWindow(int x, int y);
 
 // SDL backend: the window's events become ours. Both return false when nothing waits.
 bool pollBackendEvent(Event&);
-void waitBackendEvent(int timeoutMs);
+bool waitBackendEvent(int timeoutMs);
+// Ends a waitBackendEvent on another thread (any thread may call it).
+void wakeBackend();
 bool backendWindowOpen();
 
 }  // namespace pf::detail

@@ -46,6 +46,9 @@ struct Event {
 
 bool pollEvent(Event&);  // removes one event; false when none waits
 void waitEvent();        // blocks until one waits
+// Blocks until an event waits (true) or the clock's counter reaches `dueCounter` (false), so
+// a loop can sleep between frames and still take a key at once. Headless: false at once.
+bool waitEventUntil(uint64_t dueCounter);
 void postClose();        // arrives later as CloseRequested
 void postQuit();         // arrives later as Quit
 void pushEvent(const Event&);  // queue an event behind those waiting (scripted input, music end)

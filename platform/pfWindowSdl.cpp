@@ -121,9 +121,18 @@ bool pollBackendEvent(Event& e)
     return false;
 }
 
-void waitBackendEvent(int timeoutMs)
+bool waitBackendEvent(int timeoutMs)
 {
-    if (videoStarted) SDL_WaitEventTimeout(nullptr, timeoutMs);
+    return videoStarted && SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;
+}
+
+void wakeBackend()
+{
+    // An event of no kind we take: the wait ends, and the next poll passes over it.
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
 }
 
 bool backendWindowOpen() { return sdlWindow != nullptr; }

@@ -73,6 +73,32 @@ TEST_F(KzPacing, DueRules)
     EXPECT_EQ(kzDraw::VSync, 0);
 }
 
+TEST_F(KzPacing, NextFrameDueIsTheMomentTheFrameFallsDue)
+{
+    constexpr uint64_t Interval = 16'666'666;  // counter counts of 1/60 s, truncated
+    while (!kzSystem::FrameDue()) {
+    }
+    const uint64_t last = pf::counter();
+    // Where the loop sleeps to between frames: one interval after the last due frame.
+    ASSERT_EQ(kzSystem::NextFrameDue(), last + Interval);
+    // A count before it the frame is not due (and the virtual clock is moved on to it).
+    pf::detail::advanceVirtualClock(last + Interval - 1);
+    EXPECT_EQ(kzSystem::FrameDue(), 0);
+    EXPECT_EQ(pf::counter(), last + Interval);
+    EXPECT_EQ(kzSystem::NextFrameDue(), last + Interval);
+    // At it the frame is due, and the next one is an interval on from this one.
+    EXPECT_EQ(kzSystem::FrameDue(), 1);
+    EXPECT_EQ(kzSystem::NextFrameDue(), last + 2 * Interval);
+    // A frame that comes late moves the next one with it: the lateness is not made up.
+    pf::detail::advanceVirtualClock(last + 3 * Interval + 5'000'000);
+    EXPECT_EQ(kzSystem::FrameDue(), 1);
+    EXPECT_EQ(kzSystem::NextFrameDue(), last + 4 * Interval + 5'000'000);
+    // Pacing off: every call is due, so there is nothing to sleep to.
+    kzSystem::SetFrameWait(0);
+    EXPECT_EQ(kzSystem::NextFrameDue(), 0u);
+    kzSystem::SetFrameWait(1);
+}
+
 TEST_F(KzPacing, AClockThatGoesBackRestartsWithoutWaiting)
 {
     pf::sleepMs(500);

@@ -1,5 +1,6 @@
 // The headless virtual clock: it moves only when the program waits, and 60 Hz frames
-// measure 16, 17, 17 ms.
+// measure 16, 17, 17 ms. The real clock's waits end at their moment, not before, and the
+// loop's wait between frames ends at once for an event.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -9,6 +10,7 @@
 #include "platform/pfClock.h"
 #include "platform/pfInternal.h"
 #include "platform/pfSystem.h"
+#include "platform/pfWindow.h"
 
 namespace {
 
@@ -85,6 +87,72 @@ TEST_F(VirtualClock, WallClockIsTheSeedPlusVirtualSeconds)
     LocalTime t = localTime();
     EXPECT_EQ(t.year, 1970);
     EXPECT_EQ(t.weekday, 4);  // 1 January 1970 was a Thursday
+}
+
+TEST_F(VirtualClock, TheLoopsWaitLeavesTheClockToThePass)
+{
+    // Nothing arrives from outside a headless run: the wait returns at once, and the idle
+    // pass moves the virtual clock itself, so a run keeps its passes.
+    EXPECT_FALSE(waitEventUntil(50'000'000));
+    EXPECT_EQ(counter(), 0u);
+    Event key;
+    key.kind = EventKind::KeyDown;
+    key.key = 'A';
+    pushEvent(key);
+    EXPECT_TRUE(waitEventUntil(50'000'000));
+    EXPECT_EQ(counter(), 0u);
+    detail::resetEventState();
+}
+
+// The real clock, with no window: the waits a loop makes between frames.
+class RealClock : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setRunConfig(RunConfig{});
+        detail::resetEventState();
+    }
+    void TearDown() override
+    {
+        detail::resetEventState();
+        RunConfig c;
+        c.headless = true;
+        setRunConfig(c);
+    }
+};
+
+TEST_F(RealClock, WaitsEndAtTheirMomentNotBefore)
+{
+    ASSERT_FALSE(headless());
+    // Deadlines a few milliseconds ahead, under and over the length at which the wait for
+    // the window's events hands over to the final sleep.
+    for (uint64_t aheadNs : {300'000ull, 1'500'000ull, 2'500'000ull, 6'000'000ull}) {
+        SCOPED_TRACE(aheadNs);
+        uint64_t due = counter() + aheadNs;
+        waitUntilCounter(due);
+        EXPECT_GE(counter(), due);
+        due = counter() + aheadNs;
+        EXPECT_FALSE(waitEventUntil(due));
+        EXPECT_GE(counter(), due);
+    }
+    const uint64_t now = counter();
+    waitUntilCounter(now - 1);  // already past
+    EXPECT_FALSE(waitEventUntil(now - 1));
+}
+
+TEST_F(RealClock, AnEventEndsTheLoopsWaitAtOnce)
+{
+    Event key;
+    key.kind = EventKind::KeyDown;
+    key.key = 'A';
+    pushEvent(key);
+    // Far ahead: the wait must not even begin.
+    const uint64_t due = counter() + 5'000'000'000ull;
+    EXPECT_TRUE(waitEventUntil(due));
+    EXPECT_LT(counter(), due);
+    Event e;
+    ASSERT_TRUE(pollEvent(e));
+    EXPECT_EQ(e.key, 'A');
 }
 
 TEST(Random, FifteenBitGeneratorRepeats)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildSettings.h"
 #include "app/GameValues.h"
 #include "app/Scenes.h"
 #include "app/Shell.h"
@@ -168,6 +169,41 @@ TEST_F(ShellInput, AFrameAfterALongInactiveSpellIsAnOrdinaryFrame)
     while (!kzSystem::FrameDue() && tries < 10) ++tries;
     ASSERT_LT(tries, 10);
     EXPECT_LT(FrameTime, 0.1f);
+}
+
+TEST_F(ShellInput, TheLoopSleepsUntilTheNextPassHasAFrame)
+{
+    ASSERT_TRUE(pf::headless());
+    SceneId = 0;  // nothing to run: the timing alone
+    constexpr uint64_t Sixtieth = 16'666'666;
+    struct BuildCase {
+        const char* name;
+        const BuildSettings* build;
+    };
+    for (const BuildCase& c : {BuildCase{"main", &WindowedSettings}, BuildCase{"earlier", &ClassicSettings}}) {
+        SCOPED_TRACE(c.name);
+        SelectBuild(*c.build);
+        Shell::ResetAppState();
+        kzSystem::InitFrameTimer(60);
+        kzSystem::SetFrameWait(c.build->framePacing ? 1 : 0);
+        const uint64_t start = pf::counter();
+        if (c.build->framePacing) {
+            // The pacer's next frame.
+            EXPECT_EQ(Shell::NextPassDue(), kzSystem::NextFrameDue());
+            EXPECT_EQ(Shell::NextPassDue(), start + Sixtieth);
+        } else {
+            // The earlier build: nothing held back before the first pass; after it, the next
+            // may start 1/60 s after it started, and then on the same beat.
+            EXPECT_EQ(Shell::NextPassDue(), 0u);
+            Shell::IdlePass();
+            EXPECT_EQ(Shell::NextPassDue(), start + Sixtieth);
+            Shell::IdlePass();  // held until then
+            EXPECT_EQ(pf::counter(), start + Sixtieth);
+            EXPECT_EQ(Shell::NextPassDue(), start + 2 * Sixtieth);
+        }
+    }
+    SelectBuild(WindowedSettings);
+    kzSystem::SetFrameWait(1);
 }
 
 TEST_F(ShellInput, ResetAppStateGivesTheStartValues)
