@@ -42,13 +42,22 @@ void sleepRealNs(uint64_t ns)
     }
 }
 
-// Sleeps to a moment of our clock rather than for a length of time, so the wake-up does not
-// drift by the time spent getting here; a signal does not cut it short.
-void sleepUntilRealNs(uint64_t ns)
+// Waits to a moment of our clock rather than for a length of time, so the wake-up does not
+// drift by the time spent getting here. The system wakes a sleeper some tens of
+// microseconds late, and a frame that starts late moves every later one (the pacer does not
+// make lateness up), so the sleep ends a little early and a short spin reads the clock
+// to the moment itself.
+void waitUntilRealNs(uint64_t ns)
 {
-    const uint64_t at = realOrigin() + ns;
-    const timespec ts{time_t(at / NsPerSecond), long(at % NsPerSecond)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) != 0) {
+    constexpr uint64_t SpinNs = 100'000;
+    if (ns > SpinNs) {
+        const uint64_t at = realOrigin() + ns - SpinNs;
+        const timespec ts{time_t(at / NsPerSecond), long(at % NsPerSecond)};
+        // A signal does not cut it short.
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) != 0) {
+        }
+    }
+    while (monotonicNs() - realOrigin() < ns) {
     }
 }
 
@@ -110,7 +119,7 @@ void waitUntilCounter(uint64_t due)
         detail::advanceVirtualClock(due);
         return;
     }
-    if (due > nowNs()) sleepUntilRealNs(due);
+    if (due > nowNs()) waitUntilRealNs(due);
 }
 
 void waitVerticalBlank()
@@ -119,7 +128,7 @@ void waitVerticalBlank()
     if (headless())
         detail::advanceVirtualClock(due);
     else
-        sleepUntilRealNs(due);
+        waitUntilRealNs(due);
 }
 
 int64_t wallClockSeconds()
