@@ -30,20 +30,22 @@ struct Display {
 };
 Display display;
 
+}  // namespace
+
 // 5-6-5 to XRGB8888, each channel widened by repeating its top bits, so full white shows
-// as (255, 255, 255) as on a 16-bit display (the layer's one conversion).
-const std::array<uint32_t, 65536>& expandTable()
+// as (255, 255, 255) as on a 16-bit display (the layer's one conversion). Shifts rather than
+// a table: a whole screen a frame, the compiler does it several pixels at a time.
+__attribute__((target_clones("avx2", "default"))) void detail::expand565Row(const uint16_t* in, uint32_t* out,
+                                                                             int count)
 {
-    static const auto table = [] {
-        std::array<uint32_t, 65536> t{};
-        for (uint32_t p = 0; p < 65536; ++p) {
-            Rgb c = toRgb(Format565, uint16_t(p));
-            t[p] = (uint32_t(rgbRed(c)) << 16) | (uint32_t(rgbGreen(c)) << 8) | uint32_t(rgbBlue(c));
-        }
-        return t;
-    }();
-    return table;
+    for (int x = 0; x < count; ++x) {
+        const uint32_t p = in[x];
+        const uint32_t r = p >> 11, g = (p >> 5) & 63, b = p & 31;
+        out[x] = (((r << 3) | (r >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) | ((b << 3) | (b >> 2));
+    }
 }
+
+namespace {
 
 void releaseRenderer()
 {
@@ -77,14 +79,11 @@ Status presentWindow(const Surface* back, bool waitVBlank)
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(display.texture, nullptr, &pixels, &pitch) != 0) return Status::Failed;
-    const auto& table = expandTable();
     const int w = std::min(back->width, display.config.width);
     const int h = std::min(back->height, display.config.height);
-    for (int y = 0; y < h; ++y) {
-        const uint16_t* in = back->row(y);
-        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch));
-        for (int x = 0; x < w; ++x) out[x] = table[in[x]];
-    }
+    for (int y = 0; y < h; ++y)
+        detail::expand565Row(back->row(y),
+                             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch)), w);
     SDL_UnlockTexture(display.texture);
     SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
     SDL_RenderClear(display.renderer);

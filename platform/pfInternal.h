@@ -26,6 +26,8 @@ void resetVirtualClock();                            // tests: back to 0 without
 // A channel value of `bits` bits (1..8) widened to 8 by repeating its bits, the way a
 // display shows it: 5-bit 31 and 6-bit 63 become 255, 16 becomes 132.
 int widenBits(uint32_t value, int bits);
+// A row of 5-6-5 pixels as XRGB8888 for the window, each channel widened as widenBits does.
+void expand565Row(const uint16_t* in, uint32_t* out, int count);
 
 // Fault injection (headless tests): every live surface reads as lost until restored; the
 // next createSurface returns nullptr; the next lockSurface returns SurfaceLost.

@@ -265,6 +265,30 @@ TEST(Surfaces, ColourConversionRoundTripsAndTruncates)
     EXPECT_EQ(toRgb(f555, 0x03E0), makeRgb(0, 255, 0));
 }
 
+TEST(Surfaces, TheWindowShowsEveryPixelAsTheConversionWidensIt)
+{
+    // Every 5-6-5 value, in one row, through the window's conversion to XRGB8888; a few odd
+    // lengths so that the end of a row is converted as its middle is.
+    std::vector<uint16_t> row(65536);
+    for (uint32_t p = 0; p < 65536; ++p) row[p] = uint16_t(p);
+    std::vector<uint32_t> out(65536 + 1, 0xDEADBEEF);
+    detail::expand565Row(row.data(), out.data(), 65536);
+    for (uint32_t p = 0; p < 65536; ++p) {
+        const Rgb c = toRgb(Format565, uint16_t(p));
+        const uint32_t want = (uint32_t(rgbRed(c)) << 16) | (uint32_t(rgbGreen(c)) << 8) | uint32_t(rgbBlue(c));
+        ASSERT_EQ(out[p], want) << std::hex << p;
+    }
+    EXPECT_EQ(out[65536], 0xDEADBEEFu);  // nothing past the row
+    EXPECT_EQ(out[0xFFFF], 0x00FFFFFFu);  // white stays white
+    EXPECT_EQ(out[0x8410], 0x00848284u);  // (132, 130, 132)
+    for (int count : {1, 3, 7, 17}) {
+        std::vector<uint32_t> part(size_t(count) + 1, 0);
+        detail::expand565Row(row.data() + 0x8000, part.data(), count);
+        EXPECT_EQ(part[size_t(count) - 1], out[0x8000 + count - 1]) << count;
+        EXPECT_EQ(part[size_t(count)], 0u) << count;
+    }
+}
+
 TEST(Surfaces, InjectedFaults)
 {
     SurfacePtr a = make(4, 4), b = make(4, 4);
