@@ -24,6 +24,7 @@ struct Display {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int vsync = -1;          // renderer's setting; -1 not yet set
+    uint64_t lastBeat = 0;    // window: counter reading of the last present that waited; 0 none
     Surface* last = nullptr;  // headless: the last presented picture
     long presents = 0;
     bool lastWaited = false;
@@ -45,7 +46,32 @@ __attribute__((target_clones("avx2", "default"))) void detail::expand565Row(cons
     }
 }
 
+// The window has no vertical blank to wait for: the renderer's vsync present only queues the
+// picture while the display keeps up, and on a virtual X server it never waits at all. So the
+// wait is ours, on a 60 Hz beat that follows the presents: a present that asks for it goes
+// out a 60th of a second after the previous one that asked, or, coming later, at the next
+// step of that beat, as a display's blank would hold it (a menu that sleeps 20 ms after
+// its present runs at 30 frames a second, as headless). One that comes less than BlankNs
+// after a step still goes out at once: a paced frame a little late (the loop woke late, the
+// machine is busy) does not wait a whole refresh and make the next frame late too.
+uint64_t detail::nextBeat(uint64_t lastBeat, uint64_t now)
+{
+    constexpr uint64_t RefreshNs = 1'000'000'000ull / 60;
+    constexpr uint64_t BlankNs = 3'000'000;
+    if (lastBeat == 0) return now;
+    if (now < lastBeat + RefreshNs) return lastBeat + RefreshNs;
+    const uint64_t past = (now - lastBeat) % RefreshNs;
+    return past < BlankNs ? now : now + (RefreshNs - past);
+}
+
 namespace {
+
+void waitForBeat()
+{
+    const uint64_t at = detail::nextBeat(display.lastBeat, counter());
+    waitUntilCounter(at);
+    display.lastBeat = at;
+}
 
 void releaseRenderer()
 {
@@ -88,11 +114,8 @@ Status presentWindow(const Surface* back, bool waitVBlank)
     SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
     SDL_RenderClear(display.renderer);
     SDL_RenderCopy(display.renderer, display.texture, nullptr, nullptr);
-    // The renderer's vsync keeps tearing out, but its present only queues the picture and
-    // returns while the display keeps up (on a virtual X server it never waits at all). The
-    // wait that holds a scene back until the vertical blank is ours, on the 60 Hz beat a
-    // headless run keeps too.
-    if (waitVBlank) waitVerticalBlank();
+    // The renderer's vsync keeps tearing out; the wait that holds a scene back is ours.
+    if (waitVBlank) waitForBeat();
     SDL_RenderPresent(display.renderer);
     return Status::Ok;
 }
@@ -105,6 +128,7 @@ Status openDisplay(const DisplayConfig& config)
     if (config.width < 1 || config.height < 1 || config.width > 16384 || config.height > 16384)
         return Status::Failed;
     display.config = config;
+    display.lastBeat = 0;
     if (!headless()) {
         if (!detail::sdlWindow) return Status::Failed;
         display.renderer = SDL_CreateRenderer(detail::sdlWindow, -1, SDL_RENDERER_ACCELERATED);

@@ -28,6 +28,9 @@ void resetVirtualClock();                            // tests: back to 0 without
 int widenBits(uint32_t value, int bits);
 // A row of 5-6-5 pixels as XRGB8888 for the window, each channel widened as widenBits does.
 void expand565Row(const uint16_t* in, uint32_t* out, int count);
+// The window's wait for the vertical blank: when a present that asks for it at counter
+// reading `now` goes out, the last one having gone out at `lastBeat` (0: none yet).
+uint64_t nextBeat(uint64_t lastBeat, uint64_t now);
 
 // Fault injection (headless tests): every live surface reads as lost until restored; the
 // next createSurface returns nullptr; the next lockSurface returns SurfaceLost.

@@ -289,6 +289,29 @@ TEST(Surfaces, TheWindowShowsEveryPixelAsTheConversionWidensIt)
     }
 }
 
+TEST(Surfaces, TheWindowsVerticalBlankFollowsThePresents)
+{
+    // Counter readings in nanoseconds; a refresh is 1/60 s, truncated, and a present up to
+    // 3 ms after a step of the beat still goes out at once.
+    constexpr uint64_t Refresh = 16'666'666, Ms = 1'000'000, Last = 5'000 * Ms;
+    struct Case {
+        const char* name;
+        uint64_t lastBeat, now, goesOut;
+    } cases[] = {
+        {"the first present goes out at once", 0, 7 * Ms, 7 * Ms},
+        {"sooner than a refresh: held to a refresh after the last", Last, Last + 4 * Ms, Last + Refresh},
+        {"just before the step", Last, Last + Refresh - 1, Last + Refresh},
+        {"on the step", Last, Last + Refresh, Last + Refresh},
+        {"a paced frame a little late goes at once", Last, Last + Refresh + 2 * Ms, Last + Refresh + 2 * Ms},
+        {"just inside the blank", Last, Last + Refresh + 3 * Ms - 1, Last + Refresh + 3 * Ms - 1},
+        {"past the blank: the next step", Last, Last + Refresh + 3 * Ms, Last + 2 * Refresh},
+        {"a menu that slept 20 ms: the second step, 30 a second", Last, Last + 21 * Ms, Last + 2 * Refresh},
+        {"long after: the beat goes on from the last", Last, Last + 10 * Refresh + 5 * Ms, Last + 11 * Refresh},
+        {"long after, inside a blank", Last, Last + 10 * Refresh + 1 * Ms, Last + 10 * Refresh + 1 * Ms},
+    };
+    for (const Case& c : cases) EXPECT_EQ(detail::nextBeat(c.lastBeat, c.now), c.goesOut) << c.name;
+}
+
 TEST(Surfaces, InjectedFaults)
 {
     SurfacePtr a = make(4, 4), b = make(4, 4);
