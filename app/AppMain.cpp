@@ -8,6 +8,7 @@
 #include "app/GameReset.h"
 #include "app/SceneMachine.h"
 #include "app/Shell.h"
+#include "app/StateDigest.h"
 #include "app/Trace.h"
 #include "BuildSettings.h"
 #include "kzGlobals.h"
@@ -62,6 +63,7 @@ void MessageLoop()
         // once for an event so that a key still reaches the next frame.
         if (pf::waitEventUntil(Shell::NextPassDue())) continue;
         Shell::IdlePass();
+        StateDigest::AfterPass();
         Trace::Row(pass);
         ++pass;
         pf::beginIdlePass(pass);
@@ -106,6 +108,7 @@ int AppMain(int argc, char** argv)
         Trace::RegisterColumns();
         Trace::Open(run.traceFile);
     }
+    if (!run.digestFile.empty()) StateDigest::OpenFile(run.digestFile);
 
     InitGame();
     ShellBuild::Start();
@@ -116,5 +119,6 @@ int AppMain(int argc, char** argv)
     MessageLoop();
 
     Trace::Close();
+    StateDigest::CloseFile();
     return 0;
 }

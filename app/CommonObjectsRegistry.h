@@ -39,16 +39,25 @@ struct View {
     double fixedX = 0, fixedY = 0;  // for Park::Fixed
     // For Park::Fixed where the place depends on the build: asked once the build is chosen.
     Slot (*fixedPlace)() = nullptr;
+    // A launch clock kept beside the records (a boss bolt stream's, a ring's step), so that
+    // the state digest covers it with them.
+    const int* counter = nullptr;
 
     Slot Read(int i) const;
     // Puts record i in play on the screen, as a stage would leave it (for reset tests).
     void Disturb(int i) const;
 };
 
+// The state digest hashes a pool's bytes: its records hold 4-byte numbers only (a pointer or
+// a double would raise the alignment), never an address that changes from run to run.
+template <class Rec>
+inline constexpr bool OnlyWords = alignof(Rec) == 4 && sizeof(Rec) % 4 == 0 && std::is_trivially_copyable_v<Rec>;
+
 template <class Rec, std::size_t N>
 View Describe(std::string_view name, std::span<Rec, N> records, Park park, Role role = Role::Other)
 {
     static_assert(std::is_same_v<decltype(Rec::x), decltype(Rec::y)>);
+    static_assert(OnlyWords<Rec>);
     const Rec& r = records[0];
     auto at = [&](const auto& field) {
         return std::size_t(reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&r));
@@ -71,6 +80,7 @@ View DescribeFields(std::string_view name, std::span<Rec, N> records, Pos Rec::*
                     std::type_identity_t<int Rec::*> flag, Park park, Role role = Role::Other)
 {
     static_assert(std::is_same_v<Pos, int> || std::is_same_v<Pos, float>);
+    static_assert(OnlyWords<Rec>);
     const Rec& r = records[0];
     auto at = [&](const auto& field) {
         return std::size_t(reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&r));

@@ -9,4 +9,6 @@ void Seed(uint32_t seed);
 void SeedFromTime();
 int Next();                       // 0..32767
 inline int Below(int n) { return Next() % n; }  // 0..n-1, the game's "random 0 to n-1"
+// The generator's whole state (the next draws follow from it alone).
+uint32_t State();
 }  // namespace GameRandom

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/StateDigest.h"
 #include "app/Trace.h"
 #include "GameValues.h"
 #include "kzGlobals.h"
@@ -45,4 +46,6 @@ void Trace::RegisterColumns()
     // The scroll positions (stage 1's second part runs on the second).
     AddColumn("scroll_pos", [] { return ScrollPos; });
     AddColumn("scroll_pos2", [] { return ScrollPos2; });
+    // The digest of the whole game state after the last scene frame (StateDigest).
+    AddColumn("state", [] { return StateDigest::LastText(); });
 }

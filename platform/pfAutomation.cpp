@@ -111,6 +111,9 @@ RunConfig readEnvironment()
     // Only a headless run records what it mixes.
     if (const std::string audioOut = env("SHOOTER_AUDIO_OUT"); c.headless && !audioOut.empty())
         if (auto why = outputRefusal(audioOut)) fileProblem("SHOOTER_AUDIO_OUT", audioOut, *why);
+    c.digestFile = env("SHOOTER_DIGESTS");
+    if (!c.digestFile.empty())
+        if (auto why = outputRefusal(c.digestFile)) fileProblem("SHOOTER_DIGESTS", c.digestFile, *why);
     c.screenshotDir = env("SHOOTER_SCREENSHOT_DIR");
     c.screenshotAt = env("SHOOTER_SCREENSHOT_AT");
     for (std::string_view item : passList(c.screenshotAt))

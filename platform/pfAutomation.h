@@ -7,6 +7,7 @@
 //   SHOOTER_TRACE=file          per-pass trace (written by the shell)
 //   SHOOTER_SCREENSHOT_DIR=dir  with SHOOTER_SCREENSHOT_AT=p1,p2,...: pass-<p>.bmp after those presents
 //   SHOOTER_START_SCENE=n       after start-up the game enters scene n as a new game would
+//   SHOOTER_DIGESTS=file        the game state's digests every 60 scene frames (written by the shell)
 //   SHOOTER_AUDIO_OUT=file.wav  headless runs: everything mixed is recorded (pfAudio)
 // The files named must be regular files (the outputs: or new ones); the script at most
 // MaxInputScriptBytes.
@@ -30,6 +31,7 @@ struct RunConfig {
     std::string screenshotDir;
     std::string screenshotAt;  // comma-separated pass numbers
     int startScene = 0;        // 0: the program's own first scene; else a scene number 1..12
+    std::string digestFile;
     // Variables whose value could not be taken, one message each ("SHOOTER_FRAMES: ...").
     std::vector<std::string> problems;
 };

@@ -309,6 +309,7 @@ void setCommandLine(int argc, char** argv)
 const std::string& commandLine() { return commandLineText(); }
 
 void seedRandom(uint32_t seed) { randomState = seed; }
+uint32_t randomStateNow() { return randomState; }
 
 int random15()
 {

@@ -72,5 +72,7 @@ const std::string& commandLine();
 // The game's one random generator: 15-bit output 0..32767.
 void seedRandom(uint32_t seed);
 int random15();
+// The generator's whole state, for the replays' state digest.
+uint32_t randomStateNow();
 
 }  // namespace pf

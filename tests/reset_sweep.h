@@ -17,29 +17,11 @@
 #include "enemies/EnemyPools.h"
 #include "platform/pfAutomation.h"
 #include "headless_layer.h"
+#include "pool_views.h"
 
 namespace {
 
 const BuildSettings* const AllBuilds[] = {&WindowedSettings, &FullScreenSettings, &ClassicSettings};
-
-template <class F>
-void ForEachView(F f)
-{
-    for (auto manifest : {CommonObjects::Manifest(), StageObjects::Manifest()})
-        for (const Pools::Group& g : manifest)
-            for (const Pools::View& v : g.pools()) f(v);
-}
-
-void ResetBoth()
-{
-    CommonObjects::Reset();
-    StageObjects::Reset();
-}
-
-void UseSeed(uint32_t seed)
-{
-    UseHeadlessLayer(seed);
-}
 
 class Resets : public ::testing::TestWithParam<const BuildSettings*> {
 protected:

@@ -1,41 +1,25 @@
 // The earlier build played from a committed input script, headless with a fixed seed: the
 // title's Enter straight into stage 1, stages 1, 2 and 3 in a row, the short ending and back
-// to the title. Every pass of it is held to a 60th of a second.
+// to the title. Every pass of it is held to a 60th of a second; each stage is fought to its
+// boss; the state digests pin every frame.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "program_run.h"
-
-namespace fs = std::filesystem;
+#include "replay_digests.h"
 
 namespace {
 
-using program_run::ReadAll;
-using program_run::ReadTrace;
-using program_run::RunProgram;
 using program_run::TraceTable;
 
 TEST(ClassicReplay, PlaysStagesOneToThreeAndTheEndingBackToTheTitle)
 {
-    const fs::path dir = fs::temp_directory_path() / ("shooter-classic-replay-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    // The program keeps score.dat in its working folder: run it in a folder of its own.
-    const fs::path before = fs::current_path();
-    fs::current_path(dir);
-    const int code = RunProgram(SHOOTER_CLASSIC_EXE, dir,
-                                {{"SHOOTER_INPUT", std::string(TEST_DATA_DIR) + "/replays/classic_course.txt"},
-                                 {"SHOOTER_FRAMES", "54000"},
-                                 {"SHOOTER_SEED", "5"},
-                                 {"SHOOTER_TRACE", (dir / "trace.tsv").string()}});
-    fs::current_path(before);
-    ASSERT_EQ(code, 0) << ReadAll(dir / "stderr.txt");
-    const TraceTable t = ReadTrace(dir / "trace.tsv");
+    const TraceTable t = replay::Play({"classic_course", SHOOTER_CLASSIC_EXE,
+                                       {{"SHOOTER_INPUT", std::string(TEST_DATA_DIR) + "/replays/classic_course.txt"},
+                                        {"SHOOTER_FRAMES", "54000"},
+                                        {"SHOOTER_SEED", "5"}}});
     ASSERT_FALSE(t.rows.empty());
 
     std::vector<int> scenes;
@@ -54,8 +38,11 @@ TEST(ClassicReplay, PlaysStagesOneToThreeAndTheEndingBackToTheTitle)
 
     const std::pair<size_t, size_t> stages[] = {{stage1, stage2}, {stage2, stage3}, {stage3, ending}};
     const char* music[] = {"XF1", "MBGM13", "CFGM1"};
+    // This build's bosses attack once their hit points are below these.
+    const double gates[] = {610, 590, 585};
     for (int s = 0; s < 3; ++s) {
         const auto [first, next] = stages[s];
+        replay::ExpectFought(t, first, next, gates[s], "stage " + std::to_string(s + 1));
         EXPECT_EQ(t.Text(first + 100, "music"), music[s]) << "stage " << s + 1;
         // Paced to 60 frames a second: every pass of the stage takes 16 or 17 ms.
         for (size_t r = first + 2; r < next; ++r) {

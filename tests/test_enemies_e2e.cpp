@@ -9,6 +9,7 @@
 #include <string>
 
 #include "program_run.h"
+#include "replay_digests.h"
 
 namespace fs = std::filesystem;
 
@@ -28,19 +29,10 @@ TEST_P(StageOneReplay, FightersComeShootAndBurst)
     const Case& c = GetParam();
     if (!fs::exists(fs::path(GAME_DIR) / "IMAGE" / "ZAK1.BMP"))
         GTEST_SKIP() << "the generated asset set is not built";
-    const fs::path dir =
-        fs::temp_directory_path() / ("shooter-enemies-" + std::to_string(getpid()) + "-" + c.name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path trace = dir / "trace.tsv";
-    ASSERT_EQ(program_run::RunProgram(c.exe, dir,
-                                      {{"SHOOTER_SEED", "7"},
-                                       {"SHOOTER_INPUT", std::string(TEST_DATA_DIR) +
-                                                             "/replays/stage1_hold_fire.txt"},
-                                       {"SHOOTER_TRACE", trace.string()}}),
-              0)
-        << program_run::ReadAll(dir / "stderr.txt");
-    const program_run::TraceTable t = program_run::ReadTrace(trace);
+    const program_run::TraceTable t =
+        replay::Play({std::string("stage1_hold_fire-") + c.name, c.exe,
+                      {{"SHOOTER_SEED", "7"},
+                       {"SHOOTER_INPUT", std::string(TEST_DATA_DIR) + "/replays/stage1_hold_fire.txt"}}});
     const size_t first = t.FirstInScene(2);
     ASSERT_LT(first, t.rows.size()) << "stage 1 never started";
 
@@ -61,7 +53,6 @@ TEST_P(StageOneReplay, FightersComeShootAndBurst)
     EXPECT_GE(mostShots, 1);
     EXPECT_GE(bonusHits, 5);
     EXPECT_TRUE(downed) << "no enemy shot reached the ship";
-    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainBuilds, StageOneReplay, ::testing::ValuesIn(Cases),

@@ -6,47 +6,30 @@
 // the title returns. Each stage is its own test, so the long runs go side by side.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/Scenes.h"
 #include "program_run.h"
-
-namespace fs = std::filesystem;
+#include "replay_digests.h"
 
 namespace {
 
-using program_run::ReadAll;
-using program_run::ReadTrace;
 using program_run::TraceTable;
 
 constexpr int Seed = 5;
 constexpr double TimeOutScroll = 11000.0;
 
-// Plays `script` from scene `scene` for `passes` idle passes; the run's trace.
+// Plays `script` from scene `scene` for `passes` idle passes, checks its state digests
+// (`name`.digests); the run's trace.
 TraceTable Play(const std::string& name, int scene, const char* script, int passes)
 {
-    const fs::path dir = fs::temp_directory_path() / ("shooter-later-" + name + "-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    // The program keeps score.dat in its working folder: run it in a folder of its own.
-    const fs::path before = fs::current_path();
-    fs::current_path(dir);
-    const int code = program_run::RunProgram(SHOOTER_CLASSIC_EXE, dir,
-                                             {{"SHOOTER_START_SCENE", std::to_string(scene)},
-                                              {"SHOOTER_INPUT", std::string(TEST_DATA_DIR) + "/replays/" + script},
-                                              {"SHOOTER_FRAMES", std::to_string(passes)},
-                                              {"SHOOTER_SEED", std::to_string(Seed)},
-                                              {"SHOOTER_TRACE", (dir / "trace.tsv").string()}});
-    fs::current_path(before);
-    EXPECT_EQ(code, 0) << ReadAll(dir / "stderr.txt");
-    TraceTable t = ReadTrace(dir / "trace.tsv");
-    fs::remove_all(dir);
-    return t;
+    return replay::Play({name, SHOOTER_CLASSIC_EXE,
+                         {{"SHOOTER_START_SCENE", std::to_string(scene)},
+                          {"SHOOTER_INPUT", std::string(TEST_DATA_DIR) + "/replays/" + script},
+                          {"SHOOTER_FRAMES", std::to_string(passes)},
+                          {"SHOOTER_SEED", std::to_string(Seed)}}});
 }
 
 std::vector<int> Scenes(const TraceTable& t)
@@ -100,10 +83,12 @@ class LaterReplay : public ::testing::TestWithParam<StageRun> {};
 TEST_P(LaterReplay, PlaysToTheBossAndThroughItsTimeOutToTheNextScene)
 {
     const StageRun& c = GetParam();
-    const TraceTable t = Play(c.name, c.scene, c.script, c.passes);
+    const TraceTable t = Play(std::string(c.script).substr(0, std::string(c.script).find('.')), c.scene, c.script,
+                              c.passes);
     ExpectNewGame(t, c.scene);
     ASSERT_EQ(Scenes(t), (std::vector<int>{c.scene, c.next}));
     const size_t next = t.FirstInScene(c.next);
+    replay::ExpectFought(t, 0, next, c.gate, c.name);
 
     // The stage is flown: the ship fires, drops a bomb and moves both ways on both axes.
     bool fired = false, bombed = false;
@@ -185,13 +170,21 @@ INSTANTIATE_TEST_SUITE_P(Classic, LaterReplay, ::testing::ValuesIn(StageRuns),
 // growing band for 9 seconds, then the title comes back without a transition.
 TEST(LaterReplayGameOver, DecliningTheContinueEndsTheGameAfterNineSeconds)
 {
-    const TraceTable t = Play("game-over", Scene::Stage7, "stage7_game_over.txt", 23800);
+    const TraceTable t = Play("stage7_game_over", Scene::Stage7, "stage7_game_over.txt", 23800);
     ExpectNewGame(t, Scene::Stage7);
     ASSERT_EQ(Scenes(t), (std::vector<int>{Scene::Stage7, Scene::Title}));
 
     size_t prompt = 0;
     while (prompt < t.rows.size() && t.At(prompt, "continue_prompt") != 1) ++prompt;
     ASSERT_LT(prompt, t.rows.size());
+    // Enemies came and their kills scored before the ship was worn down.
+    bool enemies = false, killed = false;
+    for (size_t r = 1; r < prompt; ++r) {
+        enemies = enemies || t.At(r, "enemies") > 0;
+        killed = killed || t.At(r, "score") > t.At(r - 1, "score");
+    }
+    EXPECT_TRUE(enemies);
+    EXPECT_TRUE(killed);
     EXPECT_EQ(t.At(prompt, "paused"), 1);
     EXPECT_LE(t.At(prompt, "energy"), 0);
     // 'N' unpauses and leaves the prompt up; the next frame ends the game and stops the music.

@@ -1,25 +1,19 @@
 // A whole course played from a committed input script, headless with a fixed seed, in both
 // main programs: title, level select, F3, stage 1 (its large craft brought down to open the
 // second part), Boss1, stage 2, Boss2, stage 3, Boss3, the ending and back to the title. The
-// trace shows the scenes in that order, each stage's music, each boss's defeat bonus and the
-// score carried through to the ending.
+// trace shows the scenes in that order, each stage fought (enemies, kills, the boss below its
+// gate and shooting), each boss's defeat bonus and the score carried through to the ending;
+// the state digests pin every frame of it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "program_run.h"
-
-namespace fs = std::filesystem;
+#include "replay_digests.h"
 
 namespace {
 
-using program_run::ReadAll;
-using program_run::ReadTrace;
-using program_run::RunProgram;
 using program_run::TraceTable;
 
 struct Case {
@@ -39,17 +33,10 @@ class CourseReplay : public ::testing::TestWithParam<Case> {};
 TEST_P(CourseReplay, PlaysCourseThreeToTheEndingAndBackToTheTitle)
 {
     const Case& c = GetParam();
-    const fs::path dir = fs::temp_directory_path() / ("shooter-replay-" + std::to_string(getpid()) + "-" + c.name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-
-    const int code = RunProgram(c.exe, dir,
-                                {{"SHOOTER_INPUT", std::string(TEST_DATA_DIR) + "/replays/course_f3.txt"},
-                                 {"SHOOTER_FRAMES", "90000"},
-                                 {"SHOOTER_SEED", "5"},
-                                 {"SHOOTER_TRACE", (dir / "trace.tsv").string()}});
-    ASSERT_EQ(code, 0) << ReadAll(dir / "stderr.txt");
-    const TraceTable t = ReadTrace(dir / "trace.tsv");
+    const TraceTable t = replay::Play({std::string("course_f3-") + c.name, c.exe,
+                                       {{"SHOOTER_INPUT", std::string(TEST_DATA_DIR) + "/replays/course_f3.txt"},
+                                        {"SHOOTER_FRAMES", "90000"},
+                                        {"SHOOTER_SEED", "5"}}});
     ASSERT_FALSE(t.rows.empty());
 
     // Scenes in the order they came, each once.
@@ -70,8 +57,11 @@ TEST_P(CourseReplay, PlaysCourseThreeToTheEndingAndBackToTheTitle)
 
     const std::pair<size_t, size_t> stages[] = {{stage1, stage2}, {stage2, stage3}, {stage3, ending}};
     const char* music[] = {"XF1", "MBGM13", "CFGM1"};
+    // The bosses attack once their hit points are below these.
+    const double gates[] = {610, 707, 1007};
     for (int s = 0; s < 3; ++s) {
         const auto [first, next] = stages[s];
+        replay::ExpectFought(t, first, next, gates[s], "stage " + std::to_string(s + 1));
         // Each stage's song plays through it.
         EXPECT_EQ(t.Text(first + 100, "music"), music[s]) << "stage " << s + 1;
         // The boss came into its window.

@@ -57,19 +57,24 @@ void Reset(std::span<VolleyShot> pool, int phases);
 void Reset(std::span<BoltShot> pool);
 
 // A pool of a boss kind as the stage reset lists it.
+// `counter`: the kind's launch clock, if it keeps one beside the pool.
 template <class Rec, std::size_t N>
-Pools::View ViewOf(std::string_view name, std::array<Rec, N>& slots)
+Pools::View ViewOf(std::string_view name, std::array<Rec, N>& slots, const int* counter = nullptr)
 {
     constexpr bool integer = std::is_same_v<decltype(Rec::x), int>;
-    return Pools::Describe(name, std::span<Rec, N>(slots), integer ? Pools::Park::Integer : Pools::Park::Float,
-                           Pools::Role::EnemyShot);
+    Pools::View v = Pools::Describe(name, std::span<Rec, N>(slots),
+                                    integer ? Pools::Park::Integer : Pools::Park::Float, Pools::Role::EnemyShot);
+    v.counter = counter;
+    return v;
 }
 
 // The stage reset's view of a kind's one pool (a Member with its kind K and its Slots).
 template <class Member>
 std::span<const Pools::View> ViewsOf()
 {
-    static const std::array v{ViewOf(Member::K.name, Member::Slots)};
+    const int* counter = nullptr;
+    if constexpr (requires { Member::Step; }) counter = &Member::Step;
+    static const std::array v{ViewOf(Member::K.name, Member::Slots, counter)};
     return v;
 }
 

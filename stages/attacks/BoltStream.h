@@ -127,12 +127,12 @@ struct Member {
             static const std::array<std::string, 3> names{std::string(K.name) + " stream 1",
                                                           std::string(K.name) + " stream 2",
                                                           std::string(K.name) + " stream 3"};
-            static const std::array v{AttackPools::ViewOf(names[0], Slots[0]),
+            static const std::array v{AttackPools::ViewOf(names[0], Slots[0], &Clock),
                                       AttackPools::ViewOf(names[1], Slots[1]),
                                       AttackPools::ViewOf(names[2], Slots[2])};
             return v;
         } else {
-            static const std::array v{AttackPools::ViewOf(K.name, Slots)};
+            static const std::array v{AttackPools::ViewOf(K.name, Slots, &Clock)};
             return v;
         }
     }

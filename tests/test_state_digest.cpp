@@ -1,0 +1,140 @@
+// The state digest that pins the replays: it covers every word of every pool of both reset
+// manifests and each group of game values, names the part a change lies in, and is the same
+// for the same state.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BuildSettings.h"
+#include "app/GameRandom.h"
+#include "app/GameValues.h"
+#include "app/StateDigest.h"
+#include "player/Player.h"
+#include "pool_views.h"
+#include "stages/attacks/BoltStream.h"
+#include "stages/attacks/RadialRing.h"
+
+namespace {
+
+class StateDigestTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UseSeed(7);
+        SelectBuild(WindowedSettings);
+        ResetBoth();
+    }
+    void TearDown() override { ResetBoth(); }
+
+    static std::map<std::string, uint64_t> PartDigests()
+    {
+        std::map<std::string, uint64_t> parts;
+        for (const StateDigest::Part& p : StateDigest::Parts()) parts[std::string(p.name)] = p.digest;
+        return parts;
+    }
+
+    // Takes the digest, runs `change`, takes it again: the names of the parts that changed,
+    // and whether the whole digest did.
+    template <class F>
+    static std::set<std::string> Changed(F change, bool& wholeChanged)
+    {
+        const uint64_t before = StateDigest::Take();
+        const auto partsBefore = PartDigests();
+        change();
+        const uint64_t after = StateDigest::Take();
+        wholeChanged = after != before;
+        std::set<std::string> names;
+        for (const auto& [name, digest] : PartDigests())
+            if (partsBefore.at(name) != digest) names.insert(name);
+        return names;
+    }
+};
+
+TEST_F(StateDigestTest, TheSameStateGivesTheSameDigest)
+{
+    const uint64_t first = StateDigest::Take();
+    const auto parts = PartDigests();
+    EXPECT_EQ(StateDigest::Take(), first);
+    EXPECT_EQ(PartDigests(), parts);
+    // A reset from the same seed leaves the same state.
+    UseSeed(7);
+    ResetBoth();
+    const uint64_t again = StateDigest::Take();
+    UseSeed(7);
+    ResetBoth();
+    EXPECT_EQ(StateDigest::Take(), again);
+}
+
+TEST_F(StateDigestTest, EveryPoolIsAPartOfItsOwnName)
+{
+    StateDigest::Take();
+    std::set<std::string> names;
+    for (const StateDigest::Part& p : StateDigest::Parts())
+        EXPECT_TRUE(names.insert(std::string(p.name)).second) << "two parts named " << p.name;
+    int pools = 0;
+    ForEachView([&](const Pools::View& v) {
+        ++pools;
+        EXPECT_EQ(names.count(std::string(v.name)), 1u) << v.name;
+    });
+    EXPECT_GT(pools, 400);
+    for (const char* group : {"ship", "score and energy", "scroll", "scene flow", "random generator"})
+        EXPECT_EQ(names.count(group), 1u) << group;
+}
+
+// A change to the first, a middle and the last word of any record of any pool changes the
+// whole digest and that pool's part alone.
+TEST_F(StateDigestTest, AnyWordOfAnyPoolChangesItsPartAlone)
+{
+    ForEachView([&](const Pools::View& v) {
+        const std::size_t bytes = std::size_t(v.count) * v.stride;
+        ASSERT_EQ(bytes % 4, 0u) << v.name;
+        for (const std::size_t word : {std::size_t(0), bytes / 8, bytes / 4 - 1}) {
+            unsigned char* at = static_cast<unsigned char*>(v.base) + word * 4;
+            uint32_t kept;
+            std::memcpy(&kept, at, 4);
+            bool whole = false;
+            const auto changed = Changed(
+                [&] {
+                    const uint32_t flipped = kept ^ 1u;
+                    std::memcpy(at, &flipped, 4);
+                },
+                whole);
+            std::memcpy(at, &kept, 4);
+            EXPECT_TRUE(whole) << v.name << " word " << word;
+            EXPECT_EQ(changed, (std::set<std::string>{std::string(v.name)})) << v.name << " word " << word;
+        }
+    });
+}
+
+TEST_F(StateDigestTest, GameValuesAndClocksChangeTheirGroup)
+{
+    struct Case {
+        const char* part;
+        void (*change)();
+    };
+    const Case cases[] = {
+        {"ship", [] { PlayerX += 1.0f; }},
+        {"ship", [] { PlayerKeys[KeyShift] = 3; }},
+        {"ship", [] { BombFrame += 1; }},
+        {"score and energy", [] { Score += 10; }},
+        {"score and energy", [] { Energy -= 1; }},
+        {"scroll", [] { ScrollPos2 += 0.25f; }},
+        {"scroll", [] { StageFrame += 1; }},
+        {"scene flow", [] { ContinuePrompt = 1; }},
+        {"random generator", [] { GameRandom::Next(); }},
+        {"Boss1ZigzagBolt1", [] { Boss1ZigzagBolt1::Clock += 1; }},
+        {"Boss2RadialRing1", [] { Boss2RadialRing1::Step += 1; }},
+    };
+    for (const Case& c : cases) {
+        bool whole = false;
+        const auto changed = Changed(c.change, whole);
+        EXPECT_TRUE(whole) << c.part;
+        EXPECT_EQ(changed, (std::set<std::string>{c.part})) << c.part;
+    }
+}
+
+}  // namespace
