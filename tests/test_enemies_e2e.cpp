@@ -1,6 +1,7 @@
 // A replay of stage 1 in the two main programs: the ship holds still and fires while the
 // fighters and swoopers of the stage come in. Through the trace: enemies and their shots in
-// play, hits scored with the bomb-stock bonus, and the ship downed by an enemy shot.
+// play, hits scored with the bomb-stock bonus, and the ship downed by an enemy shot; the state
+// digests pin every frame.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

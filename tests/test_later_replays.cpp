@@ -3,7 +3,8 @@
 // is flown and fired through, its boss brought below its gate, the ship worn down to the
 // continue prompt and 'Y' given until the boss falls to the time-out and the stage's next
 // scene starts. A second run declines the prompt with 'N': the band grows for 9 seconds and
-// the title returns. Each stage is its own test, so the long runs go side by side.
+// the title returns. Each stage is its own test, so the long runs go side by side; the state
+// digests pin every frame of each.
 #include <gtest/gtest.h>
 
 #include <algorithm>
