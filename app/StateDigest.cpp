@@ -150,8 +150,17 @@ std::vector<uint32_t> written;  // each part's short digest as the file last car
 long sceneFrame = 0;
 bool taken = false;
 uint64_t last = 0;
-long lastWritten = 0;      // the scene frame of the file's last line
+long lastWritten = 0;       // the scene frame of the file's last line
 bool lastHadParts = false;  // and whether it carried the parts
+
+// A write that failed (a full device, say) is said once; the file stops there.
+void CheckWritten()
+{
+    if (file == nullptr || std::ferror(file) == 0) return;
+    std::fprintf(stderr, "digests: cannot write %s\n", filePath.c_str());
+    std::fclose(file);
+    file = nullptr;
+}
 
 // A line of the file: the scene frame and the whole digest; `withParts`, also name=digest of
 // each part whose digest changed since the last line that carried parts (all on the first).
@@ -172,12 +181,7 @@ void WriteLine(bool withParts)
         }
     }
     std::fputc('\n', file);
-    if (std::ferror(file) != 0) {
-        // Said once; the file stops there.
-        std::fprintf(stderr, "digests: cannot write %s\n", filePath.c_str());
-        std::fclose(file);
-        file = nullptr;
-    }
+    CheckWritten();
 }
 
 }  // namespace
@@ -236,6 +240,9 @@ void CloseFile()
     // The run's last scene frame closes the file with every changed part, so that a run
     // that ends differently is told apart and its pools named.
     if (taken && (lastWritten != sceneFrame || !lastHadParts)) WriteLine(true);
+    if (file == nullptr) return;
+    std::fflush(file);
+    CheckWritten();
     if (file == nullptr) return;
     std::fclose(file);
     file = nullptr;

@@ -60,6 +60,8 @@ TEST_F(RunOutputs, UnwritableOutputsAreSaidOnceAndTheRunGoesOn)
         {"SHOOTER_AUDIO_OUT", (dir / "out.wav").string(), "SHOOTER_AUDIO_OUT: cannot write", true},
         {"SHOOTER_TRACE", (dir / "trace.tsv").string(), "trace: cannot write", true},
         {"SHOOTER_TRACE", (dir / "missing" / "trace.tsv").string(), "trace: cannot create", false},
+        {"SHOOTER_DIGESTS", (dir / "digests.txt").string(), "digests: cannot write", true},
+        {"SHOOTER_DIGESTS", (dir / "missing" / "digests.txt").string(), "digests: cannot create", false},
         // A pipe where a screenshot goes: passed over, not waited on.
         {"SHOOTER_SCREENSHOT_DIR", (dir / "shots").string(), "screenshot: cannot write", false},
     };
@@ -103,6 +105,9 @@ TEST_F(RunOutputs, FilesThatCannotServeEndTheRunBeforeAWindow)
         {"SHOOTER_AUDIO_OUT", pipe.string(), "not a regular file"},
         {"SHOOTER_AUDIO_OUT", "/dev/full", "not a regular file"},
         {"SHOOTER_AUDIO_OUT", (dir / "folder").string(), "not a regular file"},
+        {"SHOOTER_DIGESTS", pipe.string(), "not a regular file"},
+        {"SHOOTER_DIGESTS", "/dev/full", "not a regular file"},
+        {"SHOOTER_DIGESTS", (dir / "folder").string(), "not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
