@@ -13,9 +13,9 @@
 #include "app/StageObjects.h"
 #include "app/Trace.h"
 #include "kzGlobals.h"
+#include "platform/pfSystem.h"
 #include "player/LaunchIntro.h"
 #include "player/Player.h"
-#include "platform/pfSystem.h"
 #include "player/PowerItem.h"
 
 namespace StateDigest {
