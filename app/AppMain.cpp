@@ -4,13 +4,13 @@
 
 #include <cstdio>
 
-#include "app/Assets.h"
 #include "app/GameReset.h"
 #include "app/SceneMachine.h"
 #include "app/Shell.h"
 #include "app/StateDigest.h"
 #include "app/Trace.h"
-#include "BuildSettings.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
 #include "kzGlobals.h"
 #include "kzSystem.h"
 #include "platform/pfAutomation.h"

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "BuildSettings.h"
-#include "app/GameRandom.h"
-#include "app/GameValues.h"
 #include "app/SceneEnding.h"
 #include "enemies/EnemyPools.h"
+#include "game/BuildSettings.h"
+#include "game/GameRandom.h"
+#include "game/GameValues.h"
+#include "kzSystem.h"
 #include "player/LockOn.h"
 #include "player/PlayerReset.h"
-#include "kzSystem.h"
 
 namespace CommonObjects {
 namespace {

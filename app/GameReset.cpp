@@ -1,16 +1,16 @@
 #include "app/GameReset.h"
 
-#include "BuildSettings.h"
-#include "app/Background.h"
 #include "app/CommonObjects.h"
-#include "app/GameValues.h"
 #include "app/SceneMachine.h"
 #include "app/Shell.h"
 #include "app/StageObjects.h"
+#include "game/Background.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "kzGlobals.h"
 #include "player/LaunchIntro.h"
-#include "player/PowerItem.h"
 #include "player/PlayerReset.h"
+#include "player/PowerItem.h"
 
 namespace Game {
 

@@ -1,8 +1,8 @@
 // The run trace's columns of the object pools, after the shell's own columns.
 #include "app/CommonObjects.h"
-#include "app/GameValues.h"
 #include "app/StageObjects.h"
 #include "app/Trace.h"
+#include "game/GameValues.h"
 #include "player/PlayerShot.h"
 #include "player/PowerItem.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "app/CommonObjectsRegistry.h"
+#include "game/CommonObjectsRegistry.h"
 
 // Height of the ending's own game-over band; 30 on entry.
 extern float EndingBannerHeight;

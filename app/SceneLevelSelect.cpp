@@ -1,14 +1,14 @@
 // The level select (scene 11): course length (F1, F2, F3), control mode (M, K) and the plain
 // star-field background (Space). Nothing on the screen answers M, K or Space.
-#include "BuildSettings.h"
-#include "app/Assets.h"
-#include "app/Background.h"
 #include "app/CommonObjects.h"
 #include "app/GameReset.h"
-#include "app/GameValues.h"
 #include "app/SceneList.h"
 #include "app/SceneMachine.h"
 #include "app/StageObjects.h"
+#include "game/Assets.h"
+#include "game/Background.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 #include "pfClock.h"

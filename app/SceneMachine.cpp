@@ -2,7 +2,7 @@
 // flag and the switch protocol shared by every switch site.
 #include "app/SceneMachine.h"
 
-#include "BuildSettings.h"
+#include "game/BuildSettings.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 #include "kzSystem.h"

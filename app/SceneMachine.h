@@ -1,7 +1,7 @@
 // The scene machine: which scene runs on an idle pass, the scene-change flag, and the one
 // protocol by which the game switches scenes.
 #pragma once
-#include "app/Scenes.h"
+#include "game/Scenes.h"
 
 namespace SceneMachine {
 

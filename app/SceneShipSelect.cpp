@@ -1,8 +1,8 @@
 // The ship select (scene 12): only the earlier build's table wires it.
-#include "app/Assets.h"
-#include "app/GameValues.h"
 #include "app/SceneList.h"
 #include "app/SceneMachine.h"
+#include "game/Assets.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 #include "pfClock.h"

@@ -1,12 +1,12 @@
 // The title (scene 1): the title picture until Enter, then the level select.
 #include "app/SceneTitle.h"
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
 #include "app/GameReset.h"
-#include "app/GameValues.h"
 #include "app/SceneList.h"
 #include "app/SceneMachine.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 #include "pfClock.h"

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/SceneMachine.h"
-#include "BuildSettings.h"
-#include "GameValues.h"
 #include "app/CommonObjects.h"
 #include "app/GameReset.h"
+#include "app/SceneMachine.h"
 #include "app/StageObjects.h"
 #include "app/Trace.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 #include "kzMidi.h"

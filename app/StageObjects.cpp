@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/StarField.h"
+#include "game/StarField.h"
 #include "stages/BossPools.h"
 
 namespace StageObjects {

@@ -3,7 +3,7 @@
 #pragma once
 #include <span>
 
-#include "app/CommonObjectsRegistry.h"
+#include "game/CommonObjectsRegistry.h"
 
 namespace StageObjects {
 void Reset();

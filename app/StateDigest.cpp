@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "app/CommonObjects.h"
-#include "app/GameOver.h"
-#include "app/GameRandom.h"
-#include "app/GameValues.h"
 #include "app/StageObjects.h"
 #include "app/Trace.h"
+#include "game/GameRandom.h"
+#include "game/GameValues.h"
 #include "kzGlobals.h"
 #include "platform/pfSystem.h"
 #include "player/LaunchIntro.h"
 #include "player/Player.h"
 #include "player/PowerItem.h"
+#include "stages/GameOver.h"
 
 namespace StateDigest {
 namespace {

@@ -32,3 +32,9 @@ int PassSceneRan();
 void SetPassSceneRan(int value);
 
 }  // namespace Trace
+
+namespace GameTrace {
+// Appends the trace columns of the game values and the object pools: player_shots,
+// bomb_running, power_items, enemies, enemy_shots, course_end, star_field_only.
+void RegisterColumns();
+}

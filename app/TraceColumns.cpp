@@ -4,7 +4,7 @@
 
 #include "app/StateDigest.h"
 #include "app/Trace.h"
-#include "GameValues.h"
+#include "game/GameValues.h"
 #include "kzGlobals.h"
 #include "platform/pfAudio.h"
 #include "platform/pfMusic.h"

@@ -6,12 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
 #include "app/CommonObjects.h"
 #include "app/GameReset.h"
-#include "app/GameValues.h"
-#include "app/Scenes.h"
 #include "app/Shell.h"
 #include "app/StageObjects.h"
 #include "enemies/BossRecords.h"
@@ -20,6 +16,10 @@
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyRisers.h"
 #include "enemies/EnemySwoopers.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
+#include "game/Scenes.h"
 #include "library/kzGlobals.h"
 #include "platform/pfAutomation.h"
 #include "platform/pfSystem.h"

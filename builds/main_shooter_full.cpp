@@ -1,6 +1,6 @@
 // Entry of `shooter_full`: choose the build's settings, then run the shared program.
-#include "BuildSettings.h"
 #include "app/AppMain.h"
+#include "game/BuildSettings.h"
 
 int main(int argc, char** argv)
 {

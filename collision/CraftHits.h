@@ -5,9 +5,9 @@
 #include <array>
 #include <string_view>
 
-#include "BuildSettings.h"
 #include "collision/ShotTargets.h"
 #include "enemies/CraftDamage.h"
+#include "game/BuildSettings.h"
 
 namespace ShotCollision {
 

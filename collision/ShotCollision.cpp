@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "BuildSettings.h"
 #include "collision/ShotTargets.h"
+#include "game/BuildSettings.h"
 #include "player/PlayerShot.h"
 #include "player/PowerItem.h"
 

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <span>
 
-#include "app/GameRandom.h"
 #include "enemies/EnemyShared.h"
+#include "game/GameRandom.h"
 
 namespace AimedShotPool {
 

@@ -1,7 +1,7 @@
 #include "enemies/BossRecords.h"
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
 #include "kzSound.h"
 
 namespace Bosses {

@@ -5,10 +5,10 @@
 #include <array>
 #include <span>
 
-#include "app/Assets.h"
-#include "app/GameValues.h"
 #include "enemies/Craft.h"
 #include "enemies/EnemyShared.h"
+#include "game/Assets.h"
+#include "game/GameValues.h"
 #include "game/ScoreRule.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"

@@ -4,12 +4,12 @@
 #include <array>
 #include <span>
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
-#include "app/GameRandom.h"
 #include "enemies/Craft.h"
 #include "enemies/CraftShared.h"
 #include "enemies/EnemyShared.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
+#include "game/GameRandom.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 

@@ -1,9 +1,9 @@
 // The hold path of CraftL5 and the mid-boss craft B1 to B3: enter from the right, snap to the
 // hold point, then loop dips, dashes and diamonds around it. L5 fires its weapons in windows
 // of the path; B3 flies the two diamonds mirrored.
-#include "BuildSettings.h"
 #include "enemies/Craft.h"
 #include "enemies/EnemyShared.h"
+#include "game/BuildSettings.h"
 #include "kzGlobals.h"
 
 namespace {

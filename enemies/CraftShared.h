@@ -4,7 +4,7 @@
 #pragma once
 #include <span>
 
-#include "app/Assets.h"
+#include "game/Assets.h"
 
 namespace CraftShared {
 

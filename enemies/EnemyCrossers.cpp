@@ -4,12 +4,12 @@
 
 #include <numbers>
 
-#include "app/Assets.h"
-#include "app/GameRandom.h"
 #include "enemies/AimedShotPool.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyShared.h"
 #include "enemies/LineShotPool.h"
+#include "game/Assets.h"
+#include "game/GameRandom.h"
 #include "kzDraw.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <limits>
 #include <span>
 
-#include "app/Assets.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyShared.h"
 #include "enemies/LineShotPool.h"
+#include "game/Assets.h"
 #include "kzDraw.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <span>
 #include <type_traits>
 
-#include "BuildSettings.h"
-#include "app/GameRandom.h"
 #include "enemies/EnemyReset.h"
+#include "game/BuildSettings.h"
+#include "game/GameRandom.h"
 
 namespace EnemyReset {
 namespace {

@@ -5,8 +5,8 @@
 #pragma once
 #include <array>
 
-#include "app/CommonObjectsRegistry.h"
 #include "enemies/EnemyRecords.h"
+#include "game/CommonObjectsRegistry.h"
 
 // Members. K09, K12 and the Z, S and M kinds are parked above the field by the reset. Every
 // kind's Hit (member index; none for a single craft) starts the explosion and plays its sound;

@@ -1,10 +1,10 @@
 // The rising craft: one set of rules, a row of numbers per kind.
 #include "enemies/EnemyRisers.h"
 
-#include "app/Assets.h"
-#include "app/GameRandom.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyShared.h"
+#include "game/Assets.h"
+#include "game/GameRandom.h"
 #include "kzDraw.h"
 
 namespace {

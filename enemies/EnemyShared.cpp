@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "app/Assets.h"
+#include "game/Assets.h"
 #include "kzDraw.h"
 #include "kzDrawEffect.h"
 #include "kzSound.h"

@@ -8,9 +8,9 @@
 #include <span>
 #include <type_traits>
 
-#include "BuildSettings.h"
-#include "app/GameValues.h"
 #include "enemies/EnemyRecords.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 

@@ -7,10 +7,10 @@
 #include <limits>
 #include <span>
 
-#include "app/Assets.h"
 #include "enemies/AimedShotPool.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyShared.h"
+#include "game/Assets.h"
 #include "kzDraw.h"
 
 namespace {

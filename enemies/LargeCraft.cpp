@@ -6,13 +6,13 @@
 #include <numbers>
 #include <span>
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
-#include "app/GameRandom.h"
-#include "app/GameValues.h"
 #include "enemies/Craft.h"
 #include "enemies/CraftShared.h"
 #include "enemies/EnemyShared.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
+#include "game/GameRandom.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 

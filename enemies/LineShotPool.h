@@ -7,8 +7,8 @@
 #include <array>
 #include <cstddef>
 
-#include "app/GameRandom.h"
 #include "enemies/EnemyShared.h"
+#include "game/GameRandom.h"
 
 namespace LineShotPool {
 

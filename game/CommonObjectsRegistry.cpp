@@ -1,4 +1,4 @@
-#include "app/CommonObjectsRegistry.h"
+#include "game/CommonObjectsRegistry.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "app/GameValues.h"
+#include "game/GameValues.h"
 
 int BonusFactor(int level, int mode)
 {

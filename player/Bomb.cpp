@@ -3,13 +3,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
-#include "app/GameValues.h"
 #include "enemies/BossRecords.h"
 #include "enemies/CraftDamage.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyShared.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "game/HitBox.h"
 #include "game/ScoreRule.h"
 #include "kzDraw.h"

@@ -1,8 +1,8 @@
 #include "player/LaunchIntro.h"
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
-#include "app/GameValues.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 #include "kzSound.h"

@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Assets.h"
-#include "app/GameRandom.h"
-#include "app/GameValues.h"
 #include "enemies/BossLockPoints.h"
 #include "enemies/BossRecords.h"
 #include "enemies/CraftDamage.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyShared.h"
+#include "game/Assets.h"
+#include "game/GameRandom.h"
+#include "game/GameValues.h"
 #include "game/ScoreRule.h"
 #include "kzDraw.h"
 

@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "app/CommonObjectsRegistry.h"
 #include "enemies/EnemyRecords.h"
+#include "game/CommonObjectsRegistry.h"
 
 // Top-left corner of the sight, written by LockSight::Draw, read by the scans.
 struct LockSightCorner {

@@ -1,9 +1,9 @@
 #include "player/Player.h"
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
-#include "app/Background.h"
-#include "app/GameValues.h"
+#include "game/Assets.h"
+#include "game/Background.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 #include "kzSound.h"

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "BuildSettings.h"
-#include "app/GameValues.h"
 #include "enemies/EnemyRecords.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "player/Bomb.h"
 #include "player/DeathBurst.h"
 #include "player/PlayerShot.h"

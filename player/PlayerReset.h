@@ -2,7 +2,7 @@
 #pragma once
 #include <span>
 
-#include "app/CommonObjectsRegistry.h"
+#include "game/CommonObjectsRegistry.h"
 
 namespace Player {
 // Death fragments, bomb fragments and the 13 shot arrays back to idle and parked.

@@ -1,8 +1,8 @@
 #include "player/Score.h"
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
-#include "app/GameValues.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 #include "kzDrawEffect.h"
 #include "kzGlobals.h"

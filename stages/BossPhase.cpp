@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "BuildSettings.h"
-#include "app/GameValues.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "stages/Bosses.h"
 #include "stages/attacks/AimedBurst.h"
 #include "stages/attacks/AimedVolley.h"

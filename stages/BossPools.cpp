@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "BuildSettings.h"
 #include "enemies/BossRecords.h"
+#include "game/BuildSettings.h"
 #include "stages/attacks/AimedBurst.h"
 #include "stages/attacks/AimedVolley.h"
 #include "stages/attacks/AttackPools.h"

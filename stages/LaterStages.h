@@ -11,6 +11,7 @@
 #include "enemies/EnemyRisers.h"
 #include "enemies/EnemySwoopers.h"
 #include "enemies/LaterKinds.h"
+#include "player/LockOn.h"
 #include "stages/BossPhase.h"
 #include "stages/StageFrame.h"
 #include "stages/attacks/BossAttacks.h"

@@ -1,17 +1,18 @@
 // Stage 1: the first part on ScrollPos up to the large craft CraftL5, whose destruction
 // sets ScrollPos back to -100 and starts the second part and the boss on ScrollPos2.
-#include "app/Background.h"
 #include "enemies/Craft.h"
 #include "enemies/EnemyFighters.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyRisers.h"
 #include "enemies/EnemySwoopers.h"
 #include "enemies/LaterKinds.h"
+#include "game/Background.h"
+#include "player/LockOn.h"
 #include "stages/BossPhase.h"
-#include "stages/attacks/BossAttacks.h"
 #include "stages/LockLaserRows.h"
 #include "stages/StageFrame.h"
 #include "stages/StageScenes.h"
+#include "stages/attacks/BossAttacks.h"
 
 namespace Stage1 {
 namespace {

@@ -1,16 +1,17 @@
 // Stage 2: one scroll position, three mid-boss craft with their counter blocks, and Boss2.
-#include "app/Background.h"
 #include "enemies/Craft.h"
 #include "enemies/EnemyFighters.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyRisers.h"
 #include "enemies/EnemySwoopers.h"
 #include "enemies/LaterKinds.h"
+#include "game/Background.h"
+#include "player/LockOn.h"
 #include "stages/BossPhase.h"
-#include "stages/attacks/BossAttacks.h"
 #include "stages/LockLaserRows.h"
 #include "stages/StageFrame.h"
 #include "stages/StageScenes.h"
+#include "stages/attacks/BossAttacks.h"
 
 namespace Stage2 {
 namespace {

@@ -5,13 +5,14 @@
 #pragma once
 #include <array>
 
-#include "app/Background.h"
 #include "enemies/Craft.h"
 #include "enemies/EnemyFighters.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyRisers.h"
 #include "enemies/EnemySwoopers.h"
 #include "enemies/LaterKinds.h"
+#include "game/Background.h"
+#include "player/LockOn.h"
 #include "stages/LockLaserRows.h"
 #include "stages/StageFrame.h"
 #include "stages/attacks/BossAttacks.h"

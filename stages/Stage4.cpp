@@ -1,6 +1,6 @@
 // Stage 4: swoopers, crossing kinds and fallers over the first background layer with the
 // star field above it, then Boss4, whose hit points release the drop clusters.
-#include "app/Background.h"
+#include "game/Background.h"
 #include "stages/LaterStages.h"
 #include "stages/StageScenes.h"
 

@@ -1,6 +1,6 @@
 // Stage 5: the crossing kinds without their aimed streams, the older fighters and CraftL3
 // over the stage's vertical layer, then Boss5 after its entry picture.
-#include "app/Background.h"
+#include "game/Background.h"
 #include "stages/LaterStages.h"
 #include "stages/StageScenes.h"
 

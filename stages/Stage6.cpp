@@ -1,7 +1,7 @@
 // Stage 6: the longest wave list of the later stages (every group moved and drawn first,
 // then one list of windows), the crossing kinds and two large craft, over the stage's
 // vertical layer, then Boss6 with its wide fans and twin drops.
-#include "app/Background.h"
+#include "game/Background.h"
 #include "stages/LaterStages.h"
 #include "stages/StageScenes.h"
 

@@ -1,7 +1,7 @@
 // Stage 7: the older fighters moved several times a frame, the fallers, the corner divers
 // with their spreads and all six large craft over the stage's vertical layer, then Boss7 after
 // its entry picture. The only stage whose continue gives three bombs.
-#include "app/Background.h"
+#include "game/Background.h"
 #include "stages/LaterStages.h"
 #include "stages/StageScenes.h"
 

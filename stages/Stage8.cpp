@@ -1,7 +1,7 @@
 // Stage 8, the last: no music, the boss pools drawn beneath the waves, the fallers moved
 // twice a frame and the large craft in many windows, then Boss8, whose attack counter
 // releases the drop clusters.
-#include "app/Background.h"
+#include "game/Background.h"
 #include "stages/LaterStages.h"
 #include "stages/StageScenes.h"
 

@@ -1,12 +1,12 @@
 #include "stages/StageFrame.h"
 
-#include "BuildSettings.h"
-#include "app/Background.h"
-#include "app/GameOver.h"
-#include "app/GameValues.h"
-#include "app/ScorePanel.h"
-#include "app/StarField.h"
 #include "collision/ShotCollision.h"
+#include "game/Background.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
+#include "game/StarField.h"
+#include "stages/GameOver.h"
+#include "stages/ScorePanel.h"
 #include <thread>
 
 #include "kzDraw.h"

@@ -1,4 +1,4 @@
-// The stage scenes, scenes 2 to 9 (app/Scenes.h).
+// The stage scenes, scenes 2 to 9 (game/Scenes.h).
 #pragma once
 
 namespace Stage1 { void Run(); }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "BuildSettings.h"
+#include "game/BuildSettings.h"
 #include "library/kzDrawInternal.h"
 
 class BlitLog {

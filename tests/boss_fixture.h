@@ -3,18 +3,18 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
 #include "app/CommonObjects.h"
 #include "app/GameReset.h"
-#include "app/GameValues.h"
 #include "app/Shell.h"
 #include "app/StageObjects.h"
 #include "enemies/BossRecords.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
+#include "headless_game.h"
 #include "library/kzDraw.h"
 #include "library/kzGlobals.h"
 #include "library/kzSystemInternal.h"
-#include "headless_game.h"
 
 class BossStage : public ::testing::Test {
 protected:

@@ -3,11 +3,11 @@
 #pragma once
 #include <cstdint>
 
-#include "BuildSettings.h"
 #include "app/Shell.h"
+#include "game/BuildSettings.h"
+#include "headless_layer.h"
 #include "library/kzDraw.h"
 #include "library/kzSystemInternal.h"
-#include "headless_layer.h"
 
 // kzDraw::Screen's answer: 1 when the display is up.
 inline int StartHeadlessGame(uint32_t seed, const BuildSettings& build = WindowedSettings)

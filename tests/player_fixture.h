@@ -5,16 +5,16 @@
 
 #include <initializer_list>
 
-#include "BuildSettings.h"
-#include "app/GameValues.h"
 #include "enemies/EnemyPools.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
+#include "headless_layer.h"
 #include "library/kzGlobals.h"
 #include "platform/pfAutomation.h"
 #include "platform/pfInternal.h"
 #include "platform/pfWindow.h"
 #include "player/Player.h"
 #include "player/PlayerReset.h"
-#include "headless_layer.h"
 
 class PlayerStage : public ::testing::Test {
 protected:

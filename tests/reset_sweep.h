@@ -9,14 +9,14 @@
 #include <set>
 #include <string>
 
-#include "BuildSettings.h"
 #include "app/CommonObjects.h"
-#include "app/GameValues.h"
 #include "app/StageObjects.h"
-#include "app/StarField.h"
 #include "enemies/EnemyPools.h"
-#include "platform/pfAutomation.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
+#include "game/StarField.h"
 #include "headless_layer.h"
+#include "platform/pfAutomation.h"
 #include "pool_views.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "BuildSettings.h"
-#include "app/GameValues.h"
 #include "enemies/EnemyRecords.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "library/kzGlobals.h"
 #include "stages/StageFrame.h"
 

@@ -6,15 +6,15 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Assets.h"
-#include "app/GameRandom.h"
-#include "app/GameValues.h"
 #include "app/StageObjects.h"
-#include "enemies/BossRecords.h"
-#include "stages/attacks/BossAttacks.h"
 #include "blit_log.h"
+#include "enemies/BossRecords.h"
+#include "game/Assets.h"
+#include "game/GameRandom.h"
+#include "game/GameValues.h"
 #include "generated_art.h"
 #include "kzdraw_fixture.h"
+#include "stages/attacks/BossAttacks.h"
 
 
 namespace {

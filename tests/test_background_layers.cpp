@@ -3,18 +3,18 @@
 
 #include <vector>
 
-#include "BuildSettings.h"
-#include "app/Background.h"
 #include "app/GameReset.h"
-#include "app/GameValues.h"
-#include "app/StarField.h"
+#include "blit_log.h"
+#include "game/Background.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
+#include "game/StarField.h"
+#include "headless_layer.h"
 #include "library/kzDraw.h"
 #include "library/kzGlobals.h"
 #include "library/kzSystem.h"
 #include "library/kzSystemInternal.h"
 #include "platform/pfAutomation.h"
-#include "blit_log.h"
-#include "headless_layer.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Assets.h"
-#include "app/GameRandom.h"
 #include "blit_log.h"
 #include "enemies/BossRecords.h"
+#include "game/Assets.h"
+#include "game/GameRandom.h"
 #include "player_fixture.h"
 #include "stages/BossPools.h"
 #include "stages/attacks/BossAttacks.h"

@@ -8,11 +8,11 @@
 #include <numbers>
 #include <vector>
 
-#include "app/Assets.h"
-#include "player/LaunchIntro.h"
-#include "stages/attacks/BossAttacks.h"
 #include "blit_log.h"
 #include "boss_fixture.h"
+#include "game/Assets.h"
+#include "player/LaunchIntro.h"
+#include "stages/attacks/BossAttacks.h"
 
 namespace {
 

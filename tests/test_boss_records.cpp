@@ -1,10 +1,10 @@
 // The boss records: what the stage reset leaves in each, in every build, and the shared Hit.
 #include <gtest/gtest.h>
 
-#include "BuildSettings.h"
 #include "app/CommonObjects.h"
 #include "app/StageObjects.h"
 #include "enemies/BossRecords.h"
+#include "game/BuildSettings.h"
 #include "headless_layer.h"
 
 namespace {

@@ -9,23 +9,23 @@
 #include <string>
 #include <vector>
 
-#include "app/Assets.h"
-#include "app/Scenes.h"
+#include "blit_log.h"
+#include "boss_fixture.h"
 #include "collision/ShotCollision.h"
 #include "enemies/BossLockPoints.h"
+#include "enemies/BossLockPoints.h"
+#include "game/Assets.h"
+#include "game/Scenes.h"
 #include "library/kzMidi.h"
 #include "library/kzSystem.h"
 #include "platform/pfAudio.h"
 #include "player/Bomb.h"
 #include "player/PlayerShot.h"
 #include "player/Score.h"
-#include "enemies/BossLockPoints.h"
+#include "smf_writer.h"
 #include "stages/BossPhase.h"
 #include "stages/Bosses.h"
 #include "stages/attacks/BossAttacks.h"
-#include "blit_log.h"
-#include "boss_fixture.h"
-#include "smf_writer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "builds/BuildSettings.h"
+#include "game/BuildSettings.h"
 
 TEST(BuildSettings, AssetNamesFollowTheBuild)
 {

@@ -3,11 +3,11 @@
 // shared cadence and button 2 starts a bomb; the continue prompt clears the shots in flight.
 #include <SDL.h>
 
-#include "BuildSettings.h"
 #include "blit_log.h"
-#include "app/Assets.h"
-#include "app/GameValues.h"
 #include "builds/classic/ClassicShip.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "kzdraw_fixture.h"
 #include "library/kzJoystick.h"
 #include "player/Bomb.h"

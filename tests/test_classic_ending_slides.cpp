@@ -4,11 +4,11 @@
 
 #include <array>
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
 #include "app/CommonObjects.h"
-#include "builds/classic/ClassicEndingSlides.h"
 #include "blit_log.h"
+#include "builds/classic/ClassicEndingSlides.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
 #include "kzdraw_fixture.h"
 
 namespace {

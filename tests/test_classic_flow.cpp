@@ -2,17 +2,17 @@
 // a game over, or on a machine whose clock is past 999,999,999 ms, is not sent back to the title.
 #include <gtest/gtest.h>
 
-#include "BuildSettings.h"
 #include "app/CommonObjects.h"
-#include "app/GameOver.h"
-#include "app/GameValues.h"
 #include "app/StageObjects.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "headless_layer.h"
 #include "library/kzGlobals.h"
 #include "library/kzSystem.h"
 #include "library/kzSystemInternal.h"
 #include "platform/pfClock.h"
 #include "platform/pfInternal.h"
+#include "stages/GameOver.h"
 
 namespace {
 

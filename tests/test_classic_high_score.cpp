@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameValues.h"
 #include "builds/classic/HighScoreFile.h"
+#include "game/GameValues.h"
 #include "program_run.h"
 
 namespace fs = std::filesystem;

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "app/Scenes.h"
-#include "enemies/Craft.h"
 #include "blit_log.h"
+#include "boss_fixture.h"
+#include "builds/classic/ClassicScenes.h"
+#include "enemies/Craft.h"
+#include "game/Scenes.h"
 #include "stages/BossPhase.h"
+#include "stages/StageScenes.h"
 #include "stages/attacks/BossAttacks.h"
 #include "stages/attacks/ChainShot.h"
-#include "boss_fixture.h"
-#include "stages/StageScenes.h"
-#include "builds/classic/ClassicScenes.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <string>
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
 #include "app/GameReset.h"
-#include "app/GameValues.h"
-#include "app/Scenes.h"
 #include "builds/classic/ClassicScenes.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
+#include "game/Scenes.h"
 #include "kzdraw_fixture.h"
 #include "library/kzSystem.h"
 #include "platform/pfTypes.h"

@@ -9,10 +9,10 @@
 #include <numbers>
 #include <vector>
 
-#include "app/Assets.h"
-#include "app/GameRandom.h"
 #include "blit_log.h"
 #include "enemies/Craft.h"
+#include "game/Assets.h"
+#include "game/GameRandom.h"
 #include "player_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // scaled by the frame time, hit counts, boss hits; awards and which hits spend the shot.
 #include <gtest/gtest.h>
 
-#include "app/GameValues.h"
 #include "enemies/CraftDamage.h"
+#include "game/GameValues.h"
 #include "library/kzGlobals.h"
 
 namespace {

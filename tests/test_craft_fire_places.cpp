@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/GameValues.h"
-#include "builds/BuildSettings.h"
 #include "enemies/Craft.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "generated_art.h"
 #include "platform/pfDisplay.h"
 

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Assets.h"
-#include "app/GameRandom.h"
-#include "app/GameValues.h"
 #include "blit_log.h"
 #include "enemies/Craft.h"
+#include "game/Assets.h"
+#include "game/GameRandom.h"
+#include "game/GameValues.h"
 #include "generated_art.h"
 #include "kzdraw_fixture.h"
 

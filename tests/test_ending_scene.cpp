@@ -7,26 +7,26 @@
 #include <filesystem>
 #include <string>
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
 #include "app/CommonObjects.h"
 #include "app/GameReset.h"
-#include "app/GameValues.h"
 #include "app/SceneEnding.h"
-#include "app/Scenes.h"
+#include "app/SceneList.h"
 #include "app/Shell.h"
 #include "app/StageObjects.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
+#include "game/Scenes.h"
+#include "headless_game.h"
 #include "library/kzDraw.h"
 #include "library/kzGlobals.h"
 #include "library/kzSystem.h"
 #include "library/kzSystemInternal.h"
 #include "platform/pfAutomation.h"
 #include "platform/pfDisplay.h"
-#include "platform/pfWindow.h"
 #include "platform/pfSystem.h"
 #include "platform/pfTypes.h"
-#include "headless_game.h"
-#include "app/SceneList.h"
+#include "platform/pfWindow.h"
 
 namespace fs = std::filesystem;
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/Assets.h"
-#include "app/GameRandom.h"
 #include "blit_log.h"
 #include "collision/ShotCollision.h"
 #include "enemies/EnemyFighters.h"
-#include "enemies/EnemyShared.h"
 #include "enemies/EnemyRisers.h"
+#include "enemies/EnemyShared.h"
 #include "enemies/EnemySwoopers.h"
+#include "game/Assets.h"
+#include "game/GameRandom.h"
 #include "player/Bomb.h"
 #include "player/PlayerShot.h"
 #include "player_fixture.h"

@@ -4,10 +4,10 @@
 #include <numbers>
 #include <string>
 
-#include "app/Assets.h"
-#include "app/GameValues.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemyShared.h"
+#include "game/Assets.h"
+#include "game/GameValues.h"
 #include "kzdraw_fixture.h"
 #include "library/kzDrawEffect.h"
 

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "app/SceneMachine.h"
-#include "app/Scenes.h"
 #include "app/Shell.h"
+#include "game/Scenes.h"
 #include "kzdraw_fixture.h"
 
 namespace {

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "app/Assets.h"
-#include "app/GameRandom.h"
 #include "blit_log.h"
+#include "collision/ShotCollision.h"
 #include "enemies/EnemyCrossers.h"
 #include "enemies/EnemyDivers.h"
 #include "enemies/EnemyFallers.h"
 #include "enemies/EnemyFighters.h"
 #include "enemies/EnemyShared.h"
 #include "enemies/EnemySwoopers.h"
-#include "collision/ShotCollision.h"
+#include "game/Assets.h"
+#include "game/GameRandom.h"
 #include "player/PlayerShot.h"
 #include "player_fixture.h"
 

@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Assets.h"
-#include "app/GameRandom.h"
-#include "app/GameValues.h"
 #include "blit_log.h"
 #include "enemies/EnemyCrossers.h"
 #include "enemies/EnemyDivers.h"
@@ -16,6 +13,9 @@
 #include "enemies/EnemyFighters.h"
 #include "enemies/EnemyPools.h"
 #include "enemies/EnemySwoopers.h"
+#include "game/Assets.h"
+#include "game/GameRandom.h"
+#include "game/GameValues.h"
 #include "generated_art.h"
 #include "kzdraw_fixture.h"
 #include "player/LockOn.h"

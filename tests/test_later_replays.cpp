@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Scenes.h"
+#include "game/Scenes.h"
 #include "program_run.h"
 #include "replay_digests.h"
 

@@ -6,15 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/Assets.h"
 #include "app/CommonObjects.h"
-#include "app/GameRandom.h"
 #include "blit_log.h"
 #include "enemies/BossLockPoints.h"
 #include "enemies/BossRecords.h"
 #include "enemies/EnemyCrossers.h"
 #include "enemies/EnemyDivers.h"
 #include "enemies/EnemyShared.h"
+#include "game/Assets.h"
+#include "game/GameRandom.h"
 #include "player/LockOn.h"
 #include "player_fixture.h"
 

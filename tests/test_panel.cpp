@@ -2,14 +2,14 @@
 // The digit sheets paint every cell in its own colour, so each drawn cell tells its digit.
 #include <string>
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
-#include "app/GameOver.h"
-#include "app/GameValues.h"
-#include "app/ScorePanel.h"
-#include "player/Score.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "kzdraw_fixture.h"
 #include "platform/pfClock.h"
+#include "player/Score.h"
+#include "stages/GameOver.h"
+#include "stages/ScorePanel.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "BuildSettings.h"
-#include "app/GameValues.h"
-#include "app/Scenes.h"
 #include "app/Shell.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
+#include "game/Scenes.h"
 #include "library/kzGlobals.h"
 #include "library/kzSystem.h"
 #include "platform/pfAutomation.h"

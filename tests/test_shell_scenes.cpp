@@ -6,8 +6,8 @@
 
 #include "app/SceneList.h"
 #include "app/SceneMachine.h"
-#include "app/Scenes.h"
 #include "app/Shell.h"
+#include "game/Scenes.h"
 #include "library/kzDraw.h"
 #include "library/kzGlobals.h"
 #include "platform/pfDisplay.h"

@@ -7,24 +7,24 @@
 #include <tuple>
 #include <vector>
 
-#include "BuildSettings.h"
 #include "app/CommonObjects.h"
 #include "app/GameReset.h"
-#include "app/GameValues.h"
-#include "app/Scenes.h"
 #include "app/Shell.h"
 #include "app/StageObjects.h"
 #include "enemies/EnemyPools.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
+#include "game/Scenes.h"
+#include "headless_game.h"
 #include "library/kzDraw.h"
 #include "library/kzGlobals.h"
 #include "library/kzSystemInternal.h"
 #include "platform/pfInternal.h"
-#include "platform/pfWindow.h"
 #include "platform/pfTypes.h"
+#include "platform/pfWindow.h"
 #include "player/Player.h"
 #include "player/PlayerShot.h"
 #include "stages/StageFrame.h"
-#include "headless_game.h"
 #include "stages/StageScenes.h"
 
 namespace {

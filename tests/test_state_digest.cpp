@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "BuildSettings.h"
-#include "app/GameRandom.h"
-#include "app/GameValues.h"
 #include "app/StateDigest.h"
+#include "game/BuildSettings.h"
+#include "game/GameRandom.h"
+#include "game/GameValues.h"
 #include "player/Player.h"
 #include "pool_views.h"
 #include "stages/attacks/BoltStream.h"

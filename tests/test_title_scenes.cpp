@@ -2,13 +2,15 @@
 // each key does (and does not do) on the level select.
 #include <gtest/gtest.h>
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
 #include "app/GameReset.h"
-#include "app/GameValues.h"
+#include "app/SceneList.h"
 #include "app/SceneTitle.h"
-#include "app/Scenes.h"
 #include "app/Shell.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
+#include "game/Scenes.h"
+#include "headless_game.h"
 #include "library/kzDraw.h"
 #include "library/kzGlobals.h"
 #include "library/kzSystem.h"
@@ -16,8 +18,6 @@
 #include "platform/pfAutomation.h"
 #include "platform/pfDisplay.h"
 #include "platform/pfTypes.h"
-#include "headless_game.h"
-#include "app/SceneList.h"
 
 namespace {
 

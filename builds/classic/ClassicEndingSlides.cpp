@@ -1,7 +1,7 @@
 #include "builds/classic/ClassicEndingSlides.h"
 
-#include "app/Assets.h"
 #include "app/SceneEnding.h"
+#include "game/Assets.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-#include "app/CommonObjectsRegistry.h"
+#include "game/CommonObjectsRegistry.h"
 
 namespace ClassicEndingSlides {
 

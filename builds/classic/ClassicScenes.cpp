@@ -1,23 +1,23 @@
 // The earlier build's title (Enter starts stage 1 at once), its difficulty select and its
 // short ending, in which the ship can still be flown.
-#include "app/Assets.h"
-#include "app/Background.h"
 #include "app/CommonObjects.h"
 #include "app/GameReset.h"
-#include "app/GameValues.h"
 #include "app/SceneMachine.h"
-#include "app/ScorePanel.h"
 #include "app/Shell.h"
 #include "app/StageObjects.h"
-#include "app/StarField.h"
 #include "builds/classic/ClassicScenes.h"
 #include "builds/classic/ClassicShip.h"
 #include "builds/classic/HighScoreFile.h"
+#include "game/Assets.h"
+#include "game/Background.h"
+#include "game/GameValues.h"
+#include "game/StarField.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 #include "kzMidi.h"
 #include "platform/pfClock.h"
 #include "platform/pfTypes.h"
+#include "stages/ScorePanel.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/Assets.h"
-#include "app/GameValues.h"
+#include "game/Assets.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 #include "kzJoystick.h"

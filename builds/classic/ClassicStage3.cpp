@@ -1,9 +1,9 @@
 // The earlier build's stage 3: its own wave list, a later boss window with a lower gate, and
 // the large craft blown up as the boss draws near, on the shared stage frame.
-#include "app/Assets.h"
-#include "app/GameValues.h"
-#include "app/Scenes.h"
 #include "builds/classic/ClassicScenes.h"
+#include "game/Assets.h"
+#include "game/GameValues.h"
+#include "game/Scenes.h"
 #include "kzDraw.h"
 #include "stages/BossPhase.h"
 #include "stages/Bosses.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdio>
 
-#include "app/GameValues.h"
+#include "game/GameValues.h"
 #include "game/ScoreRule.h"
 #include "platform/pfSystem.h"
 

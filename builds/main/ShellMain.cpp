@@ -1,7 +1,7 @@
 // Keys of the windowed and full-screen builds beyond the common ones, and their frame timer.
 #include "app/GameReset.h"
-#include "app/GameValues.h"
 #include "app/Shell.h"
+#include "game/GameValues.h"
 #include "kzSystem.h"
 #include "platform/pfTypes.h"
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
-#include "app/GameValues.h"
 #include "enemies/EnemyShared.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 

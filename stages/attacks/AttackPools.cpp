@@ -1,9 +1,9 @@
 #include "stages/attacks/AttackPools.h"
 
-#include "BuildSettings.h"
-#include "app/GameRandom.h"
-#include "app/GameValues.h"
 #include "enemies/BossRecords.h"
+#include "game/BuildSettings.h"
+#include "game/GameRandom.h"
+#include "game/GameValues.h"
 
 namespace AttackPools {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "app/CommonObjectsRegistry.h"
 #include "enemies/EnemyRecords.h"
 #include "enemies/EnemyReset.h"
+#include "game/CommonObjectsRegistry.h"
 
 // A volley shot of the bosses' aimed volleys and radial rings. The aimed bursts use the same
 // record (theirs lacks `drawnAngle`; nothing depends on it).

@@ -1,8 +1,8 @@
 #include "stages/attacks/BoltStream.h"
 
-#include "BuildSettings.h"
-#include "app/GameValues.h"
 #include "enemies/BossRecords.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "game/ScoreRule.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"

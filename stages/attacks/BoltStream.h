@@ -9,7 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "app/Assets.h"
+#include "game/Assets.h"
 
 #include "stages/attacks/AttackPools.h"
 

@@ -1,10 +1,10 @@
 #include "stages/attacks/ChainShot.h"
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
-#include "app/GameRandom.h"
-#include "app/GameValues.h"
 #include "enemies/EnemyShared.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
+#include "game/GameRandom.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 

@@ -1,8 +1,8 @@
 #include "stages/attacks/DropCluster.h"
 
-#include "app/GameValues.h"
 #include "enemies/BossRecords.h"
 #include "enemies/EnemyShared.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 

@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "app/Assets.h"
 #include "enemies/EnemyReset.h"
+#include "game/Assets.h"
 #include "stages/attacks/AttackPools.h"
 
 namespace DropCluster {

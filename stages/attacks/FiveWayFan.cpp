@@ -1,7 +1,7 @@
 #include "stages/attacks/FiveWayFan.h"
 
-#include "BuildSettings.h"
-#include "app/GameValues.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 

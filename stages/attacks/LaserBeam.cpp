@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
-#include "app/GameValues.h"
 #include "enemies/BossRecords.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 
 namespace Boss1LaserBeam1 {

@@ -4,7 +4,7 @@
 #pragma once
 #include <span>
 
-#include "app/CommonObjectsRegistry.h"
+#include "game/CommonObjectsRegistry.h"
 
 namespace Boss1LaserBeam1 {
 

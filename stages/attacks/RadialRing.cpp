@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "BuildSettings.h"
-#include "app/GameValues.h"
 #include "enemies/EnemyShared.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 #include "kzDrawRotate.h"
 #include "kzGlobals.h"

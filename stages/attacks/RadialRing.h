@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/Assets.h"
+#include "game/Assets.h"
 #include "stages/attacks/AttackPools.h"
 
 namespace RadialRing {

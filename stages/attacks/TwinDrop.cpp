@@ -1,6 +1,6 @@
 #include "stages/attacks/TwinDrop.h"
 
-#include "app/GameValues.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 

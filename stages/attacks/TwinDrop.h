@@ -8,9 +8,9 @@
 #include <span>
 #include <string_view>
 
-#include "app/Assets.h"
 #include "enemies/EnemyReset.h"
 #include "enemies/EnemyShared.h"
+#include "game/Assets.h"
 #include "stages/attacks/AttackPools.h"
 
 namespace TwinDrop {

@@ -34,9 +34,3 @@ extern int TimeLeft;                     // seconds of the stage 4 to 8 time lim
 // The earlier build's stage frames skip the ship's input while it is 1 (continue prompt,
 // boss defeats, the first units of stages 2 and 3).
 extern int ControlLock;
-
-namespace GameTrace {
-// Appends the trace columns of the game values and the object pools: player_shots,
-// bomb_running, power_items, enemies, enemy_shots, course_end, star_field_only.
-void RegisterColumns();
-}

@@ -1,10 +1,10 @@
-#include "app/ScorePanel.h"
+#include "stages/ScorePanel.h"
 
 #include <cstdio>
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
-#include "app/GameValues.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 
 namespace ScorePanel {

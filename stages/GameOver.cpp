@@ -1,6 +1,6 @@
-#include "app/GameOver.h"
+#include "stages/GameOver.h"
 
-#include "app/GameValues.h"
+#include "game/GameValues.h"
 #include "kzGlobals.h"
 #include "kzMidi.h"
 #include "kzSystem.h"

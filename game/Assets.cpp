@@ -1,9 +1,9 @@
 // The start-up loader: the display, every picture and both sounds into their handles, in
 // the fixed order that gives each picture its slot, then the starting values.
-#include "app/Assets.h"
+#include "game/Assets.h"
 
-#include "app/GameValues.h"
-#include "builds/BuildSettings.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 #include "kzSound.h"

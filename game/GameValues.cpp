@@ -1,4 +1,4 @@
-#include "GameValues.h"
+#include "game/GameValues.h"
 
 int Score = 0;
 int HighScore = 0;

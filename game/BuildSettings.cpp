@@ -1,4 +1,4 @@
-#include "BuildSettings.h"
+#include "game/BuildSettings.h"
 
 #include "kzDraw.h"
 #include "kzJoystick.h"

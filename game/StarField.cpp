@@ -1,8 +1,8 @@
-#include "app/StarField.h"
+#include "game/StarField.h"
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
-#include "app/GameRandom.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
+#include "game/GameRandom.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 

@@ -1,12 +1,12 @@
-#include "app/Background.h"
+#include "game/Background.h"
 
 #include <algorithm>
 #include <cmath>
 #include <span>
 
-#include "BuildSettings.h"
-#include "app/Assets.h"
-#include "app/GameValues.h"
+#include "game/Assets.h"
+#include "game/BuildSettings.h"
+#include "game/GameValues.h"
 #include "kzDraw.h"
 #include "kzGlobals.h"
 
