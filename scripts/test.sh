@@ -2,6 +2,8 @@
 # Sets up, builds and runs every test; then the same suite again under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Includes point down the folders' order (README, Layout).
+bash scripts/check-layers.sh
 scripts/setup.sh
 scripts/build.sh
 (cd build && ctest --output-on-failure -j "$(nproc)")
