@@ -15,6 +15,8 @@
 #include "game/GameValues.h"
 #include "player/Player.h"
 #include "pool_views.h"
+#include "program_run.h"
+#include "replay_digests.h"
 #include "stages/attacks/BoltStream.h"
 #include "stages/attacks/RadialRing.h"
 
@@ -135,6 +137,58 @@ TEST_F(StateDigestTest, GameValuesAndClocksChangeTheirGroup)
         EXPECT_TRUE(whole) << c.part;
         EXPECT_EQ(changed, (std::set<std::string>{c.part})) << c.part;
     }
+}
+
+// The earlier build runs its scene on every pass: 1250 passes of its stage 1 are 1250 scene
+// frames. A line every 60, the parts on the first, every 600th and a closing line for the
+// last frame; each line's digest is the trace's `state` on its frame's pass.
+TEST(DigestFile, LinesEverySixtySceneFramesWithThePartsOnTheFirstEveryTenthAndTheLast)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("shooter-digest-file-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const replay::Run run{"digest-file", SHOOTER_CLASSIC_EXE,
+                          {{"SHOOTER_FRAMES", "1250"}, {"SHOOTER_START_SCENE", "2"}, {"SHOOTER_SEED", "3"}}};
+    ASSERT_EQ(replay::Start(run, dir,
+                            {{"SHOOTER_TRACE", (dir / "trace.tsv").string()},
+                             {"SHOOTER_DIGESTS", (dir / "digests.txt").string()}}),
+              0)
+        << program_run::ReadAll(dir / "stderr.txt");
+    const program_run::TraceTable t = program_run::ReadTrace(dir / "trace.tsv");
+    ASSERT_EQ(t.rows.size(), 1250u);
+
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(program_run::ReadAll(dir / "digests.txt"));
+    for (std::string text; std::getline(in, text);) {
+        if (text.empty() || text[0] == '#') continue;
+        std::vector<std::string> cells;
+        std::istringstream cellsIn(text);
+        for (std::string cell; std::getline(cellsIn, cell, '\t');) cells.push_back(cell);
+        lines.push_back(cells);
+    }
+    ASSERT_EQ(lines.size(), 21u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const long frame = i + 1 < lines.size() ? long(i + 1) * 60 : 1250;
+        SCOPED_TRACE("line of scene frame " + std::to_string(frame));
+        ASSERT_GE(lines[i].size(), 2u);
+        EXPECT_EQ(lines[i][0], std::to_string(frame));
+        EXPECT_EQ(lines[i][1], t.Text(size_t(frame - 1), "state"));
+        EXPECT_EQ(lines[i][1].size(), 16u);
+        // The stage moves on, so each line with the parts has some that changed.
+        const bool named = i == 0 || frame % 600 == 0 || i + 1 == lines.size();
+        if (named) {
+            EXPECT_GT(lines[i].size(), 2u);
+        } else {
+            EXPECT_EQ(lines[i].size(), 2u);
+        }
+    }
+    // The first line names every part; a later one only those that changed, in name=digest.
+    StateDigest::Take();
+    EXPECT_EQ(lines[0].size(), 2 + StateDigest::Parts().size());
+    EXPECT_EQ(lines[0][2].substr(0, lines[0][2].find('=') + 1), std::string(StateDigest::Parts()[0].name) + "=");
+    EXPECT_LT(lines[9].size(), lines[0].size());
+    fs::remove_all(dir);
 }
 
 }  // namespace
