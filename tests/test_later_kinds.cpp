@@ -101,6 +101,67 @@ TEST_F(LaterKinds, CrossersEntryAndBounds)
     EXPECT_EQ(EnemyK13::Markers[1].locked, 0);
 }
 
+namespace {
+
+// Member 0 of a diver pool, held still at (x, y) so that only the retire test acts on it.
+template <auto& Pool>
+void PlaceStill(float x, float y)
+{
+    Pool[0].x = x;
+    Pool[0].y = y;
+    Pool[0].vx = 0.0f;
+    Pool[0].vy = 0.0f;
+    Pool[0].active = 1;
+}
+
+template <auto& Pool>
+int FirstActive()
+{
+    return Pool[0].active;
+}
+
+}  // namespace
+
+// The corner divers stay while inside 10..540 by -90..480 (bounds included) and are
+// retired one pixel past any edge, in every build.
+TEST_F(LaterKinds, DiversRetireOnePastEachEdge)
+{
+    struct Kind {
+        const char* what;
+        void (*place)(float, float);
+        void (*move)(int);
+        int (*active)();
+    };
+    const Kind kinds[] = {
+        {"K19", PlaceStill<EnemyK19::Members>, EnemyK19::Move, FirstActive<EnemyK19::Members>},
+        {"K20", PlaceStill<EnemyK20::Members>, EnemyK20::Move, FirstActive<EnemyK20::Members>},
+        {"K21", PlaceStill<EnemyK21::Members>, EnemyK21::Move, FirstActive<EnemyK21::Members>},
+        {"W1", PlaceStill<EnemyW1::Members>, EnemyW1::Move, FirstActive<EnemyW1::Members>},
+        {"W2", PlaceStill<EnemyW2::Members>, EnemyW2::Move, FirstActive<EnemyW2::Members>},
+        {"W3", PlaceStill<EnemyW3::Members>, EnemyW3::Move, FirstActive<EnemyW3::Members>},
+    };
+    struct Spot {
+        float x, y;
+        bool stays;
+    };
+    const Spot spots[] = {
+        {10, 200, true},  {9, 200, false},  {540, 200, true}, {541, 200, false},
+        {300, -90, true}, {300, -91, false}, {300, 480, true}, {300, 481, false},
+    };
+    for (const BuildSettings* b : {&WindowedSettings, &FullScreenSettings, &ClassicSettings}) {
+        SelectBuild(*b);
+        for (const Kind& k : kinds) {
+            for (const Spot& s : spots) {
+                SCOPED_TRACE(testing::Message() << k.what << " at (" << s.x << ", " << s.y << ")");
+                Enemies::ResetPools();
+                k.place(s.x, s.y);
+                k.move(0);
+                EXPECT_EQ(k.active(), s.stays ? 1 : 0);
+            }
+        }
+    }
+}
+
 // Streams: every free slot leaves one member together, slot j at 120 + 40j px/s, on one line
 // toward the ship; retired past x 540 in every build. Drops fall from member k.
 TEST_F(LaterKinds, StreamsAndDrops)

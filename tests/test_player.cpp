@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "collision/ShotCollision.h"
+#include "game/Background.h"
 #include "game/ScoreRule.h"
 #include "player/Bomb.h"
 #include "player/DeathBurst.h"
@@ -114,6 +115,39 @@ TEST_F(PlayerStage, FreshPressMovesFromItsSecondFrameAtShipSpeed)
     ShipType = 1;
     Player::Move();
     EXPECT_FLOAT_EQ(PlayerX, 194.25f);
+}
+
+// Sideways motion drifts the vertical layers the other way, each at its own speed; the
+// stage 8 layer keeps still.
+TEST_F(PlayerStage, SidewaysMotionDriftsEachVerticalLayerAgainstTheShip)
+{
+    struct Case {
+        const char* what;
+        Background::PanelTable* panels;
+        float leftVx, rightVx;
+    };
+    const Case cases[] = {
+        {"unused vertical layer", &ScrollLayerVertical::Panels, 50.0f, -50.0f},
+        {"stage 5 layer", &ScrollLayerStage5::Panels, 55.0f, -55.0f},
+        {"stage 6 layer", &ScrollLayerStage6::Panels, 60.0f, -60.0f},
+        {"stage 7 layer", &ScrollLayerStage7::Panels, 65.0f, -65.0f},
+        {"stage 8 layer", &ScrollLayerStage8::Panels, 0.0f, 0.0f},
+    };
+    for (const int key : {Left, Right}) {
+        pf::detail::resetEventState();
+        PlayerKeys.fill(0);
+        for (const Case& c : cases)
+            for (ScrollPanel& p : *c.panels) p.vx = 0.0f;
+        Hold({key});
+        Player::Move();  // just pressed
+        Player::Move();
+        for (const Case& c : cases) {
+            const float want = key == Left ? c.leftVx : c.rightVx;
+            SCOPED_TRACE(testing::Message() << c.what << (key == Left ? ", Left" : ", Right"));
+            EXPECT_EQ(c.panels->front().vx, want);
+            EXPECT_EQ(c.panels->back().vx, want);
+        }
+    }
 }
 
 TEST_F(PlayerStage, MouseModeCentresShipOnCursorAndMoveClampsIt)
