@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/CommonObjects.h"
+#include "app/OutputFile.h"
 #include "app/StageObjects.h"
 #include "app/Trace.h"
 #include "game/GameRandom.h"
 #include "game/GameValues.h"
 #include "kzGlobals.h"
-#include "platform/pfSystem.h"
 #include "player/LaunchIntro.h"
 #include "player/Player.h"
 #include "player/PowerItem.h"
@@ -144,8 +144,7 @@ uint32_t Short(uint64_t d) { return uint32_t(d ^ (d >> 32)); }
 constexpr long LineFrames = 60;
 constexpr long PartsFrames = 600;
 
-std::FILE* file = nullptr;
-std::string filePath;
+OutputFile out("digests");
 std::vector<uint32_t> written;  // each part's short digest as the file last carried them
 long sceneFrame = 0;
 bool taken = false;
@@ -153,20 +152,11 @@ uint64_t last = 0;
 long lastWritten = 0;       // the scene frame of the file's last line
 bool lastHadParts = false;  // and whether it carried the parts
 
-// A write that failed (a full device, say) is said once; the file stops there.
-void CheckWritten()
-{
-    if (file == nullptr || std::ferror(file) == 0) return;
-    std::fprintf(stderr, "digests: cannot write %s\n", filePath.c_str());
-    std::fclose(file);
-    file = nullptr;
-}
-
 // A line of the file: the scene frame and the whole digest; `withParts`, also name=digest of
 // each part whose digest changed since the last line that carried parts (all on the first).
 void WriteLine(bool withParts)
 {
-    std::fprintf(file, "%ld\t%016" PRIx64, sceneFrame, last);
+    std::fprintf(out.file, "%ld\t%016" PRIx64, sceneFrame, last);
     lastWritten = sceneFrame;
     lastHadParts = withParts;
     if (withParts) {
@@ -177,11 +167,11 @@ void WriteLine(bool withParts)
             const uint32_t d = Short(p.digest);
             if (!first && written[i] == d) continue;
             written[i] = d;
-            std::fprintf(file, "\t%.*s=%08" PRIx32, int(p.name.size()), p.name.data(), d);
+            std::fprintf(out.file, "\t%.*s=%08" PRIx32, int(p.name.size()), p.name.data(), d);
         }
     }
-    std::fputc('\n', file);
-    CheckWritten();
+    std::fputc('\n', out.file);
+    out.CheckWritten();
 }
 
 }  // namespace
@@ -208,18 +198,12 @@ std::span<const Part> Parts() { return parts; }
 bool OpenFile(const std::string& path)
 {
     CloseFile();
-    const pf::OpenedFile opened = pf::openFile(path, pf::OpenFor::Write);
-    file = opened.file;
-    if (file == nullptr) {
-        std::fprintf(stderr, "digests: cannot create %s: %s\n", path.c_str(), opened.why.c_str());
-        return false;
-    }
-    filePath = path;
+    if (!out.Open(path)) return false;
     written.clear();
     Gather();
     std::fputs("# scene frame, state digest; every 600 frames and on the last, name=digest of each part that"
                " changed since the last such line\n",
-               file);
+               out.file);
     return true;
 }
 
@@ -227,25 +211,20 @@ void AfterPass()
 {
     if (Trace::PassSceneRan() == 0) return;
     ++sceneFrame;
-    if (file == nullptr && !Trace::IsOpen()) return;
+    if (out.file == nullptr && !Trace::IsOpen()) return;
     last = Take();
     taken = true;
-    if (file != nullptr && sceneFrame % LineFrames == 0)
+    if (out.file != nullptr && sceneFrame % LineFrames == 0)
         WriteLine(written.empty() || sceneFrame % PartsFrames == 0);
 }
 
 void CloseFile()
 {
-    if (file == nullptr) return;
+    if (out.file == nullptr) return;
     // The run's last scene frame closes the file with every changed part, so that a run
     // that ends differently is told apart and its pools named.
     if (taken && (lastWritten != sceneFrame || !lastHadParts)) WriteLine(true);
-    if (file == nullptr) return;
-    std::fflush(file);
-    CheckWritten();
-    if (file == nullptr) return;
-    std::fclose(file);
-    file = nullptr;
+    out.Close();
 }
 
 std::string LastText()

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/pfSystem.h"
+#include "app/OutputFile.h"
 
 namespace Trace {
 
@@ -16,16 +16,15 @@ struct Column {
     TextColumn readText = nullptr;
 };
 std::vector<Column> columns;
-std::FILE* file = nullptr;
-std::string filePath;
+OutputFile out("trace");
 int passSceneChanged = 0;
 int passSceneRan = 0;
 
 void WriteHeader()
 {
-    std::fputs("pass", file);
-    for (const Column& c : columns) std::fprintf(file, "\t%s", c.name.c_str());
-    std::fputc('\n', file);
+    std::fputs("pass", out.file);
+    for (const Column& c : columns) std::fprintf(out.file, "\t%s", c.name.c_str());
+    std::fputc('\n', out.file);
 }
 }  // namespace
 
@@ -37,58 +36,36 @@ void ClearColumns() { columns.clear(); }
 bool Open(const std::string& path)
 {
     Close();
-    const pf::OpenedFile opened = pf::openFile(path, pf::OpenFor::Write);
-    file = opened.file;
-    if (file == nullptr) {
-        std::fprintf(stderr, "trace: cannot create %s: %s\n", path.c_str(), opened.why.c_str());
-        return false;
-    }
-    filePath = path;
+    if (!out.Open(path)) return false;
     WriteHeader();
     return true;
 }
 
-namespace {
-// A write that failed (a full device, say) is said once; the trace stops there.
-void CheckWritten()
-{
-    if (file == nullptr || std::ferror(file) == 0) return;
-    std::fprintf(stderr, "trace: cannot write %s\n", filePath.c_str());
-    std::fclose(file);
-    file = nullptr;
-}
-}  // namespace
-
-bool IsOpen() { return file != nullptr; }
+bool IsOpen() { return out.file != nullptr; }
 
 void Row(long pass)
 {
-    if (file == nullptr) return;
-    std::fprintf(file, "%ld", pass);
+    if (out.file == nullptr) return;
+    std::fprintf(out.file, "%ld", pass);
     for (const Column& c : columns) {
         if (c.readInt != nullptr) {
-            std::fprintf(file, "\t%d", c.readInt());
+            std::fprintf(out.file, "\t%d", c.readInt());
         } else if (c.readText != nullptr) {
-            std::fprintf(file, "\t%s", c.readText().c_str());
+            std::fprintf(out.file, "\t%s", c.readText().c_str());
         } else {
             float v = c.readFloat();
             // No "-0.00": the same state always writes the same bytes.
             if (v == 0.0f || std::fabs(v) < 0.005f) v = 0.0f;
-            std::fprintf(file, "\t%.2f", double(v));
+            std::fprintf(out.file, "\t%.2f", double(v));
         }
     }
-    std::fputc('\n', file);
-    CheckWritten();
+    std::fputc('\n', out.file);
+    out.CheckWritten();
 }
 
 void Close()
 {
-    if (file == nullptr) return;
-    std::fflush(file);
-    CheckWritten();
-    if (file == nullptr) return;
-    std::fclose(file);
-    file = nullptr;
+    out.Close();
 }
 
 int PassSceneChanged() { return passSceneChanged; }
