@@ -56,7 +56,8 @@ void Draw()
     };
     Number(Score, 9, large(70));
     Number(HighScore, 9, small(300));
-    Number(Energy, 3, small(440));
+    // Energy below 0 (a death at 0, the prompt up) leaves its cells empty.
+    if (Energy >= 0) Number(Energy, 3, small(440));
     if (BombStock >= 0) Number(BombStock, 2, small(520));
     // Labels left of the bomb and energy digits.
     kzDraw::BltClip(490, top + 6, ImgMYMY, 170, 70, 194, 80);

@@ -70,15 +70,15 @@ TEST_F(Panel, DigitsOfEveryNumber)
     const PanelCase cases[] = {
         {0, 500, 0, 0, "000000000", "000000500", "000", "00"},
         {123, 500, 999, 5, "000000123", "000000500", "999", "05"},
-        // A negative number shows its minus sign in its first cell; a bomb stock below 0
-        // is not drawn.
-        {-123, 500, -16, -1, "-00000123", "000000500", "-16", ".."},
-        {-230065, 1200, -1, 3, "-00230065", "000001200", "-01", "03"},
+        // A negative score shows its minus sign in its first cell; an energy or a bomb
+        // stock below 0 is not drawn.
+        {-123, 500, -16, -1, "-00000123", "000000500", "...", ".."},
+        {-230065, 1200, -1, 3, "-00230065", "000001200", "...", "03"},
         {-1999999, 0, 0, 0, "-01999999", "000000000", "000", "00"},
         // The score's cap; a bomb stock too long for its cells shows its leading digits.
         {999999999, 999999999, 111, 100, "999999999", "999999999", "111", "10"},
         // Lower than the cells can hold after the sign: the lowest they hold.
-        {-123456789, 500, -100, 0, "-99999999", "000000500", "-99", "00"},
+        {-123456789, 500, -100, 0, "-99999999", "000000500", "...", "00"},
     };
     for (const PanelCase& c : cases) {
         FillBack(0);
