@@ -9,7 +9,7 @@ void SetReady(bool on);
 // else the load colour key.
 int RuleColorKey();
 // Gives the slot a new surface of this size and the record CreateObject makes ("*", not
-// from a pack); false, with the slot left free, when no surface can be made.
+// from a pack); false, with the slot left as it was, when no surface can be made.
 bool FillNewSlot(int slot, int width, int height);
 // Viewer handles back to 0, page and tile offsets to 0, viewer off.
 void ResetScrollView();

@@ -153,13 +153,12 @@ int SwapObject(std::string_view name, int slot, int memoryKind)
 bool detail::FillNewSlot(int slot, int width, int height)
 {
     ImageObject& object = kzDrawObject[slot];
+    // The new surface first: when it cannot be made the slot stays as it was, a free slot free
+    // and a held one (a swap) with the picture its owner still draws by that handle.
+    pf::Surface* fresh = pf::createSurface(width, height);
+    if (!fresh) return false;
     if (object.surface) pf::destroySurface(object.surface);
-    object.surface = pf::createSurface(width, height);
-    if (!object.surface) {
-        // Left free: a name without a surface would hold the slot for good.
-        object = ImageObject{};
-        return false;
-    }
+    object.surface = fresh;
     object.name.assign(1, '*');  // not = "*": GCC 12 at -O3 warns of an overlap that cannot be
     object.fromPack = 0;
     object.reloadKind = 2;

@@ -224,8 +224,8 @@ TEST_F(KzPack, FailuresShowTheLoadersBox)
 }
 
 // An entry name fills the object's name field up to 31 characters; a wanted name of 32 is
-// refused before the pack is read. A swap into a slot whose surface cannot be made leaves
-// the slot free.
+// refused before the pack is read. A swap whose new surface cannot be made keeps the slot's
+// picture: its owner still draws by that handle, and no later load may take the slot.
 TEST_F(KzPack, NamesUpToThirtyOneCharactersLoad)
 {
     const std::string name31 = std::string(27, 'N') + ".BMP", name32 = "X" + name31;
@@ -248,8 +248,9 @@ TEST_F(KzPack, NamesUpToThirtyOneCharactersLoad)
     pf::detail::failNextSurfaceCreation();
     EXPECT_EQ(kzDraw::SwapPack(name31, 40, 1), 0);
     EXPECT_EQ(kzSystem::LastBoxText(), "kzDraw::SwapPack : スプライトを作成できません");
-    EXPECT_TRUE(kzDraw::kzDrawObject[40].name.empty());
-    EXPECT_EQ(kzDraw::SlotSurface(40), nullptr);
+    EXPECT_EQ(kzDraw::kzDrawObject[40].name, name31);
+    ASSERT_NE(kzDraw::SlotSurface(40), nullptr);
+    EXPECT_EQ(Pixel(kzDraw::SlotSurface(40), 0, 0), 0xFFDF);
 }
 
 // Damaged or hostile packs: over-long names are skipped, sizes meet the surface limits, a
