@@ -203,7 +203,6 @@ struct Family {
     std::string_view name;
     std::span<LockLaser> (*lasers)();
     std::span<LockMarker> (*targets)();
-    int reach;            // indexes below this have a member to hit (K19's own routines use 2)
     void (*hit)(int);     // the kind's Hit; nullptr for a boss pool
     void (*bossHit)();    // a boss pool's boss
     float* bossHitPoints;
@@ -299,9 +298,7 @@ void MoveFamily(const Family& f)
         if (f.bossHit) {
             CraftDamage::Apply(CraftDamage::Boss(300, f.rate), f.bossHitPoints, f.bossHit);
         } else {
-            // A marker with no member behind it (K19's third) still takes the laser and
-            // scores; only the kind's Hit is left out.
-            if (int(i) < f.reach) f.hit(int(i));
+            f.hit(int(i));
             AddScore(300);
         }
     }
@@ -332,22 +329,22 @@ using Three = std::array<Drift, 3>;
 
 // In the order of the common reset.
 const Family Families[] = {
-    //  name             lasers                    targets                          reach hit             boss  hp  rate speed  start    drift      bent  limit top drawn
-    {"LockLaserK10", LockLaserK10Pool::All, MarkersOf<EnemyK10::Markers>, 3, EnemyK10::Hit, nullptr, nullptr, 0, 700, 20, 10, Three{L, L, R}, true, 540, 20, true},
-    {"LockLaserK02", LockLaserK02Pool::All, MarkersOf<EnemyK02::Markers>, 3, EnemyK02::Hit, nullptr, nullptr, 0, 700, 20, 10, Three{L, L, R}, true, 540, 20, true},
-    {"LockLaserK03", LockLaserK03Pool::All, MarkersOf<EnemyK03::Markers>, 3, EnemyK03::Hit, nullptr, nullptr, 0, 700, 20, 10, Three{R, R, L}, true, 540, 20, true},
-    {"LockLaserK11", LockLaserK11Pool::All, MarkersOf<EnemyK11::Markers>, 3, EnemyK11::Hit, nullptr, nullptr, 0, 700, 20, 10, Three{R, R, L}, true, 540, 20, true},
-    {"LockLaserK13", LockLaserK13Pool::All, MarkersOf<EnemyK13::Markers>, 3, EnemyK13::Hit, nullptr, nullptr, 0, 700, 20, 10, Three{L, L, R}, true, 540, 20, true},
-    {"LockLaserK14", LockLaserK14Pool::All, MarkersOf<EnemyK14::Markers>, 3, EnemyK14::Hit, nullptr, nullptr, 0, 700, 20, 10, Three{R, R, L}, true, 540, 20, true},
-    {"LockLaserK19", LockLaserK19Pool::All, MarkersOf<EnemyK19::Markers>, 2, EnemyK19::Hit, nullptr, nullptr, 0, 700, 20, 10, Three{L, L, L}, true, 540, 20, true},
-    {"LockLaserW1",  LockLaserW1Pool::All,  MarkersOf<EnemyW1::Markers>,  3, EnemyW1::Hit,  nullptr, nullptr, 0, 700, 20, 10, Three{R, R, R}, true, 540, 20, true},
-    {"LockLaserM1",  LockLaserM1Pool::All,  MarkersOf<EnemyM1::Markers>,  5, EnemyM1::Hit,  nullptr, nullptr, 0, 750, 20, 10, Three{N, N, N}, false, 540, 20, true},
-    {"LockLaserM2",  LockLaserM2Pool::All,  MarkersOf<EnemyM2::Markers>,  5, EnemyM2::Hit,  nullptr, nullptr, 0, 750, 20, 9,  Three{N, N, N}, false, 541, 21, true},
-    {"LockLaserM3",  LockLaserM3Pool::All,  MarkersOf<EnemyM3::Markers>,  5, EnemyM3::Hit,  nullptr, nullptr, 0, 750, 20, 9,  Three{N, N, N}, false, 542, 22, true},
-    {"LockLaserM4",  LockLaserM4Pool::All,  MarkersOf<EnemyM4::Markers>,  5, EnemyM4::Hit,  nullptr, nullptr, 0, 750, 20, 8,  Three{N, N, N}, false, 543, 23, true},
+    //  name             lasers                    targets                          hit             boss  hp  rate speed  start    drift      bent  limit top drawn
+    {"LockLaserK10", LockLaserK10Pool::All, MarkersOf<EnemyK10::Markers>, EnemyK10::Hit, nullptr, nullptr, 0, 700, 20, 10, Three{L, L, R}, true, 540, 20, true},
+    {"LockLaserK02", LockLaserK02Pool::All, MarkersOf<EnemyK02::Markers>, EnemyK02::Hit, nullptr, nullptr, 0, 700, 20, 10, Three{L, L, R}, true, 540, 20, true},
+    {"LockLaserK03", LockLaserK03Pool::All, MarkersOf<EnemyK03::Markers>, EnemyK03::Hit, nullptr, nullptr, 0, 700, 20, 10, Three{R, R, L}, true, 540, 20, true},
+    {"LockLaserK11", LockLaserK11Pool::All, MarkersOf<EnemyK11::Markers>, EnemyK11::Hit, nullptr, nullptr, 0, 700, 20, 10, Three{R, R, L}, true, 540, 20, true},
+    {"LockLaserK13", LockLaserK13Pool::All, MarkersOf<EnemyK13::Markers>, EnemyK13::Hit, nullptr, nullptr, 0, 700, 20, 10, Three{L, L, R}, true, 540, 20, true},
+    {"LockLaserK14", LockLaserK14Pool::All, MarkersOf<EnemyK14::Markers>, EnemyK14::Hit, nullptr, nullptr, 0, 700, 20, 10, Three{R, R, L}, true, 540, 20, true},
+    {"LockLaserK19", LockLaserK19Pool::All, MarkersOf<EnemyK19::Markers>, EnemyK19::Hit, nullptr, nullptr, 0, 700, 20, 10, Three{L, L, L}, true, 540, 20, true},
+    {"LockLaserW1",  LockLaserW1Pool::All,  MarkersOf<EnemyW1::Markers>,  EnemyW1::Hit,  nullptr, nullptr, 0, 700, 20, 10, Three{R, R, R}, true, 540, 20, true},
+    {"LockLaserM1",  LockLaserM1Pool::All,  MarkersOf<EnemyM1::Markers>,  EnemyM1::Hit,  nullptr, nullptr, 0, 750, 20, 10, Three{N, N, N}, false, 540, 20, true},
+    {"LockLaserM2",  LockLaserM2Pool::All,  MarkersOf<EnemyM2::Markers>,  EnemyM2::Hit,  nullptr, nullptr, 0, 750, 20, 9,  Three{N, N, N}, false, 541, 21, true},
+    {"LockLaserM3",  LockLaserM3Pool::All,  MarkersOf<EnemyM3::Markers>,  EnemyM3::Hit,  nullptr, nullptr, 0, 750, 20, 9,  Three{N, N, N}, false, 542, 22, true},
+    {"LockLaserM4",  LockLaserM4Pool::All,  MarkersOf<EnemyM4::Markers>,  EnemyM4::Hit,  nullptr, nullptr, 0, 750, 20, 8,  Three{N, N, N}, false, 543, 23, true},
 #define BOSS_PAIR(n, rate)                                                                                                              \
-    {"BossLockLaser" #n "A", BossLockLaser##n##APool::All, PointsA<n>, 9, nullptr, Boss##n::Hit, &Boss##n::Record.hitPoints, rate, 600, -20, 10, Three{N, N, N}, false, 540, 20, true},  \
-    {"BossLockLaser" #n "B", BossLockLaser##n##BPool::All, PointsB<n>, 9, nullptr, Boss##n::Hit, &Boss##n::Record.hitPoints, rate, 600, 60, 10,  Three{N, N, N}, false, 540, 20, false},
+    {"BossLockLaser" #n "A", BossLockLaser##n##APool::All, PointsA<n>, nullptr, Boss##n::Hit, &Boss##n::Record.hitPoints, rate, 600, -20, 10, Three{N, N, N}, false, 540, 20, true},  \
+    {"BossLockLaser" #n "B", BossLockLaser##n##BPool::All, PointsB<n>, nullptr, Boss##n::Hit, &Boss##n::Record.hitPoints, rate, 600, 60, 10,  Three{N, N, N}, false, 540, 20, false},
     BOSS_PAIR(1, 100) BOSS_PAIR(2, 150) BOSS_PAIR(3, 150) BOSS_PAIR(4, 150)
     BOSS_PAIR(5, 150) BOSS_PAIR(6, 150) BOSS_PAIR(7, 150) BOSS_PAIR(8, 150)
 #undef BOSS_PAIR

@@ -183,10 +183,10 @@ TEST_F(LockOn, BoltShape)
     for (int i = 0; i < 7; ++i) EXPECT_EQ(q.x[std::size_t(i)], 100);
 }
 
-// A running bomb clears every flying laser at its next Move and leaves the locks; a laser
-// whose marker has no member (K19's third) ends on it and frees it like any other, scoring,
-// but no member takes a hit.
-TEST_F(LockOn, BombClearsLasersKeepsLocksAndAMarkerWithoutAMemberStillTakesItsLaser)
+// A running bomb clears every flying laser at its next Move and leaves the locks; the laser
+// of K19's third marker, whose member K19's own routines never fly, hits that member as any
+// other laser hits its own.
+TEST_F(LockOn, BombClearsLasersKeepsLocksAndK19sThirdMemberTakesItsLaser)
 {
     EnemyW1::Members[0] = {.x = 300, .y = 100, .active = 1};
     EnemyW1::Markers[0] = {315, 115, 1, 0};
@@ -207,8 +207,7 @@ TEST_F(LockOn, BombClearsLasersKeepsLocksAndAMarkerWithoutAMemberStillTakesItsLa
     EXPECT_EQ(EnemyM2::Markers[3].locked, 1);
     BombRunning = 0;
 
-    // K19 record 2 serves no member: its laser still reaches the marker, is parked there
-    // and frees the marker, scoring 300, while no member is hit.
+    // Laser 2 of the K19 family: parked on arrival, the marker freed, member 2 hit, 300 points.
     EnemyK19::Members[2] = {.x = 300, .y = 100};
     LockLaserK19::Lock(2);
     EnemyK19::Markers[2].x = 300;
@@ -218,7 +217,7 @@ TEST_F(LockOn, BombClearsLasersKeepsLocksAndAMarkerWithoutAMemberStillTakesItsLa
     ASSERT_EQ(stray.active, 1);
     FlyUntilIdle(LockLaserK19::Move, stray);
     EXPECT_EQ(stray.x, -500.0f);
-    EXPECT_EQ(EnemyK19::Members[2].exploding, 0);
+    EXPECT_EQ(EnemyK19::Members[2].exploding, 1);
     EXPECT_EQ(EnemyK19::Markers[2].locked, 0);
     EXPECT_EQ(EnemyK19::Markers[2].x, -500);
     EXPECT_EQ(Score, 300 + 5);
@@ -421,7 +420,7 @@ TEST_F(LockOn, FamilyLimitsAndHitWindowsAtTheirEdges)
         for (const Probe& p : probes) {
             LockLasers::ResetPointsAndLasers();
             Enemies::ResetMarkers();
-            LockMarker& m = f.markers[0];  // K19's last marker has no member to hit
+            LockMarker& m = f.markers[0];
             m = {200, 100, 1, 0};
             LockLaser& l = LockLasers::Pool(f.name)[0];
             l = LockLaser{.x = 200 + p.dx, .y = 100 + p.dy, .active = 1, .speed = f.speed, .launchTimer = 300};
