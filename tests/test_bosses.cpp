@@ -25,6 +25,7 @@
 #include "smf_writer.h"
 #include "stages/BossPhase.h"
 #include "stages/Bosses.h"
+#include "stages/StageExit.h"
 #include "stages/attacks/BossAttacks.h"
 
 namespace {
@@ -839,6 +840,19 @@ TEST_F(Defeat, BonusMusicAndSwitchByCourseLength)
         EXPECT_EQ(b.hitPoints, Bosses::Starts[std::size_t(c.stage - 1)].hitPoints);
         EXPECT_EQ(b.defeatClock, 0.0f);
     }
+}
+
+// A boss beaten before the shell has handed in its way out (a stage run on its own) ends
+// the fight without a switch instead of calling through nothing.
+TEST_F(BossPhaseTest, DefeatBeforeTheExitIsConnectedSwitchesNothing)
+{
+    StageExit::Connect({nullptr, nullptr});
+    SceneId = Scene::Stage1;
+    BossState& b = BossOf(1);
+    b.hitPoints = 0.0f;
+    for (int call = 1; call <= 460; ++call) Bosses::Defeat(*Bosses::RowOf(1));
+    EXPECT_EQ(SceneId, Scene::Stage1);
+    EXPECT_GT(b.defeatClock, 70.0f);
 }
 
 TEST_F(Defeat, BonusStopsAtTheScoreCap)
