@@ -64,8 +64,8 @@ struct LineShot {
     int active = 0;
 };
 
-// A shot along an angle. The volley pools of the large craft and the bosses keep the aim
-// block one word later in the original layout; nothing depends on it, so one record serves.
+// A shot along an angle: one record for the enemies', the large craft's and the bosses' volley
+// pools alike, since nothing reads where in the record its fields lie.
 struct AimedShot {
     int frame = 0;
     int timer = 0;

@@ -1,4 +1,4 @@
-// The stage lists written out as rows typed from the Parts, and the checks that hold a
+// The stage lists written out again by hand, row by row, and the checks that hold a
 // script's lists against them: the game's lists are read without being run (Stage::Plan),
 // and a slip on either side shows as the first call where the two sequences part.
 #pragma once
