@@ -199,9 +199,10 @@ TEST(SingleInstance, ASecondShooterLeavesAtOnceWithoutAWindow)
                         {{"SHOOTER_LOCK_DIR", lockDir.string()},
                          {"SHOOTER_TRACE", (dir / "first" / "trace.tsv").string()}});
     ASSERT_GT(first, 0);
-    // Wait until it is past its start-up (its trace has rows) before starting the second.
-    for (int i = 0; i < 3000 && ReadAll(dir / "first" / "trace.tsv").find("\n1\t") ==
-                                    std::string::npos; ++i)
+    // Wait until it is past its start-up (its trace has rows) before starting the second; on
+    // a busy machine that may take a while, so the wait ends only when it is (or has died).
+    while (ReadAll(dir / "first" / "trace.tsv").find("\n1\t") == std::string::npos &&
+           waitpid(first, nullptr, WNOHANG) == 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
     int code = RunProgram(SHOOTER_EXE, dir / "second",

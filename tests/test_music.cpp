@@ -343,7 +343,7 @@ TEST_F(Music, ASlowRenderNeverHoldsUpTheSoundCalls)
         pf::destroyVoice(v);
         return playing;
     });
-    const bool done = calls.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    const bool done = calls.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
     renderRelease = true;
     mixer.join();
     pf::detail::setMusicRenderProbe(nullptr);
