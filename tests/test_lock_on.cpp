@@ -13,6 +13,7 @@
 #include "enemies/EnemyCrossers.h"
 #include "enemies/EnemyDivers.h"
 #include "enemies/EnemyShared.h"
+#include "enemy_kinds.h"
 #include "game/Assets.h"
 #include "game/GameRandom.h"
 #include "player/LockOn.h"
@@ -439,37 +440,34 @@ TEST_F(LockOn, FamilyLimitsAndHitWindowsAtTheirEdges)
     }
 }
 
-// Each pool's scan box around the sight's corner, on every edge and one pixel beyond it.
+// Each lockable kind's scan box around the sight's corner, on every edge and one pixel beyond
+// it, through the kinds' list: a lockable kind without its row here is named.
 TEST_F(LockOn, EnemyScanBoxesOfEveryPool)
 {
     struct Row {
         const char* name;
-        void (*place)(int slot, float x, float y);
-        LockMarker* markers;
         int slots;
         int left, right, top, bottom;
     };
-    auto at = []<auto& Members>() {
-        return [](int i, float x, float y) { Members[std::size_t(i)] = {.x = x, .y = y, .active = 1}; };
-    };
     // clang-format off
     const Row rows[] = {
-        {"K02", at.operator()<EnemyK02::Members>(), EnemyK02::Markers.data(), 3, 60, 280, 60, 200},
-        {"K03", at.operator()<EnemyK03::Members>(), EnemyK03::Markers.data(), 3, 60, 260, 60, 180},
-        {"K10", at.operator()<EnemyK10::Members>(), EnemyK10::Markers.data(), 3, 60, 280, 60, 220},
-        {"K11", at.operator()<EnemyK11::Members>(), EnemyK11::Markers.data(), 3, 60, 280, 60, 220},
-        {"K13", at.operator()<EnemyK13::Members>(), EnemyK13::Markers.data(), 3, 60, 280, 60, 240},
-        {"K14", at.operator()<EnemyK14::Members>(), EnemyK14::Markers.data(), 3, 60, 280, 60, 240},
-        {"K19", at.operator()<EnemyK19::Members>(), EnemyK19::Markers.data(), 3, 60, 270, 60, 210},
-        {"W1",  at.operator()<EnemyW1::Members>(),  EnemyW1::Markers.data(),  3, 60, 270, 60, 210},
-        {"M1",  at.operator()<EnemyM1::Members>(),  EnemyM1::Markers.data(),  5, 80, 260, 80, 200},
-        {"M2",  at.operator()<EnemyM2::Members>(),  EnemyM2::Markers.data(),  5, 80, 260, 80, 200},
-        {"M3",  at.operator()<EnemyM3::Members>(),  EnemyM3::Markers.data(),  5, 80, 260, 80, 200},
-        {"M4",  at.operator()<EnemyM4::Members>(),  EnemyM4::Markers.data(),  5, 80, 260, 80, 200},
+        {"EnemyK02", 3, 60, 280, 60, 200}, {"EnemyK03", 3, 60, 260, 60, 180},
+        {"EnemyK10", 3, 60, 280, 60, 220}, {"EnemyK11", 3, 60, 280, 60, 220},
+        {"EnemyK13", 3, 60, 280, 60, 240}, {"EnemyK14", 3, 60, 280, 60, 240},
+        {"EnemyK19", 3, 60, 270, 60, 210}, {"EnemyW1",  3, 60, 270, 60, 210},
+        {"EnemyM1",  5, 80, 260, 80, 200}, {"EnemyM2",  5, 80, 260, 80, 200},
+        {"EnemyM3",  5, 80, 260, 80, 200}, {"EnemyM4",  5, 80, 260, 80, 200},
     };
     // clang-format on
     LockSightPos = {200, 100};
-    for (const Row& r : rows) {
+    for (const EnemyKinds::Pooled& k : EnemyKinds::PooledKinds()) {
+        const Row* row = nullptr;
+        for (const Row& r : rows)
+            if (k.name == r.name) row = &r;
+        EXPECT_EQ(row != nullptr, k.Lockable()) << k.name << (k.Lockable() ? " has no scan row" : " has a scan row");
+        if (row == nullptr || !k.Lockable()) continue;
+        const Row& r = *row;
+        ASSERT_EQ(r.slots, k.members) << k.name;
         const float cx = 200.0f + float(r.right - r.left) / 2, cy = 100.0f + float(r.bottom - r.top) / 2;
         struct Probe {
             float x, y;
@@ -484,9 +482,28 @@ TEST_F(LockOn, EnemyScanBoxesOfEveryPool)
         for (const Probe& p : probes) {
             Enemies::ResetPools();
             Enemies::ResetMarkers();
-            r.place(r.slots - 1, p.x, p.y);
+            k.place(k.Last(), p.x, p.y);
             LockSight::Scan();
-            EXPECT_EQ(r.markers[r.slots - 1].locked, p.locks ? 1 : 0) << r.name << " at " << p.x << ", " << p.y;
+            EXPECT_EQ(k.markers[std::size_t(k.Last())].locked, p.locks ? 1 : 0) << k.name << " at " << p.x << ", " << p.y;
+        }
+    }
+}
+
+// Every kind of the list with a member of each slot well inside the sight: a lockable kind
+// locks its own markers and no other, every other kind (K20 and W2, whose markers K19 and W1
+// own, among them) locks none.
+TEST_F(LockOn, OnlyTheLockableKindsAreScanned)
+{
+    LockSightPos = {200, 100};
+    for (const EnemyKinds::Pooled& k : EnemyKinds::PooledKinds()) {
+        Enemies::ResetPools();
+        Enemies::ResetMarkers();
+        for (int i = 0; i < k.members; ++i) k.place(i, 300.0f, 150.0f);
+        LockSight::Scan();
+        for (const Pools::View& v : Enemies::MarkerViews()) {
+            const bool own = k.Lockable() && v.base == k.markers.data();
+            for (int i = 0; i < v.count; ++i)
+                EXPECT_EQ(v.Read(i).active, own ? 1 : 0) << k.name << " in the sight: " << v.name << " " << i;
         }
     }
 }

@@ -1,5 +1,6 @@
 // Every pool of both reset manifests, in every build (the sweep of reset_sweep.h), and the
 // details of what the resets restore.
+#include "enemy_kinds.h"
 #include "reset_sweep.h"
 
 namespace {
@@ -14,6 +15,52 @@ protected:
         SelectBuild(WindowedSettings);
     }
 };
+
+// Every kind, craft and boss of the kinds' list is a pool of the resets' manifests under its
+// own name, with all its members; the reset returns every member to idle at its kind's
+// parking place (K09, K12 and the Z, S and M kinds above the field). A kind left out is named.
+TEST_F(ResetDetails, EveryKindOfTheListIsReset)
+{
+    auto viewOf = [](const void* records) {
+        const Pools::View* found = nullptr;
+        ForEachView([&](const Pools::View& v) {
+            if (v.base == records) found = &v;
+        });
+        return found;
+    };
+    for (const EnemyKinds::Pooled& k : EnemyKinds::PooledKinds()) {
+        const Pools::View* v = viewOf(k.pool);
+        ASSERT_NE(v, nullptr) << k.name << " is in neither reset's manifest";
+        EXPECT_EQ(v->name, k.name);
+        EXPECT_EQ(v->count, k.members) << k.name;
+        EXPECT_EQ(v->park, k.parkedAbove ? Pools::Park::FloatAbove : Pools::Park::Float) << k.name;
+        EXPECT_EQ(v->role, Pools::Role::Enemy) << k.name;
+        for (int i = 0; i < k.members; ++i) {
+            k.place(i, 300.0f, 200.0f);
+            k.guard(i, 1);
+        }
+        ResetBoth();
+        for (int i = 0; i < k.members; ++i) {
+            const EnemyKinds::MemberState m = k.read(i);
+            const std::string where = std::string(k.name) + " member " + std::to_string(i);
+            EXPECT_EQ(m.x, -500.0f) << where;
+            EXPECT_EQ(m.y, k.parkedAbove ? -2550.0f : 2550.0f) << where;
+            EXPECT_EQ(m.active, 0) << where;
+            EXPECT_EQ(m.hitGuard, 0) << where;
+        }
+    }
+    for (const EnemyKinds::Single& t : EnemyKinds::SingleTargets()) {
+        const Pools::View* v = viewOf(t.record);
+        ASSERT_NE(v, nullptr) << t.name << " is in neither reset's manifest";
+        EXPECT_EQ(v->name, t.name);
+        EXPECT_EQ(v->count, 1) << t.name;
+        t.place(300.0f, 200.0f);
+        t.guard(1);
+        ResetBoth();
+        const Pools::Slot s = v->Read(0);
+        EXPECT_FALSE(s.x == 300.0 && s.y == 200.0) << t.name << " left where it was";
+    }
+}
 
 TEST_F(ResetDetails, CraftHitPointsAreRestored)
 {

@@ -12,6 +12,7 @@
 #include "enemies/BossRecords.h"
 #include "enemies/Craft.h"
 #include "enemies/EnemyPools.h"
+#include "enemy_kinds.h"
 #include "game/ScoreRule.h"
 #include "player/PlayerShot.h"
 #include "player/PowerItem.h"
@@ -56,67 +57,46 @@ constexpr std::array<Cell, 5> DiverCells{{{-120, 90, -60, 50, 20, true}, {0, 30,
 constexpr std::array<Cell, 5> ZCells{{{-60, 40, -60, 50, 250}, {0, 40, -60, 50, 100}, {0, 40, -60, 50, 50}, {0, 40, -60, 50, 100}, {0, 40, -30, 50, 50}}};
 // clang-format on
 
-// A pooled kind as the tests see it: the expected row and its members.
+// The rows of the hit table here, one per pooled kind (the pass leaves K19's third record
+// alone).
+// clang-format off
+const Expected ShotRows[] = {
+    {"EnemyK01", 3, -45, K01Cells}, {"EnemyK02", 3, -30, K02Cells}, {"EnemyK03", 3, -30, K03Cells},
+    {"EnemyK04", 5, -50, K04Cells}, {"EnemyK05", 5, -50, K04Cells}, {"EnemyK06", 3, -30, K06Cells},
+    {"EnemyK07", 3, -30, K06Cells}, {"EnemyK08", 3, -30, K08Cells}, {"EnemyS1", 5, -30, S1Cells},
+    {"EnemyS2", 5, -30, S1Cells},   {"EnemyS3", 5, -32, S3Cells},   {"EnemyS4", 5, -30, S3Cells},
+    {"EnemyM1", 5, -30, MCells},    {"EnemyM2", 5, -30, MCells},    {"EnemyM3", 5, -30, MCells},
+    {"EnemyM4", 5, -30, MCells},    {"EnemyK09", 3, -30, K09Cells}, {"EnemyK10", 3, -60, K10Cells},
+    {"EnemyK11", 3, -60, K10Cells}, {"EnemyK12", 3, -30, K09Cells}, {"EnemyK13", 3, -30, K13Cells},
+    {"EnemyK14", 3, -30, K13Cells}, {"EnemyK15", 3, -30, K15Cells}, {"EnemyK16", 3, -30, K16Cells},
+    {"EnemyK17", 2, -30, K17Cells}, {"EnemyK18", 2, -30, K17Cells}, {"EnemyK19", 2, -30, DiverCells},
+    {"EnemyK20", 2, -30, DiverCells}, {"EnemyK21", 5, -30, DiverCells}, {"EnemyW1", 3, -30, DiverCells},
+    {"EnemyW2", 2, -30, DiverCells}, {"EnemyW3", 5, -30, DiverCells}, {"EnemyZ1", 5, -30, ZCells},
+    {"EnemyZ2", 5, -30, ZCells},    {"EnemyZ3", 5, -30, ZCells},    {"EnemyZ4", 5, -30, ZCells},
+};
+// clang-format on
+
+// A pooled kind of the kinds' list with its row here.
 struct Kind {
     Expected row;
-    void (*place)(int member, float x, float y);  // puts a member there, in play
-    int (*exploding)(int member);
-    int poolSize;
+    const EnemyKinds::Pooled* list;
+
+    void place(int member, float x, float y) const { list->place(member, x, y); }
+    int exploding(int member) const { return list->read(member).exploding; }
+    int poolSize() const { return int(list->poolSize); }  // as the game declares it
 };
 
-template <auto& Pool>
-Kind KindOf(const Expected& row)
-{
-    return {row,
-            [](int i, float x, float y) {
-                auto& m = Pool[std::size_t(i)];
-                m.x = x;
-                m.y = y;
-                m.active = 1;
-            },
-            [](int i) { return Pool[std::size_t(i)].exploding; }, int(std::size(Pool))};
-}
-
+// Every kind of the list that has a row (one without is named by
+// EveryKindOfTheListHasItsRowAndItsTarget).
 const std::vector<Kind>& Kinds()
 {
-    static const std::vector<Kind> kinds{
-        KindOf<EnemyK01::Members>({"EnemyK01", 3, -45, K01Cells}),
-        KindOf<EnemyK02::Members>({"EnemyK02", 3, -30, K02Cells}),
-        KindOf<EnemyK03::Members>({"EnemyK03", 3, -30, K03Cells}),
-        KindOf<EnemyK04::Members>({"EnemyK04", 5, -50, K04Cells}),
-        KindOf<EnemyK05::Members>({"EnemyK05", 5, -50, K04Cells}),
-        KindOf<EnemyK06::Members>({"EnemyK06", 3, -30, K06Cells}),
-        KindOf<EnemyK07::Members>({"EnemyK07", 3, -30, K06Cells}),
-        KindOf<EnemyK08::Members>({"EnemyK08", 3, -30, K08Cells}),
-        KindOf<EnemyS1::Members>({"EnemyS1", 5, -30, S1Cells}),
-        KindOf<EnemyS2::Members>({"EnemyS2", 5, -30, S1Cells}),
-        KindOf<EnemyS3::Members>({"EnemyS3", 5, -32, S3Cells}),
-        KindOf<EnemyS4::Members>({"EnemyS4", 5, -30, S3Cells}),
-        KindOf<EnemyM1::Members>({"EnemyM1", 5, -30, MCells}),
-        KindOf<EnemyM2::Members>({"EnemyM2", 5, -30, MCells}),
-        KindOf<EnemyM3::Members>({"EnemyM3", 5, -30, MCells}),
-        KindOf<EnemyM4::Members>({"EnemyM4", 5, -30, MCells}),
-        KindOf<EnemyK09::Members>({"EnemyK09", 3, -30, K09Cells}),
-        KindOf<EnemyK10::Members>({"EnemyK10", 3, -60, K10Cells}),
-        KindOf<EnemyK11::Members>({"EnemyK11", 3, -60, K10Cells}),
-        KindOf<EnemyK12::Members>({"EnemyK12", 3, -30, K09Cells}),
-        KindOf<EnemyK13::Members>({"EnemyK13", 3, -30, K13Cells}),
-        KindOf<EnemyK14::Members>({"EnemyK14", 3, -30, K13Cells}),
-        KindOf<EnemyK15::Members>({"EnemyK15", 3, -30, K15Cells}),
-        KindOf<EnemyK16::Members>({"EnemyK16", 3, -30, K16Cells}),
-        KindOf<EnemyK17::Members>({"EnemyK17", 2, -30, K17Cells}),
-        KindOf<EnemyK18::Members>({"EnemyK18", 2, -30, K17Cells}),
-        KindOf<EnemyK19::Members>({"EnemyK19", 2, -30, DiverCells}),
-        KindOf<EnemyK20::Members>({"EnemyK20", 2, -30, DiverCells}),
-        KindOf<EnemyK21::Members>({"EnemyK21", 5, -30, DiverCells}),
-        KindOf<EnemyW1::Members>({"EnemyW1", 3, -30, DiverCells}),
-        KindOf<EnemyW2::Members>({"EnemyW2", 2, -30, DiverCells}),
-        KindOf<EnemyW3::Members>({"EnemyW3", 5, -30, DiverCells}),
-        KindOf<EnemyZ1::Members>({"EnemyZ1", 5, -30, ZCells}),
-        KindOf<EnemyZ2::Members>({"EnemyZ2", 5, -30, ZCells}),
-        KindOf<EnemyZ3::Members>({"EnemyZ3", 5, -30, ZCells}),
-        KindOf<EnemyZ4::Members>({"EnemyZ4", 5, -30, ZCells}),
-    };
+    static const std::vector<Kind> kinds = [] {
+        std::vector<Kind> all;
+        for (const EnemyKinds::Pooled& k : EnemyKinds::PooledKinds())
+            for (const Expected& row : ShotRows)
+                if (k.name == row.kind) all.push_back({row, &k});
+        return all;
+    }();
     return kinds;
 }
 
@@ -209,7 +189,7 @@ TEST_F(ShotPass, EveryMemberIsTestedBelowItsEntryLine)
 {
     for (const Kind& kind : Kinds()) {
         const bool k19 = std::string(kind.row.kind) == "EnemyK19";
-        ASSERT_EQ(kind.row.members, kind.poolSize - (k19 ? 1 : 0)) << kind.row.kind;
+        ASSERT_EQ(kind.row.members, kind.poolSize() - (k19 ? 1 : 0)) << kind.row.kind;
         const int last = kind.row.members - 1;
         for (float dy : {0.0f, -0.5f}) {
             Enemies::ResetPools();
@@ -503,26 +483,13 @@ struct Big {
     int (*struck)();  // exploding for a craft, hitFlag for a boss
 };
 
-template <auto& R>
+// The craft or boss of the kinds' list by that name, with its boxes and effects here.
 Big BigOf(const char* name, std::array<Box, 5> boxes, std::array<Effect, 5> effects)
 {
-    return {name, boxes, effects,
-            [](float x, float y) {
-                R.x = x;
-                R.y = y;
-            },
-            [] {
-                if constexpr (requires { R.hitPoints; })
-                    return R.hitPoints;
-                else
-                    return 0.0f;
-            },
-            [] {
-                if constexpr (requires { R.hitFlag; })
-                    return R.hitFlag;
-                else
-                    return R.exploding;
-            }};
+    for (const EnemyKinds::Single& t : EnemyKinds::SingleTargets())
+        if (t.name == name) return {name, boxes, effects, t.place, t.hitPoints, t.struck};
+    ADD_FAILURE() << name << " is not in the kinds' list";
+    return {name, boxes, effects, [](float, float) {}, [] { return 0.0f; }, [] { return 0; }};
 }
 
 // clang-format off
@@ -559,26 +526,26 @@ constexpr std::array<Effect, 5> Boss7Effects{{Hits(250, 60), Hits(250, 15), Hits
 const std::vector<Big>& BigTargets()
 {
     static const std::vector<Big> all{
-        BigOf<CraftL1::Record>("CraftL1", L1Boxes, L1Effects),
-        BigOf<CraftL2::Record>("CraftL2", L2Boxes, L1Effects),
-        BigOf<CraftL3::Record>("CraftL3", L3Boxes, L1Effects),
-        BigOf<CraftL4::Record>("CraftL4", L3Boxes, L4Effects),
-        BigOf<CraftL5::Record>("CraftL5", L5Boxes, L5Effects),
-        BigOf<CraftL6::Record>("CraftL6", L6Boxes, L6Effects),
-        BigOf<CraftL7::Record>("CraftL7", L6Boxes, L6Effects),
-        BigOf<CraftL8::Record>("CraftL8", L6Boxes, L6Effects),
-        BigOf<CraftL9::Record>("CraftL9", L9Boxes, L4Effects),
-        BigOf<CraftB1::Record>("CraftB1", B1Boxes, B1Effects),
-        BigOf<CraftB2::Record>("CraftB2", B2Boxes, B2Effects),
-        BigOf<CraftB3::Record>("CraftB3", B3Boxes, B2Effects),
-        BigOf<Boss1::Record>("Boss1", Boss12Boxes, Boss12Effects),
-        BigOf<Boss2::Record>("Boss2", Boss12Boxes, Boss12Effects),
-        BigOf<Boss3::Record>("Boss3", Boss3Boxes, Boss3Effects),
-        BigOf<Boss4::Record>("Boss4", Boss4Boxes, Boss4Effects),
-        BigOf<Boss5::Record>("Boss5", Boss5Boxes, Boss5Effects),
-        BigOf<Boss6::Record>("Boss6", Boss6Boxes, Boss6Effects),
-        BigOf<Boss7::Record>("Boss7", Boss7Boxes, Boss7Effects),
-        BigOf<Boss8::Record>("Boss8", Boss8Boxes, Boss5Effects),
+        BigOf("CraftL1", L1Boxes, L1Effects),
+        BigOf("CraftL2", L2Boxes, L1Effects),
+        BigOf("CraftL3", L3Boxes, L1Effects),
+        BigOf("CraftL4", L3Boxes, L4Effects),
+        BigOf("CraftL5", L5Boxes, L5Effects),
+        BigOf("CraftL6", L6Boxes, L6Effects),
+        BigOf("CraftL7", L6Boxes, L6Effects),
+        BigOf("CraftL8", L6Boxes, L6Effects),
+        BigOf("CraftL9", L9Boxes, L4Effects),
+        BigOf("CraftB1", B1Boxes, B1Effects),
+        BigOf("CraftB2", B2Boxes, B2Effects),
+        BigOf("CraftB3", B3Boxes, B2Effects),
+        BigOf("Boss1", Boss12Boxes, Boss12Effects),
+        BigOf("Boss2", Boss12Boxes, Boss12Effects),
+        BigOf("Boss3", Boss3Boxes, Boss3Effects),
+        BigOf("Boss4", Boss4Boxes, Boss4Effects),
+        BigOf("Boss5", Boss5Boxes, Boss5Effects),
+        BigOf("Boss6", Boss6Boxes, Boss6Effects),
+        BigOf("Boss7", Boss7Boxes, Boss7Effects),
+        BigOf("Boss8", Boss8Boxes, Boss5Effects),
     };
     return all;
 }
@@ -614,6 +581,26 @@ void ExpectEffect(const Big& t, const ArrayStep& a, const Effect& e, bool hit, f
 }
 
 }  // namespace
+
+// Every kind, craft and boss of the kinds' list has one row in the hit table here and one
+// target in the pass; a kind left out of either is named.
+TEST_F(ShotPass, EveryKindOfTheListHasItsRowAndItsTarget)
+{
+    auto targetsNamed = [](std::string_view name) {
+        return std::ranges::count(ShotCollision::Targets(), name, &ShotCollision::Target::name);
+    };
+    for (const EnemyKinds::Pooled& k : EnemyKinds::PooledKinds()) {
+        EXPECT_EQ(std::ranges::count(ShotRows, k.name, &Expected::kind), 1) << k.name << " has no row of its own here";
+        EXPECT_EQ(targetsNamed(k.name), 1) << k.name << " is not a target of the shot pass";
+    }
+    for (const EnemyKinds::Single& t : EnemyKinds::SingleTargets()) {
+        EXPECT_EQ(std::ranges::count(BigTargets(), t.name, &Big::name), 1) << t.name << " has no row of its own here";
+        EXPECT_EQ(targetsNamed(t.name), 1) << t.name << " is not a target of the shot pass";
+    }
+    for (const Expected& row : ShotRows)
+        EXPECT_EQ(std::ranges::count(EnemyKinds::PooledKinds(), std::string_view(row.kind), &EnemyKinds::Pooled::name), 1)
+            << row.kind << " is in no list";
+}
 
 // Every craft and boss, every array, every edge of its box: on the edge the column's effect
 // (kill, drain, count or boss hit, with its award and what it does to the shot), one pixel

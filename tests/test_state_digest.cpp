@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/StateDigest.h"
+#include "enemy_kinds.h"
 #include "game/BuildSettings.h"
 #include "game/GameRandom.h"
 #include "game/GameValues.h"
@@ -110,6 +111,25 @@ TEST_F(StateDigestTest, AnyWordOfAnyPoolChangesItsPartAlone)
             EXPECT_EQ(changed, (std::set<std::string>{std::string(v.name)})) << v.name << " word " << word;
         }
     });
+}
+
+// A move of the last member of every kind of the kinds' list, and of every craft and boss,
+// changes the whole digest and the part of the kind's own name alone: a kind missing from
+// the digest is named.
+TEST_F(StateDigestTest, EveryKindOfTheListIsAPartOfItsOwnName)
+{
+    for (const EnemyKinds::Pooled& k : EnemyKinds::PooledKinds()) {
+        bool whole = false;
+        const auto changed = Changed([&] { k.place(k.Last(), 123.0f, 45.0f); }, whole);
+        EXPECT_TRUE(whole) << k.name;
+        EXPECT_EQ(changed, (std::set<std::string>{std::string(k.name)})) << k.name;
+    }
+    for (const EnemyKinds::Single& t : EnemyKinds::SingleTargets()) {
+        bool whole = false;
+        const auto changed = Changed([&] { t.place(123.0f, 45.0f); }, whole);
+        EXPECT_TRUE(whole) << t.name;
+        EXPECT_EQ(changed, (std::set<std::string>{std::string(t.name)})) << t.name;
+    }
 }
 
 TEST_F(StateDigestTest, GameValuesAndClocksChangeTheirGroup)
