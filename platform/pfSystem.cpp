@@ -146,6 +146,7 @@ std::optional<std::span<const uint8_t>> findResource(std::string_view, std::stri
 namespace {
 
 constexpr const char* NotRegular = "not a regular file";
+constexpr const char* NotAFolder = "not a folder";
 
 // Opens `path` only when it is a regular file, with the reason in *why otherwise.
 // O_NONBLOCK keeps the open of a pipe or a device from waiting; it is taken off again once
@@ -210,12 +211,83 @@ OpenedFile openFile(const fs::path& path, OpenFor use)
 
 std::FILE* openRegularFile(const fs::path& path) { return openFile(path, OpenFor::Read).file; }
 
+namespace {
+
+std::string reason(int error) { return std::strerror(error); }
+
+// Why this process could not make a file or folder in `folder`, or nothing.
+std::optional<std::string> folderWriteRefusal(fs::path folder)
+{
+    if (folder.empty()) folder = ".";
+    struct stat info{};
+    if (::stat(folder.c_str(), &info) != 0) return reason(errno);
+    if (!S_ISDIR(info.st_mode)) return std::string(NotAFolder);
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return reason(errno);
+    return std::nullopt;
+}
+
+// Where a missing name is made: the name itself, or for a link to nothing the name it leads
+// to, followed as the system follows links; nothing for a chain too long to follow.
+std::optional<fs::path> madeAt(fs::path at)
+{
+    for (int links = 0; links <= 40; ++links) {
+        std::error_code ec;
+        const fs::path next = fs::read_symlink(at, ec);
+        if (ec) return at;  // not a link, or nothing there
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> outputRefusal(const fs::path& path)
 {
     // Looked at without opening it: opening a device or a pipe is what must not happen.
     struct stat info{};
-    if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return std::nullopt;
-    return std::string(NotRegular);
+    if (::stat(path.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) return std::string(NotRegular);
+        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return reason(errno);
+        return std::nullopt;
+    }
+    if (errno != ENOENT) return reason(errno);  // a link loop, a file where a folder should be
+    const std::optional<fs::path> at = madeAt(path);
+    if (!at) return reason(ELOOP);
+    return folderWriteRefusal(at->parent_path());
+}
+
+std::optional<std::string> outputFolderRefusal(const fs::path& path)
+{
+    struct stat info{};
+    if (::stat(path.c_str(), &info) == 0) return folderWriteRefusal(path);
+    if (errno != ENOENT) return reason(errno);
+    // A link to nothing is not made into a folder.
+    if (::lstat(path.c_str(), &info) == 0) return reason(ENOENT);
+    // Made with its parents: the nearest folder that is there decides.
+    const fs::path parent = path.parent_path();
+    if (parent.empty() || parent == path) return folderWriteRefusal(parent);
+    return outputFolderRefusal(parent);
+}
+
+std::string quoted(std::string_view name)
+{
+    std::string out = "\"";
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
 }
 
 std::optional<std::vector<uint8_t>> readFile(const fs::path& path, uint64_t maxBytes, std::string* why)
