@@ -3,6 +3,7 @@
 #include "pfSystem.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysinfo.h>
@@ -180,6 +181,7 @@ bool writeAll(int fd, std::span<const char> bytes)
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = ENOSPC;  // nothing taken and no reason given: the device is full
         if (n <= 0) return false;
         done += size_t(n);
     }
@@ -321,26 +323,81 @@ std::optional<std::vector<uint8_t>> readFile(const fs::path& path, uint64_t maxB
     return out;
 }
 
-bool replaceFile(const fs::path& path, std::span<const char> bytes)
+namespace {
+
+// A count as replaceFile writes it: decimal digits without a leading zero.
+std::optional<unsigned long> countIn(std::string_view text)
 {
+    if (text.empty() || text.size() > 10 || (text[0] == '0' && text.size() > 1)) return std::nullopt;
+    unsigned long value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + unsigned(c - '0');
+    }
+    return value;
+}
+
+// The process that made `entry` as a new file for `base` ("<base>.<pid>-<n>.tmp"); nothing
+// for a name of any other shape.
+std::optional<pid_t> newFileOwner(std::string_view entry, std::string_view base)
+{
+    constexpr std::string_view Suffix = ".tmp";
+    if (entry.size() <= base.size() + 1 + Suffix.size() || !entry.starts_with(base) ||
+        entry[base.size()] != '.' || !entry.ends_with(Suffix))
+        return std::nullopt;
+    entry = entry.substr(base.size() + 1, entry.size() - base.size() - 1 - Suffix.size());
+    const size_t dash = entry.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto pid = countIn(entry.substr(0, dash));
+    const auto count = countIn(entry.substr(dash + 1));
+    if (!pid || !count || *pid == 0 || *pid > 0x7fffffffUL || *count > 0xffffffffUL) return std::nullopt;
+    return pid_t(*pid);
+}
+
+// Removes the new files of `base` whose process is gone (killed between making its file and
+// the rename). A live process's file (this one's too) or anything not a regular file is left.
+void removeLeftNewFiles(const fs::path& folder, std::string_view base)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::optional<pid_t> owner = newFileOwner(it->path().filename().native(), base);
+        if (!owner) continue;
+        // ESRCH alone means gone; EPERM is a live process of another user.
+        if (::kill(*owner, 0) == 0 || errno != ESRCH) continue;
+        struct stat info{};
+        if (::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(it->path().c_str());
+    }
+}
+
+}  // namespace
+
+bool replaceFile(const fs::path& path, std::span<const char> bytes, std::string* why)
+{
+    auto fail = [why](int error) {
+        if (why) *why = reason(error);
+        return false;
+    };
     // A name of this process alone (the pid and a count): two runs saving in one folder do
     // not meet, and whatever already stands under a name, a link included, is passed over.
     static unsigned count = 0;
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    removeLeftNewFiles(folder, path.filename().native());
     fs::path temp;
     int fd = -1;
     for (int tries = 0; fd < 0 && tries < 100; ++tries) {
         temp = path;
         temp += "." + std::to_string(long(getpid())) + "-" + std::to_string(count++) + ".tmp";
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
+        if (fd < 0 && errno != EEXIST) return fail(errno);
     }
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (fd < 0) return fail(EEXIST);
+    int error = 0;
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
         ::unlink(temp.c_str());
-        return false;
+        return fail(error);
     }
     // The rename itself reaches the disk with the folder.
     if (int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {

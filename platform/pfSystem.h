@@ -66,10 +66,12 @@ inline constexpr uint64_t DefaultReadLimit = 64u << 20;
 std::optional<std::vector<uint8_t>> readFile(const std::filesystem::path&,
                                              uint64_t maxBytes = DefaultReadLimit, std::string* why = nullptr);
 // Puts `bytes` in place of the file at `path` whole or not at all: they go to a new file of
-// the same folder (created exclusively, never through a link), reach the disk, and that file
-// is renamed over `path`; the folder is flushed after. false, with `path` untouched and the
-// new file gone, when any step fails.
-bool replaceFile(const std::filesystem::path& path, std::span<const char> bytes);
+// the same folder, "<name>.<pid>-<n>.tmp" (created exclusively, never through a link), reach
+// the disk, and that file is renamed over `path`; the folder is flushed after. false, with
+// `path` untouched, the new file gone and the system's reason in *why when asked, when any
+// step fails. New files of that pattern left by a process that is gone (one killed part way)
+// are removed first.
+bool replaceFile(const std::filesystem::path& path, std::span<const char> bytes, std::string* why = nullptr);
 uint64_t freeDiskBytes(const std::filesystem::path&);
 uint64_t availableMemoryBytes();
 
