@@ -18,7 +18,7 @@ struct OutputFile {
         const pf::OpenedFile opened = pf::openFile(name, pf::OpenFor::Write);
         file = opened.file;
         if (file == nullptr) {
-            std::fprintf(stderr, "%s: cannot create %s: %s\n", label, name.c_str(), opened.why.c_str());
+            std::fprintf(stderr, "%s: cannot create %s: %s\n", label, pf::quoted(name).c_str(), opened.why.c_str());
             return false;
         }
         path = name;
@@ -27,7 +27,7 @@ struct OutputFile {
     void CheckWritten()
     {
         if (file == nullptr || std::ferror(file) == 0) return;
-        std::fprintf(stderr, "%s: cannot write %s\n", label, path.c_str());
+        std::fprintf(stderr, "%s: cannot write %s\n", label, pf::quoted(path).c_str());
         std::fclose(file);
         file = nullptr;
     }

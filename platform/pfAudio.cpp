@@ -217,7 +217,7 @@ void recordHeadless(const int16_t* out, uint32_t frames)
         writeWavHeader(gWav, gWavBytes);
         std::fseek(gWav, 0, SEEK_END);
         if (std::fflush(gWav) != 0 || std::ferror(gWav)) {
-            std::fprintf(stderr, "SHOOTER_AUDIO_OUT: cannot write %s\n", gWavPath.c_str());
+            std::fprintf(stderr, "SHOOTER_AUDIO_OUT: cannot write %s\n", pf::quoted(gWavPath).c_str());
             std::fclose(gWav);
             gWav = nullptr;
             gWavFailed = true;
@@ -314,7 +314,7 @@ bool openAudio()
                 gWavFailed = false;
                 writeWavHeader(gWav, 0);
             } else {
-                std::fprintf(stderr, "SHOOTER_AUDIO_OUT: cannot create %s: %s\n", path, wav.why.c_str());
+                std::fprintf(stderr, "SHOOTER_AUDIO_OUT: cannot create %s: %s\n", pf::quoted(path).c_str(), wav.why.c_str());
                 gWavPath = path;
                 gWavFailed = true;
             }

@@ -74,7 +74,7 @@ RunConfig readEnvironment()
     };
     RunConfig c;
     auto problem = [&](const char* name, const std::string& value, const char* wanted) {
-        c.problems.push_back(std::string(name) + ": \"" + value + "\" is not " + wanted);
+        c.problems.push_back(std::string(name) + ": " + pf::quoted(value) + " is not " + wanted);
     };
     const std::string headlessFlag = env("SHOOTER_HEADLESS");
     c.headless = headlessFlag == "1";
@@ -89,7 +89,7 @@ RunConfig readEnvironment()
     // The files named are looked at now, so that a name which cannot serve ends the run
     // before a window opens instead of hanging it or running it without its script.
     auto fileProblem = [&](const char* name, const std::string& path, const std::string& why) {
-        c.problems.push_back(std::string(name) + ": \"" + path + "\": " + why);
+        c.problems.push_back(std::string(name) + ": " + pf::quoted(path) + ": " + why);
     };
     c.inputFile = env("SHOOTER_INPUT");
     if (!c.inputFile.empty()) {
@@ -121,6 +121,9 @@ RunConfig readEnvironment()
             problem("SHOOTER_SCREENSHOT_AT", c.screenshotAt, "a list of pass numbers from 1 to 2147483647");
             break;
         }
+    // The folder is used only with passes to take.
+    if (!c.screenshotDir.empty() && !c.screenshotAt.empty())
+        if (auto why = outputFolderRefusal(c.screenshotDir)) fileProblem("SHOOTER_SCREENSHOT_DIR", c.screenshotDir, *why);
     if (std::string scene = env("SHOOTER_START_SCENE"); !scene.empty()) {
         // Whether the program's scene table wires the number is the game's to say.
         if (auto n = numberIn(scene, 1, 12))
@@ -357,7 +360,7 @@ void afterPresent(const Surface* presented)
     std::error_code ec;
     std::filesystem::create_directories(c.screenshotDir, ec);
     std::string path = c.screenshotDir + "/pass-" + std::to_string(s.pass) + ".bmp";
-    if (!writeBmp24(presented, path)) std::fprintf(stderr, "screenshot: cannot write %s\n", path.c_str());
+    if (!writeBmp24(presented, path)) std::fprintf(stderr, "screenshot: cannot write %s\n", pf::quoted(path).c_str());
 }
 
 }  // namespace detail

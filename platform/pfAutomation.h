@@ -9,7 +9,8 @@
 //   SHOOTER_START_SCENE=n       after start-up the game enters scene n as a new game would
 //   SHOOTER_DIGESTS=file        the game state's digests every 60 scene frames (written by the shell)
 //   SHOOTER_AUDIO_OUT=file.wav  headless runs: everything mixed is recorded (pfAudio)
-// The files named must be regular files (the outputs: or new ones); the script at most
+// The files named must be regular files (the outputs: or new ones in a folder that is there,
+// the screenshots' folder: a folder or one that can be made); the script at most
 // MaxInputScriptBytes.
 #pragma once
 #include <cstdint>

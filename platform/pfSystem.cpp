@@ -3,6 +3,7 @@
 #include "pfSystem.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysinfo.h>
@@ -146,6 +147,7 @@ std::optional<std::span<const uint8_t>> findResource(std::string_view, std::stri
 namespace {
 
 constexpr const char* NotRegular = "not a regular file";
+constexpr const char* NotAFolder = "not a folder";
 
 // Opens `path` only when it is a regular file, with the reason in *why otherwise.
 // O_NONBLOCK keeps the open of a pipe or a device from waiting; it is taken off again once
@@ -179,6 +181,7 @@ bool writeAll(int fd, std::span<const char> bytes)
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = ENOSPC;  // nothing taken and no reason given: the device is full
         if (n <= 0) return false;
         done += size_t(n);
     }
@@ -210,12 +213,83 @@ OpenedFile openFile(const fs::path& path, OpenFor use)
 
 std::FILE* openRegularFile(const fs::path& path) { return openFile(path, OpenFor::Read).file; }
 
+namespace {
+
+std::string reason(int error) { return std::strerror(error); }
+
+// Why this process could not make a file or folder in `folder`, or nothing.
+std::optional<std::string> folderWriteRefusal(fs::path folder)
+{
+    if (folder.empty()) folder = ".";
+    struct stat info{};
+    if (::stat(folder.c_str(), &info) != 0) return reason(errno);
+    if (!S_ISDIR(info.st_mode)) return std::string(NotAFolder);
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return reason(errno);
+    return std::nullopt;
+}
+
+// Where a missing name is made: the name itself, or for a link to nothing the name it leads
+// to, followed as the system follows links; nothing for a chain too long to follow.
+std::optional<fs::path> madeAt(fs::path at)
+{
+    for (int links = 0; links <= 40; ++links) {
+        std::error_code ec;
+        const fs::path next = fs::read_symlink(at, ec);
+        if (ec) return at;  // not a link, or nothing there
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> outputRefusal(const fs::path& path)
 {
     // Looked at without opening it: opening a device or a pipe is what must not happen.
     struct stat info{};
-    if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return std::nullopt;
-    return std::string(NotRegular);
+    if (::stat(path.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) return std::string(NotRegular);
+        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return reason(errno);
+        return std::nullopt;
+    }
+    if (errno != ENOENT) return reason(errno);  // a link loop, a file where a folder should be
+    const std::optional<fs::path> at = madeAt(path);
+    if (!at) return reason(ELOOP);
+    return folderWriteRefusal(at->parent_path());
+}
+
+std::optional<std::string> outputFolderRefusal(const fs::path& path)
+{
+    struct stat info{};
+    if (::stat(path.c_str(), &info) == 0) return folderWriteRefusal(path);
+    if (errno != ENOENT) return reason(errno);
+    // A link to nothing is not made into a folder.
+    if (::lstat(path.c_str(), &info) == 0) return reason(ENOENT);
+    // Made with its parents: the nearest folder that is there decides.
+    const fs::path parent = path.parent_path();
+    if (parent.empty() || parent == path) return folderWriteRefusal(parent);
+    return outputFolderRefusal(parent);
+}
+
+std::string quoted(std::string_view name)
+{
+    std::string out = "\"";
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
 }
 
 std::optional<std::vector<uint8_t>> readFile(const fs::path& path, uint64_t maxBytes, std::string* why)
@@ -249,26 +323,81 @@ std::optional<std::vector<uint8_t>> readFile(const fs::path& path, uint64_t maxB
     return out;
 }
 
-bool replaceFile(const fs::path& path, std::span<const char> bytes)
+namespace {
+
+// A count as replaceFile writes it: decimal digits without a leading zero.
+std::optional<unsigned long> countIn(std::string_view text)
 {
+    if (text.empty() || text.size() > 10 || (text[0] == '0' && text.size() > 1)) return std::nullopt;
+    unsigned long value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + unsigned(c - '0');
+    }
+    return value;
+}
+
+// The process that made `entry` as a new file for `base` ("<base>.<pid>-<n>.tmp"); nothing
+// for a name of any other shape.
+std::optional<pid_t> newFileOwner(std::string_view entry, std::string_view base)
+{
+    constexpr std::string_view Suffix = ".tmp";
+    if (entry.size() <= base.size() + 1 + Suffix.size() || !entry.starts_with(base) ||
+        entry[base.size()] != '.' || !entry.ends_with(Suffix))
+        return std::nullopt;
+    entry = entry.substr(base.size() + 1, entry.size() - base.size() - 1 - Suffix.size());
+    const size_t dash = entry.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto pid = countIn(entry.substr(0, dash));
+    const auto count = countIn(entry.substr(dash + 1));
+    if (!pid || !count || *pid == 0 || *pid > 0x7fffffffUL || *count > 0xffffffffUL) return std::nullopt;
+    return pid_t(*pid);
+}
+
+// Removes the new files of `base` whose process is gone (killed between making its file and
+// the rename). A live process's file (this one's too) or anything not a regular file is left.
+void removeLeftNewFiles(const fs::path& folder, std::string_view base)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::optional<pid_t> owner = newFileOwner(it->path().filename().native(), base);
+        if (!owner) continue;
+        // ESRCH alone means gone; EPERM is a live process of another user.
+        if (::kill(*owner, 0) == 0 || errno != ESRCH) continue;
+        struct stat info{};
+        if (::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(it->path().c_str());
+    }
+}
+
+}  // namespace
+
+bool replaceFile(const fs::path& path, std::span<const char> bytes, std::string* why)
+{
+    auto fail = [why](int error) {
+        if (why) *why = reason(error);
+        return false;
+    };
     // A name of this process alone (the pid and a count): two runs saving in one folder do
     // not meet, and whatever already stands under a name, a link included, is passed over.
     static unsigned count = 0;
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    removeLeftNewFiles(folder, path.filename().native());
     fs::path temp;
     int fd = -1;
     for (int tries = 0; fd < 0 && tries < 100; ++tries) {
         temp = path;
         temp += "." + std::to_string(long(getpid())) + "-" + std::to_string(count++) + ".tmp";
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
+        if (fd < 0 && errno != EEXIST) return fail(errno);
     }
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (fd < 0) return fail(EEXIST);
+    int error = 0;
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
         ::unlink(temp.c_str());
-        return false;
+        return fail(error);
     }
     // The rename itself reaches the disk with the folder.
     if (int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {

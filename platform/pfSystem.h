@@ -49,8 +49,15 @@ OpenedFile openFile(const std::filesystem::path&, OpenFor);
 // A regular file opened for reading (nullptr otherwise).
 std::FILE* openRegularFile(const std::filesystem::path&);
 // A name a run will write to later: why it cannot be (something other than a regular file
-// stands there), or nothing when it is a regular file or free.
+// stands there, a link loop, no folder to make it in, no right to write), or nothing when it
+// is a writable regular file or can be made. Looked at without opening or making anything.
 std::optional<std::string> outputRefusal(const std::filesystem::path&);
+// The same for a folder files will be written into, made with its parents when missing.
+std::optional<std::string> outputFolderRefusal(const std::filesystem::path&);
+// A name (or any value) for a message: in double quotes, a quote or backslash escaped, a line
+// end shown as \n and other control bytes as \xNN, so a name can neither split the message
+// nor hide where it ends.
+std::string quoted(std::string_view name);
 // A whole regular file of at most maxBytes, in one sized read. nullopt for anything else
 // (missing, a folder, a device, a pipe, too large, unreadable), with the reason in *why when
 // asked; never throws. Callers reading something larger than the default say how large it
@@ -59,10 +66,12 @@ inline constexpr uint64_t DefaultReadLimit = 64u << 20;
 std::optional<std::vector<uint8_t>> readFile(const std::filesystem::path&,
                                              uint64_t maxBytes = DefaultReadLimit, std::string* why = nullptr);
 // Puts `bytes` in place of the file at `path` whole or not at all: they go to a new file of
-// the same folder (created exclusively, never through a link), reach the disk, and that file
-// is renamed over `path`; the folder is flushed after. false, with `path` untouched and the
-// new file gone, when any step fails.
-bool replaceFile(const std::filesystem::path& path, std::span<const char> bytes);
+// the same folder, "<name>.<pid>-<n>.tmp" (created exclusively, never through a link), reach
+// the disk, and that file is renamed over `path`; the folder is flushed after. false, with
+// `path` untouched, the new file gone and the system's reason in *why when asked, when any
+// step fails. New files of that pattern left by a process that is gone (one killed part way)
+// are removed first.
+bool replaceFile(const std::filesystem::path& path, std::span<const char> bytes, std::string* why = nullptr);
 uint64_t freeDiskBytes(const std::filesystem::path&);
 uint64_t availableMemoryBytes();
 

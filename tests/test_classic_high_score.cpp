@@ -1,10 +1,12 @@
 // The earlier build's "score.dat": 255 bytes of decimal text and zero bytes, written through a
 // temporary file of its own, read back (the first 255 bytes, up to the first zero) only when
 // it holds a score in 0..999,999,999, taken only when it beats the high score in hand, never
-// saved lower than it was, and kept when the window is closed.
+// saved lower than it was, and kept when the window is closed. A name that cannot be read is
+// never replaced, and a score not kept is said once on standard error.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,6 +42,17 @@ protected:
     }
     // What the file holds: a score's digits and the zero bytes to 255.
     static std::string Stored(const std::string& digits) { return digits + std::string(255 - digits.size(), '\0'); }
+    // What a save writes on standard error.
+    static std::string SaveSays()
+    {
+        testing::internal::CaptureStderr();
+        SaveHighScore();
+        return testing::internal::GetCapturedStderr();
+    }
+    static std::string NotKept(const std::string& score, const std::string& why)
+    {
+        return "high score " + score + " not kept: \"score.dat\": " + why + "\n";
+    }
 };
 
 TEST_F(ScoreFile, RoundTripIsTheDigitsAndZeroBytesTo255)
@@ -99,12 +112,127 @@ TEST_F(ScoreFile, AnInterruptedSaveLeavesThePreviousFile)
         // file and is gone.
         program_run::FileSizeLimit full(100);
         HighScore = 900000;
-        SaveHighScore();
+        EXPECT_EQ(SaveSays(), NotKept("900000", "File too large"));
     }
     EXPECT_EQ(Names(), std::vector<std::string>{"score.dat"});
     HighScore = 0;
     LoadHighScore();
     EXPECT_EQ(HighScore, 777000);
+}
+
+TEST_F(ScoreFile, ASaveThatFailsIsSaidAndTheQuitGoesOn)
+{
+    // A full disk under the program itself, quitting with Esc on the title: the old file
+    // stays, the score not kept is said once, and the status is Esc's.
+    program_run::WriteText(work.dir / "score.dat", Stored("400"));
+    program_run::WriteText(work.dir / "input.txt", "20 down Esc\n");
+    int code = 0;
+    {
+        program_run::FileSizeLimit full(100);
+        code = program_run::RunProgramWithin(SHOOTER_CLASSIC_EXE, work.dir,
+                                             {{"SHOOTER_INPUT", (work.dir / "input.txt").string()}});
+    }
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(program_run::ReadAll(work.dir / "stderr.txt"), NotKept("500", "File too large"));
+    EXPECT_EQ(program_run::ReadAll(work.dir / "score.dat"), Stored("400"));
+}
+
+TEST_F(ScoreFile, AReadOnlyFolderIsSaid)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes in a read-only folder";
+    fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
+    HighScore = 123456;
+    const std::string said = SaveSays();
+    fs::permissions(".", fs::perms::owner_all);
+    EXPECT_EQ(said, NotKept("123456", "Permission denied"));
+    EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(ScoreFile, ANameThatCannotBeReadIsNeverReplaced)
+{
+    // Each kind, as the reader refuses it; none may be replaced by the save, which says so.
+    struct Case {
+        const char* name;
+        void (*make)();
+        fs::file_type kind;  // what stands under the name after the save, links not followed
+        const char* why;
+    } cases[] = {
+        {"a folder", [] { fs::create_directories("score.dat/inside"); }, fs::file_type::directory,
+         "not a regular file"},
+        {"a pipe", [] { ASSERT_EQ(mkfifo("score.dat", 0600), 0); }, fs::file_type::fifo, "not a regular file"},
+        {"a link to a device", [] { fs::create_symlink("/dev/null", "score.dat"); }, fs::file_type::symlink,
+         "not a regular file"},
+        {"a link loop", [] { fs::create_symlink("score.dat", "score.dat"); }, fs::file_type::symlink,
+         "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all("score.dat");
+        c.make();
+        HighScore = 123456;
+        EXPECT_EQ(SaveSays(), NotKept("123456", std::string(c.why) + ", left as it is"));
+        EXPECT_EQ(fs::symlink_status("score.dat").type(), c.kind);
+        EXPECT_EQ(Names(), std::vector<std::string>{"score.dat"}) << "no temporary file is left";
+    }
+}
+
+TEST_F(ScoreFile, AFileThatMayNotBeReadIsLeftAsItIs)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads a file of mode 000";
+    program_run::WriteText(work.dir / "score.dat", "123456");
+    fs::permissions(work.dir / "score.dat", fs::perms::none);
+    program_run::WriteText(work.dir / "input.txt", "20 down Esc\n");
+    const int code = program_run::RunProgramWithin(SHOOTER_CLASSIC_EXE, work.dir,
+                                                   {{"SHOOTER_INPUT", (work.dir / "input.txt").string()}});
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(program_run::ReadAll(work.dir / "stderr.txt"),
+              "high score: \"score.dat\": Permission denied, taken as no file\n" +
+                  NotKept("500", "Permission denied, left as it is"));
+    EXPECT_EQ(fs::status(work.dir / "score.dat").permissions(), fs::perms::none);
+    fs::permissions(work.dir / "score.dat", fs::perms::owner_read);
+    EXPECT_EQ(program_run::ReadAll(work.dir / "score.dat"), "123456");
+}
+
+TEST_F(ScoreFile, NewFilesLeftByAGoneProcessAreRemovedAtTheNextSave)
+{
+    // A process that is gone: a child that has ended and been waited for.
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const std::string gone = std::to_string(child), live = std::to_string(getppid());
+    struct Case {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {"score.dat." + gone + "-0.tmp", true},
+        {"score.dat." + gone + "-4294967295.tmp", true},
+        {"score.dat." + live + "-0.tmp", false},
+        {"score.dat." + std::to_string(getpid()) + "-0.tmp", false},
+        {"score.dat." + gone + "-0.tmp.bak", false},
+        {"score.dat." + gone + ".tmp", false},
+        {"score.dat." + gone + "-0.TMP", false},
+        {"score.dat.0" + gone + "-0.tmp", false},
+        {"score.dat." + gone + "-01.tmp", false},
+        {"score.dat." + gone + "-x.tmp", false},
+        {"score.dat." + gone + "-4294967296.tmp", false},
+        {"score.dat.-0.tmp", false},
+        {"other.dat." + gone + "-0.tmp", false},
+        {"xscore.dat." + gone + "-0.tmp", false},
+    };
+    for (const Case& c : cases) program_run::WriteText(c.name, "1");
+    // Only regular files: a folder or a link of the pattern is not this program's.
+    const std::string folder = "score.dat." + gone + "-1.tmp", link = "score.dat." + gone + "-2.tmp";
+    fs::create_directories(folder);
+    program_run::WriteText("target.txt", "keep");
+    fs::create_symlink("target.txt", link);
+    HighScore = 4200;
+    EXPECT_EQ(SaveSays(), "");
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(program_run::ReadAll("target.txt"), "keep");
+    EXPECT_EQ(program_run::ReadAll("score.dat"), Stored("4200"));
 }
 
 TEST_F(ScoreFile, ALowerScoreInHandDoesNotLowerTheFile)
@@ -185,14 +313,13 @@ TEST_F(ScoreFile, APipeAsTheFileIsNoFileAndNeverWaitedOn)
                                                    {{"SHOOTER_INPUT", (work.dir / "input.txt").string()},
                                                     {"SHOOTER_TRACE", (work.dir / "trace.tsv").string()}});
     ASSERT_EQ(code, 0) << program_run::ReadAll(work.dir / "stderr.txt");
-    const std::string err = program_run::ReadAll(work.dir / "stderr.txt");
-    EXPECT_EQ(err.find("score.dat: not a regular file"), err.rfind("score.dat: not a regular file")) << err;
-    EXPECT_NE(err.find("score.dat: not a regular file"), std::string::npos) << err;
+    // Taken as no file by both reads, said once; left as it is by the save, which says so.
+    EXPECT_EQ(program_run::ReadAll(work.dir / "stderr.txt"),
+              "high score: \"score.dat\": not a regular file, taken as no file\n" +
+                  NotKept("500", "not a regular file, left as it is"));
     const program_run::TraceTable trace = program_run::ReadTrace(work.dir / "trace.tsv");
     ASSERT_NE(trace.FirstInScene(2), trace.rows.size()) << "the game started";
-    // Taken as a missing file: the save puts a file of the run's high score in its place.
-    EXPECT_TRUE(fs::is_regular_file(work.dir / "score.dat"));
-    EXPECT_EQ(program_run::ReadAll(work.dir / "score.dat"), Stored("500"));
+    EXPECT_EQ(fs::symlink_status(work.dir / "score.dat").type(), fs::file_type::fifo);
 }
 
 }  // namespace

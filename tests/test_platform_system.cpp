@@ -125,6 +125,40 @@ TEST_F(Files, ReadFileTakesOnlyRegularFilesWithinItsLimit)
     std::fclose(f);
 }
 
+// Names written without write rights: refused before the run, as the superuser is not.
+TEST_F(Files, OutputsWithoutTheRightToWriteAreRefused)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes anywhere";
+    fs::create_directories(root / "locked");
+    touch(root / "kept.txt");
+    fs::permissions(root / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(root / "kept.txt", fs::perms::owner_read);
+    EXPECT_EQ(outputRefusal(root / "locked" / "new.txt"), "Permission denied");
+    EXPECT_EQ(outputRefusal(root / "kept.txt"), "Permission denied");
+    EXPECT_EQ(outputFolderRefusal(root / "locked"), "Permission denied");
+    EXPECT_EQ(outputFolderRefusal(root / "locked" / "new" / "shots"), "Permission denied");
+    EXPECT_EQ(outputFolderRefusal(root / "image" / "new" / "shots"), std::nullopt);
+    EXPECT_EQ(outputRefusal(root / "image" / "new.txt"), std::nullopt);
+    fs::permissions(root / "locked", fs::perms::owner_all);
+}
+
+TEST(System, NamesInMessagesAreQuoted)
+{
+    const struct {
+        std::string name, shown;
+    } cases[] = {
+        {"", R"("")"},
+        {"/tmp/plain name.tsv", R"("/tmp/plain name.tsv")"},
+        {"say \"hi\"", R"("say \"hi\"")"},
+        {"back\\slash", R"("back\\slash")"},
+        {"two\nlines", R"("two\nlines")"},
+        {"\r\t\x01\x1b\x7f", R"("\x0d\x09\x01\x1b\x7f")"},
+        {std::string("a\0b", 3), R"("a\x00b")"},
+        {"caf\xc3\xa9 \xff", "\"caf\xc3\xa9 \xff\""},  // bytes past ASCII as they are
+    };
+    for (const auto& c : cases) EXPECT_EQ(pf::quoted(c.name), c.shown) << c.name;
+}
+
 TEST(System, CommandLineIsKeptWhole)
 {
     std::string longWord(1000, 'q');

@@ -5,8 +5,9 @@
 #include <span>
 
 // Writes the higher of the high score and the file's own score, so a record kept by an
-// earlier run is never lowered; the new file replaces the old one whole or not at all.
-// Called by Esc and on window close.
+// earlier run is never lowered; the new file replaces the old one whole or not at all. A
+// name held by something that cannot be read is never replaced. A score not kept is said on
+// standard error, and the quit goes on. Called by Esc and on window close.
 void SaveHighScore();
 // Reads the file (at start-up and when a game starts); the high score becomes the higher of
 // its value and the stored one. A missing file or one that does not hold a score in
@@ -20,7 +21,7 @@ inline constexpr int Size = 255;
 // which is optional blanks, an optional '+', one to nine digits, then only blanks; nothing
 // for anything else.
 std::optional<int> Parse(std::span<const char> bytes);
-// The score the file holds now; nothing when it is missing, holds no score or is not a
-// regular file (said once on standard error).
+// The score the file holds now; nothing when it is missing, holds no score or cannot be
+// read (a pipe, a device, a folder, no right to read: said once on standard error).
 std::optional<int> Stored();
 }  // namespace HighScoreFile
