@@ -1,9 +1,10 @@
 // The generated asset set: every picture each build loads or draws, at least as large as
 // the largest rectangle drawn from it, readable by the platform's BMP decoder, keyed on
 // black without any visible pixel turning see-through; animation cells filled; scrolling
-// layers seamless; both sounds accepted by the library's WAV reader, centred on zero and
-// leaving the music its headroom; every song a valid looping type-1 MIDI file; and a second
-// generator run writing the same bytes.
+// layers seamless, the stage foreground free of dividers under the score panel's figures;
+// both sounds accepted by the library's WAV reader, centred on zero and leaving the music
+// its headroom; every song a valid looping type-1 MIDI file; and a second generator run
+// writing the same bytes.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -384,6 +385,51 @@ TEST_F(GeneratedAssets, ScrollingLayersTileWithoutASeam)
         double sharp = 0;
         for (int i = 0; i + 1 < n; ++i) sharp = std::max(sharp, EdgeDiff(b, l.horizontal, i, i + 1));
         EXPECT_LE(EdgeDiff(b, l.horizontal, n - 1, 0), sharp + 2) << l.stem;
+    }
+}
+
+// The score panel's small figures stand still over the foreground of stages 1 and 2 (BACK1U),
+// which scrolls sideways under them through every offset of its 640 columns. Wherever it
+// stands, no divider of the layer (a change of colour from one column to the next on the
+// figures' rows) may fall inside a digit's or a label's cell.
+TEST_F(GeneratedAssets, TheForegroundRunsNoDividerThroughThePanelsFigures)
+{
+    struct Cell {
+        int x, w;
+    };
+    std::vector<Cell> cells;
+    for (int i = 0; i < 9; ++i) cells.push_back({300 + 10 * i, 7});  // high score
+    for (int i = 0; i < 3; ++i) cells.push_back({440 + 10 * i, 7});  // energy
+    for (int i = 0; i < 2; ++i) cells.push_back({520 + 10 * i, 7});  // bomb stock
+    cells.push_back({490, 24});                                      // bomb label
+    cells.push_back({410, 24});                                      // energy label
+    constexpr int CellHeight = 10, LayerWidth = 640;
+    struct Rows {
+        const char* build;
+        int figureTop, layerTop;
+    };
+    constexpr Rows Builds[] = {{"shooter", 6, 0}, {"shooter_full", 66, 60}};
+    const Bmp& b = Picture("BACK1U");
+    ASSERT_EQ(b.w, LayerWidth);
+    for (const Rows& r : Builds) {
+        SCOPED_TRACE(r.build);
+        const int top = r.figureTop - r.layerTop;
+        int crossings = 0;
+        std::string first;
+        for (int offset = 0; offset < LayerWidth; ++offset)
+            for (const Cell& c : cells)
+                for (int x = c.x + 1; x < c.x + c.w; ++x) {
+                    const int left = ((x - 1 - offset) % LayerWidth + LayerWidth) % LayerWidth;
+                    const int right = ((x - offset) % LayerWidth + LayerWidth) % LayerWidth;
+                    for (int y = top; y < top + CellHeight; ++y)
+                        if (b.at(left, y) != b.at(right, y)) {
+                            if (crossings++ == 0)
+                                first = "layer columns " + std::to_string(left) + "|" + std::to_string(right) + " row " +
+                                        std::to_string(y) + " inside the cell at x " + std::to_string(c.x);
+                            break;
+                        }
+                }
+        EXPECT_EQ(crossings, 0) << "first: " << first;
     }
 }
 
