@@ -98,10 +98,9 @@ int main(int argc, char** argv)
         if (!sheet.empty()) painted.emplace_back(pic.where == AssetCatalog::ClassicBare ? file + " (earlier)" : file, std::move(img));
     }
     for (const auto& snd : AssetCatalog::Sounds) {
-        auto bytes = Gen::MakeSoundWav(snd.stem);
         std::string file = std::string(snd.stem) + ".WAV";
-        ok &= WriteFile(game / "SOUND" / file, bytes);
-        ok &= WriteFile(classic / file, bytes);
+        ok &= WriteFile(game / "SOUND" / file, Gen::MakeSoundWav(snd.stem, Gen::SoundSet::Main));
+        ok &= WriteFile(classic / file, Gen::MakeSoundWav(snd.stem, Gen::SoundSet::Earlier));
     }
     for (size_t i = 0; i < AssetCatalog::Songs.size(); ++i) {
         auto bytes = Gen::MakeSongMidi(int(i));

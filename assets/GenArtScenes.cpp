@@ -273,20 +273,22 @@ void StationCeiling(Image& img)
     const Ramp farTruss = MakeRamp(Rgb(36, 40, 64));
     const Image small = ShadedPiece(48, 16, {{{1, 1}, {47, 1}, {36, 13}, {12, 13}}, }, farTruss, {-0.5f, -0.9f, 1, 0.2f, true, 0});
     for (int k = 0; k < W / 80; ++k) PlaceWrapped(img, small, k * 80 + 14, 38, true);
-    // The main beam, row by row so it wraps by itself.
+    // The main beam, row by row so it wraps by itself. The score panel's small figures stand
+    // on rows 6 to 15 of it, and the beam scrolls under them: that band runs unbroken, and the
+    // plate joins and rivets sit on the flanges above and below it.
     constexpr int beamRows[21] = {1, 2, 4, 4, 3, 3, 3, 3, 3, 3, 3, 3, 2, 3, 2, 2, 2, 4, 3, 1, 0};
+    constexpr int FigureTop = 6, FigureBottom = 16;
     for (int y = 0; y < 21; ++y)
         for (int x = 0; x < W; ++x) {
             int idx = beamRows[y];
-            if (y >= 4 && y < 17) {
+            if (y >= 1 && y < 20 && (y < FigureTop || y >= FigureBottom)) {
                 if (x % 80 == 0) idx = 1;
                 else if (x % 80 == 1) idx = 4;
-                else if (x % 160 >= 104 && x % 160 < 136 && y >= 8 && y < 14) idx = (x % 4 == 0) ? 0 : 2;  // vent
             }
             img.set(x, y, steel[size_t(idx)]);
         }
     for (int x = 8; x < W; x += 16)
-        for (int y : {6, 14}) img.set(x, y, steel[5]), img.set(x + 1, y + 1, steel[0]);
+        for (int y : {FigureTop - 2, FigureBottom}) img.set(x, y, steel[5]), img.set(x + 1, y + 1, steel[0]);
     // The pipe run: a thick warm pipe and a thin one, clamped every 40 pixels.
     constexpr int bigPipe[7] = {1, 3, 5, 4, 3, 2, 0}, thinPipe[3] = {4, 2, 0};
     for (int x = 0; x < W; ++x) {

@@ -137,14 +137,13 @@ std::vector<float> Shot()
 }
 
 constexpr float BombDrive = 3.f, BombCrackHighPassHz = 4000.f, BombHighPassHz = 50.f;
-constexpr int BombMs = 800;
 
 // An explosion: filtered noise whose brightness and loudness fall away, with a few crackles
 // in the tail; a bright crack first, the rumble after. Short, so that a run of kills does not
 // pile up into a roar.
-std::vector<float> Bomb()
+std::vector<float> Bomb(int ms)
 {
-    const int n = Rate * BombMs / 1000;
+    const int n = Rate * ms / 1000;
     std::vector<float> s(static_cast<size_t>(n));
     Rand r(11);
     float lp1 = 0, lp2 = 0, low = 0;
@@ -549,14 +548,25 @@ std::vector<uint8_t> Compose(int index)
 
 }  // namespace
 
-constexpr float ShotLevel = 0.2f, BombLevel = 0.16f;
+constexpr float ShotLevel = 0.2f;
 
-std::vector<uint8_t> MakeSoundWav(std::string_view stem)
+// Each build's explosion. Its peak leaves room for the music and a shot with every buffer
+// of the explosion sounding at once: several kills on one frame start their explosions in
+// step, and a falling boss restarts one on every frame. The main builds play it on three
+// buffers, the earlier build on seven, so the earlier build's is quieter; and shorter, as
+// a buffer is cut only by the seventh play after it, while past half a second the sound
+// lies 20 dB and more under its start anyway.
+struct Explosion {
+    float level;
+    int ms;
+};
+constexpr Explosion MainExplosion{0.16f, 800}, EarlierExplosion{0.07f, 500};
+
+std::vector<uint8_t> MakeSoundWav(std::string_view stem, SoundSet set)
 {
-    // Peaks leave room for the music, a shot and all three explosion buffers at once:
-    // several kills on one frame start their explosions in step, and a falling boss
-    // restarts one on every frame.
-    return stem == "SHOT" ? Wav(Shot(), ShotLevel) : Wav(Bomb(), BombLevel);
+    if (stem == "SHOT") return Wav(Shot(), ShotLevel);
+    const Explosion& e = set == SoundSet::Earlier ? EarlierExplosion : MainExplosion;
+    return Wav(Bomb(e.ms), e.level);
 }
 
 std::vector<uint8_t> MakeSongMidi(int song) { return Compose(std::clamp(song, 0, 7)); }

@@ -6,7 +6,10 @@
 
 namespace Gen {
 
-std::vector<uint8_t> MakeSoundWav(std::string_view stem);  // "SHOT" or "BOM"
+// Each build has its own set of effects: the earlier build mixes more of them at once.
+enum class SoundSet { Main, Earlier };
+
+std::vector<uint8_t> MakeSoundWav(std::string_view stem, SoundSet set);  // "SHOT" or "BOM"
 std::vector<uint8_t> MakeSongMidi(int song);               // 0..6 stages 1 to 7, 7 the ending
 
 }  // namespace Gen

@@ -1,9 +1,10 @@
 // The generated asset set: every picture each build loads or draws, at least as large as
 // the largest rectangle drawn from it, readable by the platform's BMP decoder, keyed on
 // black without any visible pixel turning see-through; animation cells filled; scrolling
-// layers seamless; both sounds accepted by the library's WAV reader, centred on zero and
-// leaving the music its headroom; every song a valid looping type-1 MIDI file; and a second
-// generator run writing the same bytes.
+// layers seamless, the stage foreground free of dividers under the score panel's figures;
+// both sounds accepted by the library's WAV reader, centred on zero and leaving the music
+// its headroom; every song a valid looping type-1 MIDI file; and a second generator run
+// writing the same bytes.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -387,51 +388,106 @@ TEST_F(GeneratedAssets, ScrollingLayersTileWithoutASeam)
     }
 }
 
+// The score panel's small figures stand still over the foreground of stages 1 and 2 (BACK1U),
+// which scrolls sideways under them through every offset of its 640 columns. Wherever it
+// stands, no divider of the layer (a change of colour from one column to the next on the
+// figures' rows) may fall inside a digit's or a label's cell.
+TEST_F(GeneratedAssets, TheForegroundRunsNoDividerThroughThePanelsFigures)
+{
+    struct Cell {
+        int x, w;
+    };
+    std::vector<Cell> cells;
+    for (int i = 0; i < 9; ++i) cells.push_back({300 + 10 * i, 7});  // high score
+    for (int i = 0; i < 3; ++i) cells.push_back({440 + 10 * i, 7});  // energy
+    for (int i = 0; i < 2; ++i) cells.push_back({520 + 10 * i, 7});  // bomb stock
+    cells.push_back({490, 24});                                      // bomb label
+    cells.push_back({410, 24});                                      // energy label
+    constexpr int CellHeight = 10, LayerWidth = 640;
+    struct Rows {
+        const char* build;
+        int figureTop, layerTop;
+    };
+    constexpr Rows Builds[] = {{"shooter", 6, 0}, {"shooter_full", 66, 60}};
+    const Bmp& b = Picture("BACK1U");
+    ASSERT_EQ(b.w, LayerWidth);
+    for (const Rows& r : Builds) {
+        SCOPED_TRACE(r.build);
+        const int top = r.figureTop - r.layerTop;
+        int crossings = 0;
+        std::string first;
+        for (int offset = 0; offset < LayerWidth; ++offset)
+            for (const Cell& c : cells)
+                for (int x = c.x + 1; x < c.x + c.w; ++x) {
+                    const int left = ((x - 1 - offset) % LayerWidth + LayerWidth) % LayerWidth;
+                    const int right = ((x - offset) % LayerWidth + LayerWidth) % LayerWidth;
+                    for (int y = top; y < top + CellHeight; ++y)
+                        if (b.at(left, y) != b.at(right, y)) {
+                            if (crossings++ == 0)
+                                first = "layer columns " + std::to_string(left) + "|" + std::to_string(right) + " row " +
+                                        std::to_string(y) + " inside the cell at x " + std::to_string(c.x);
+                            break;
+                        }
+                }
+        EXPECT_EQ(crossings, 0) << "first: " << first;
+    }
+}
+
 TEST_F(GeneratedAssets, SoundsPassTheLibrarysWavReader)
 {
     struct Sound {
-        const char* stem;
+        fs::path file;
         double minSeconds, maxSeconds;
+        double minPeak;  // share of full scale: not silence
     };
-    for (Sound s : {Sound{"SHOT", 0.05, 0.3}, Sound{"BOM", 0.5, 2.0}})
-        for (fs::path p : {Game / "SOUND" / (std::string(s.stem) + ".WAV"), Classic / (std::string(s.stem) + ".WAV")}) {
-            SCOPED_TRACE(p.string());
-            std::vector<uint8_t> format, data;
-            ASSERT_EQ(kzSound::ReadWave(p, format, data), 0);
-            ASSERT_GE(format.size(), 16u);
-            EXPECT_EQ(Le(format, 0, 2), 1u);   // PCM
-            EXPECT_EQ(Le(format, 14, 2), 16u); // bits
-            uint32_t channels = Le(format, 2, 2), rate = Le(format, 4, 4);
-            ASSERT_GE(channels, 1u);
-            ASSERT_GT(rate, 0u);
-            double seconds = double(data.size()) / (2.0 * channels * rate);
-            EXPECT_GE(seconds, s.minSeconds);
-            EXPECT_LE(seconds, s.maxSeconds);
-            // Not silence: some sample reaches a tenth of full scale.
-            int peak = 0;
-            for (size_t i = 0; i + 1 < data.size(); i += 2) peak = std::max(peak, std::abs(int(int16_t(Le(data, i, 2)))));
-            EXPECT_GT(peak, 3277);
-        }
+    // The earlier build's explosion sounds on seven buffers, so it is the quietest.
+    const Sound Sounds[] = {{Game / "SOUND" / "SHOT.WAV", 0.05, 0.3, 0.1},
+                            {Game / "SOUND" / "BOM.WAV", 0.5, 2.0, 0.1},
+                            {Classic / "SHOT.WAV", 0.05, 0.3, 0.1},
+                            {Classic / "BOM.WAV", 0.5, 2.0, 0.05}};
+    for (const Sound& s : Sounds) {
+        const fs::path& p = s.file;
+        SCOPED_TRACE(p.string());
+        std::vector<uint8_t> format, data;
+        ASSERT_EQ(kzSound::ReadWave(p, format, data), 0);
+        ASSERT_GE(format.size(), 16u);
+        EXPECT_EQ(Le(format, 0, 2), 1u);   // PCM
+        EXPECT_EQ(Le(format, 14, 2), 16u); // bits
+        uint32_t channels = Le(format, 2, 2), rate = Le(format, 4, 4);
+        ASSERT_GE(channels, 1u);
+        ASSERT_GT(rate, 0u);
+        double seconds = double(data.size()) / (2.0 * channels * rate);
+        EXPECT_GE(seconds, s.minSeconds);
+        EXPECT_LE(seconds, s.maxSeconds);
+        int peak = 0;
+        for (size_t i = 0; i + 1 < data.size(); i += 2) peak = std::max(peak, std::abs(int(int16_t(Le(data, i, 2)))));
+        EXPECT_GT(peak, s.minPeak * 32767);
+    }
 }
 
 // The effects as the mix sums them. Each starts and ends at silence and stays centred on
 // zero however early a play is cut off: a buffer restarted by the next play (every frame
-// while a boss falls, up to three times a frame when kills come together) leaves behind what
-// the sound had summed to so far, and the three buffers cut after any frame must stay well
+// while a boss falls, several times a frame when kills come together) leaves behind what
+// the sound had summed to so far, and the buffers cut after any frame must stay well
 // inside an offset of 100 in a second's mix. Their peaks, as many of each as can start on one
 // frame, leave the music at least 0.3 of full scale.
 TEST_F(GeneratedAssets, SoundsAreCentredAndLeaveTheMusicItsHeadroom)
 {
     struct Sound {
         const char* stem;
-        int inStep;  // plays that can start on one frame: every buffer of the main builds
+        int inStep;  // plays that can start on one frame: every explosion buffer of the build
     };
-    constexpr Sound Sounds[] = {{"SHOT", 1}, {"BOM", 3}};
+    struct Build {
+        fs::path dir;
+        std::vector<Sound> sounds;
+    };
+    // The explosion has three buffers in the main builds and seven in the earlier build.
+    const Build Builds[] = {{Game / "SOUND", {{"SHOT", 1}, {"BOM", 3}}}, {Classic, {{"SHOT", 1}, {"BOM", 7}}}};
     constexpr int FrameSamples = 22050 / 60;
     constexpr double MaxMeanOfACutPlay = 25, EffectsShare = 0.7;
-    for (const fs::path& dir : {Game / "SOUND", Classic}) {
+    for (const auto& [dir, sounds] : Builds) {
         double effects = 0;
-        for (Sound s : Sounds) {
+        for (Sound s : sounds) {
             const fs::path p = dir / (std::string(s.stem) + ".WAV");
             SCOPED_TRACE(p.string());
             std::vector<uint8_t> format, data;
