@@ -137,6 +137,9 @@ Status openDisplay(const DisplayConfig& config)
             std::fprintf(stderr, "display: %s\n", SDL_GetError());
             return Status::Failed;
         }
+        // The sanitizer build (CMake sets this for platform/ only): the GL driver the
+        // renderer loaded stays for the leak check at exit, not unloaded with the window.
+        if (PF_KEEP_LIBRARIES_LOADED) detail::keepLoadedLibraries();
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
         // Full screen: the picture keeps its aspect, with black bars where it does not fill.
         SDL_RenderSetLogicalSize(display.renderer, config.width, config.height);

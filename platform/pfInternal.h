@@ -76,4 +76,9 @@ bool waitBackendEvent(int timeoutMs);
 void wakeBackend();
 bool backendWindowOpen();
 
+// Marks every shared library loaded now to stay loaded to the end of the process, whoever
+// closes it; the number marked. The sanitizer build calls it once the window's renderer (and
+// so the GL driver) is loaded, for the leak check at exit to name the driver's blocks.
+int keepLoadedLibraries();
+
 }  // namespace pf::detail

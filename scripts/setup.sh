@@ -8,6 +8,7 @@ PACKAGES=(
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
   sox
+  xvfb xauth  # the sanitizer build's window test runs under xvfb-run
 )
 if [ "${SHOOTER_SETUP_EXTRA:-}" = "desktop" ]; then
   PACKAGES+=(xvfb xdotool imagemagick)
