@@ -4,6 +4,9 @@
     scripts/audio_levels.py [--program build/bin/shooter] [--replay tests/data/replays/course_f3.txt]
                             [--frames 90000] [--seed 5] [--keep DIR] [--per-second]
 
+The earlier build: --program build/bin/classic/shooter_classic
+                   --replay tests/data/replays/classic_course.txt
+
 Plays the replay three times in a copy of the program's folder: as built, with the explosion
 silent, and with both effects silent (the music alone). Sound never enters the game state, so
 the three runs play the same game and the music lies sample for sample under each; the
@@ -136,7 +139,9 @@ def record(program, replay, frames, seed, folder, silence):
     work = os.path.join(folder, "run-" + ("-".join(silence) or "full"))
     shutil.copytree(src, work, ignore=shutil.ignore_patterns("classic"), dirs_exist_ok=True)
     for stem in silence:
-        silent_copy(os.path.join(work, "SOUND", stem + ".WAV"))
+        # The main builds keep their sounds in SOUND/, the earlier build beside the program.
+        sound = os.path.join(work, "SOUND", stem + ".WAV")
+        silent_copy(sound if os.path.exists(sound) else os.path.join(work, stem + ".WAV"))
     env = {k: v for k, v in os.environ.items() if not k.startswith("SHOOTER_")}
     out = os.path.join(work, "mix.wav")
     env.update(SHOOTER_HEADLESS="1", SHOOTER_SEED=str(seed), SHOOTER_FRAMES=str(frames),
