@@ -149,6 +149,9 @@ namespace {
 constexpr const char* NotRegular = "not a regular file";
 constexpr const char* NotAFolder = "not a folder";
 
+// The system's words for an error number.
+std::string reason(int error) { return std::strerror(error); }
+
 // Opens `path` only when it is a regular file, with the reason in *why otherwise.
 // O_NONBLOCK keeps the open of a pipe or a device from waiting; it is taken off again once
 // the file is known to be regular, where it changes nothing anyway.
@@ -162,7 +165,7 @@ int openRegular(const fs::path& path, int flags, struct stat& info, std::string*
         struct stat there{};
         if (why) *why = error != ENOENT && ::stat(path.c_str(), &there) == 0 && !S_ISREG(there.st_mode)
                             ? NotRegular
-                            : std::strerror(error);
+                            : reason(error);
         return -1;
     }
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -199,13 +202,13 @@ OpenedFile openFile(const fs::path& path, OpenFor use)
     if (fd < 0) return out;
     // Emptied only once it is known to be a regular file.
     if (use == OpenFor::Write && info.st_size != 0 && ftruncate(fd, 0) != 0) {
-        out.why = std::strerror(errno);
+        out.why = reason(errno);
         ::close(fd);
         return out;
     }
     out.file = fdopen(fd, use == OpenFor::Read ? "rb" : use == OpenFor::Write ? "wb" : "r+b");
     if (!out.file) {
-        out.why = std::strerror(errno);
+        out.why = reason(errno);
         ::close(fd);
     }
     return out;
@@ -214,8 +217,6 @@ OpenedFile openFile(const fs::path& path, OpenFor use)
 std::FILE* openRegularFile(const fs::path& path) { return openFile(path, OpenFor::Read).file; }
 
 namespace {
-
-std::string reason(int error) { return std::strerror(error); }
 
 // Why this process could not make a file or folder in `folder`, or nothing.
 std::optional<std::string> folderWriteRefusal(fs::path folder)

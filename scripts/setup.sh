@@ -11,7 +11,7 @@ PACKAGES=(
   xvfb xauth  # the sanitizer build's window test runs under xvfb-run
 )
 if [ "${SHOOTER_SETUP_EXTRA:-}" = "desktop" ]; then
-  PACKAGES+=(xvfb xdotool imagemagick)
+  PACKAGES+=(xdotool imagemagick)
 fi
 if [ "${SHOOTER_SETUP_EXTRA:-}" = "fuzz" ]; then
   PACKAGES+=(clang libclang-rt-14-dev)

@@ -216,6 +216,9 @@ TEST_F(ScoreFile, NewFilesLeftByAGoneProcessAreRemovedAtTheNextSave)
         {"score.dat." + gone + "-01.tmp", false},
         {"score.dat." + gone + "-x.tmp", false},
         {"score.dat." + gone + "-4294967296.tmp", false},
+        // The largest process number there can be (no process has it), and one past it.
+        {"score.dat.2147483647-0.tmp", true},
+        {"score.dat.2147483648-0.tmp", false},
         {"score.dat.-0.tmp", false},
         {"other.dat." + gone + "-0.tmp", false},
         {"xscore.dat." + gone + "-0.tmp", false},
