@@ -162,6 +162,22 @@ TEST_F(Layout, BoxedTextWrapsAlignsAndMeasures)
     EXPECT_EQ(Count(White, 0, 20, 320, 120), 0);
 }
 
+TEST_F(Layout, BoxedLineSitsLeftCentredOrRightByItsAlign)
+{
+    // "AA" is two cells wide in a box six wide: left, centred and right it takes its own third.
+    struct Case {
+        int align;
+        int from, to;  // the cells, counted from the box's left, where the line's ink lies
+    } cases[] = {{0, 0, 2}, {1, 2, 4}, {2, 4, 6}};
+    kzText::SetColor(0xFFFFFF, 0, 1);
+    for (const Case& c : cases) {
+        FillBack(Grey);
+        kzText::DrawBox(10, 10, 10 + 6 * A, 100, "AA", c.align);
+        EXPECT_GT(Count(White, 10 + c.from * A, 10, 10 + c.to * A, 26), 0) << c.align;
+        EXPECT_EQ(Count(White), Count(White, 10 + c.from * A, 10, 10 + c.to * A, 26)) << c.align;
+    }
+}
+
 TEST_F(Layout, SmoothTextIsBlendedAtHalfTheBufferSize)
 {
     kzText::ReleaseFont();
