@@ -2,7 +2,9 @@
 // continue prompt, the ending pictures and the score panel's digits and labels.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/GenArt.h"
@@ -905,15 +907,75 @@ void GameOverBand(Image& img, int x0, int y0)
     }
 }
 
+// The panel's small figures are drawn pixel by pixel for their 10-pixel row: a font at that size
+// rounds its strokes into each other (its N came out as an H). Each glyph is '#' for a lit pixel.
+using PixelGlyph = std::vector<const char*>;
+
+const PixelGlyph SmallDigits[10] = {
+    {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."},  // 0
+    {"..#..", ".##..", "#.#..", "..#..", "..#..", "..#..", "..#..", "#####"},  // 1
+    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#....", "#####"},  // 2
+    {".###.", "#...#", "....#", "..##.", "....#", "....#", "#...#", ".###."},  // 3
+    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#.", "...#."},  // 4
+    {"#####", "#....", "#....", "####.", "....#", "....#", "#...#", ".###."},  // 5
+    {".###.", "#....", "#....", "####.", "#...#", "#...#", "#...#", ".###."},  // 6
+    {"#####", "....#", "...#.", "...#.", "..#..", "..#..", "..#..", "..#.."},  // 7
+    {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", "#...#", ".###."},  // 8
+    {".###.", "#...#", "#...#", "#...#", ".####", "....#", "....#", ".###."},  // 9
+};
+const PixelGlyph LabelB = {"###.", "#..#", "#..#", "###.", "#..#", "#..#", "###."};
+const PixelGlyph LabelO = {".##.", "#..#", "#..#", "#..#", "#..#", "#..#", ".##."};
+const PixelGlyph LabelM = {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"};
+const PixelGlyph LabelE = {"####", "#...", "#...", "###.", "#...", "#...", "####"};
+const PixelGlyph LabelN = {"#...#", "##..#", "##..#", "#.#.#", "#..##", "#..##", "#...#"};
+
+int GlyphWidth(const PixelGlyph& g) { return int(std::string_view(g[0]).size()); }
+
+// The glyphs side by side, one clear column apart.
+int GlyphsWidth(std::initializer_list<const PixelGlyph*> glyphs)
+{
+    int w = -1;
+    for (const PixelGlyph* g : glyphs) w += GlyphWidth(*g) + 1;
+    return w;
+}
+
+// Sets the lit pixels of the glyphs side by side, one clear column apart, from (x, y).
+void StampGlyphs(Mask& m, std::initializer_list<const PixelGlyph*> glyphs, int x, int y)
+{
+    for (const PixelGlyph* g : glyphs) {
+        for (int row = 0; row < int(g->size()); ++row)
+            for (int col = 0; col < GlyphWidth(*g); ++col)
+                if ((*g)[size_t(row)][col] == '#') m.set(x + col, y + row, 255);
+        x += GlyphWidth(*g) + 1;
+    }
+}
+
+// Lit pixels shaded from `top` to `bottom` over rows y0 to y1, and every pixel touching one (sides
+// and corners) in `outline`: a near-black ring that keeps the figure's shape over a white or
+// yellow burst as well as over space. The glyphs leave the ring room inside their cells.
+void PaintOutlined(Image& img, const Mask& lit, int y0, int y1, Color top, Color bottom, Color outline)
+{
+    for (int y = 0; y < lit.h; ++y)
+        for (int x = 0; x < lit.w; ++x) {
+            if (lit.get(x, y)) {
+                img.set(x, y, Mix(top, bottom, float(y - y0) / float(std::max(1, y1 - y0))));
+                continue;
+            }
+            bool touches = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) touches = touches || lit.get(x + dx, y + dy);
+            if (touches) img.set(x, y, outline);
+        }
+}
+
 // Small digits, the game-over band, star dashes and the two panel labels on rows 70-79.
 void PanelSheet(Image& img)
 {
-    Text::Style digit{Rgb(255, 255, 255), Rgb(170, 220, 255)};
-    for (int d = 0; d < 10; ++d) {
-        Mask m = Text::Render(std::to_string(d), Text::Gothic, 11, true);
-        int x = 8 + 7 * d + (7 - m.w) / 2, y = 70 + (10 - m.h) / 2;
-        Text::Paint(img, m, x, y, digit);
-    }
+    // Digits: 5 x 8 in the 7 x 10 cells at (7 d + 8, 70), the ring on the cell's border. The 7's
+    // top bar on row 71 doubles as the panel's small minus sign.
+    Mask digits(img.w, img.h);
+    for (int d = 0; d < 10; ++d) StampGlyphs(digits, {&SmallDigits[d]}, 7 * d + 9, 71);
+    PaintOutlined(img, digits, 71, 78, Rgb(255, 255, 255), Rgb(170, 220, 255), Rgb(12, 16, 40));
     GameOverBand(img, 81, 70);
     const Color stars[7] = {Rgb(255, 255, 255), Rgb(180, 200, 255), Rgb(110, 140, 255), Rgb(255, 240, 150),
                             Rgb(255, 170, 90), Rgb(255, 110, 110), Rgb(120, 240, 255)};
@@ -922,10 +984,12 @@ void PanelSheet(Image& img)
         for (int i = 0; i < 3; ++i) img.set(x + i, 75, stars[c]);
         img.set(x + 1, 74, Scale(stars[c], 0.5f)), img.set(x + 1, 76, Scale(stars[c], 0.5f));
     }
-    Text::Style label{Rgb(255, 220, 120), Rgb(255, 170, 60)};
-    Mask bomb = Text::RenderSpaced("BOMB", Text::Gothic, 10), energy = Text::RenderSpaced("EN", Text::Gothic, 10);
-    Text::Paint(img, bomb, 170 + (24 - bomb.w) / 2, 70 + (10 - bomb.h) / 2, label);
-    Text::Paint(img, energy, 200 + (24 - energy.w) / 2, 70 + (10 - energy.h) / 2, label);
+    // Labels: 7 rows high on the digits' baseline (rows 72-78), centred in their 24-wide cells.
+    Mask labels(img.w, img.h);
+    const auto bomb = {&LabelB, &LabelO, &LabelM, &LabelB}, energy = {&LabelE, &LabelN};
+    StampGlyphs(labels, bomb, 170 + (24 - GlyphsWidth(bomb)) / 2, 72);
+    StampGlyphs(labels, energy, 200 + (24 - GlyphsWidth(energy)) / 2, 72);
+    PaintOutlined(img, labels, 72, 78, Rgb(255, 224, 120), Rgb(255, 164, 56), Rgb(40, 18, 10));
 }
 
 // Large score digits, 20 x 25 cells.

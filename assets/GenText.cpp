@@ -117,38 +117,6 @@ Mask Render(std::string_view utf8, Face which, int size, bool mono, int tracking
     return CropToInk(canvas);
 }
 
-Mask RenderSpaced(std::string_view utf8, Face which, int size, int gap, int spaceWidth)
-{
-    FT_Face face = Faces[which];
-    FT_Set_Pixel_Sizes(face, 0, FT_UInt(size));
-    auto cps = Decode(utf8);
-    Mask canvas(int(cps.size()) * (size + gap + spaceWidth) + 2, size * 3);
-    const int baseline = size * 2;
-    int penX = 0;
-    for (uint32_t cp : cps) {
-        if (cp == ' ') {
-            penX += spaceWidth;
-            continue;
-        }
-        if (FT_Load_Char(face, cp, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) continue;
-        const FT_GlyphSlot g = face->glyph;
-        const FT_Bitmap& bm = g->bitmap;
-        // Ink columns of this glyph only: its side bearings are replaced by the gap.
-        int left = int(bm.width), right = -1;
-        for (unsigned r = 0; r < bm.rows; ++r)
-            for (unsigned c = 0; c < bm.width; ++c)
-                if (bm.buffer[int(r) * bm.pitch + int(c >> 3)] & (0x80 >> (c & 7)))
-                    left = std::min(left, int(c)), right = std::max(right, int(c));
-        if (right < 0) continue;
-        for (unsigned r = 0; r < bm.rows; ++r)
-            for (int c = left; c <= right; ++c)
-                if (bm.buffer[int(r) * bm.pitch + (c >> 3)] & (0x80 >> (c & 7)))
-                    canvas.set(penX + c - left, baseline - g->bitmap_top + int(r), 255);
-        penX += right - left + 1 + gap;
-    }
-    return CropToInk(canvas);
-}
-
 void Paint(Image& img, const Mask& m, int x, int y, const Style& s)
 {
     Mask solid(m.w, m.h);

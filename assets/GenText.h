@@ -13,13 +13,8 @@ bool Init();
 void Done();
 
 // The string's ink as a mask cropped to its ink bounds. `mono` renders without smoothing,
-// for the small panel labels; `tracking` adds pixels between letters.
+// for small captions; `tracking` adds pixels between letters.
 Mask Render(std::string_view utf8, Face, int pixelSize, bool mono = false, int tracking = 0);
-
-// Tiny labels: each glyph rendered without smoothing, trimmed to its ink and set `gap`
-// pixels after the previous one on a shared baseline (a space is `spaceWidth` wide), so
-// letters of a few pixels do not run into each other.
-Mask RenderSpaced(std::string_view utf8, Face, int pixelSize, int gap = 1, int spaceWidth = 3);
 
 struct Style {
     Color top = Rgb(255, 255, 255), bottom = Rgb(255, 255, 255);  // fill, top to bottom
