@@ -1,6 +1,7 @@
-// The display and the present. A real run streams the back buffer into a texture of the
-// screen's size (full screen: a logical picture scaled with its aspect kept); a headless
-// run keeps a copy of the last presented picture for tests and screenshots.
+// The display and the present. Every present keeps a copy of the picture it shows (tests,
+// screenshots); a real run streams that copy into a texture of the screen's size (full
+// screen: a logical picture scaled with its aspect kept) and shows it again whenever the
+// window system has lost the window's picture.
 #include <SDL.h>
 
 #include <algorithm>
@@ -25,8 +26,10 @@ struct Display {
     SDL_Texture* texture = nullptr;
     int vsync = -1;          // renderer's setting; -1 not yet set
     uint64_t lastBeat = 0;    // window: counter reading of the last present that waited; 0 none
-    Surface* last = nullptr;  // headless: the last presented picture
+    Surface* last = nullptr;  // the last presented picture
+    bool shown = false;       // window: a picture went out since the display opened
     long presents = 0;
+    long repaints = 0;
     bool lastWaited = false;
 };
 Display display;
@@ -82,7 +85,9 @@ void releaseRenderer()
     display.vsync = -1;
 }
 
-Status presentHeadless(const Surface* back)
+// The picture being presented becomes the last presented one: the back buffer may be half
+// drawn by the time the window needs its picture again.
+Status keepPicture(const Surface* back)
 {
     if (!display.last || display.last->width != back->width || display.last->height != back->height) {
         destroySurface(display.last);
@@ -94,6 +99,39 @@ Status presentHeadless(const Surface* back)
     return Status::Ok;
 }
 
+SDL_Texture* createTexture()
+{
+    return SDL_CreateTexture(display.renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+                             display.config.width, display.config.height);
+}
+
+// The kept picture into the window's texture.
+bool uploadPicture()
+{
+    const Surface* picture = display.last;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(display.texture, nullptr, &pixels, &pitch) != 0) return false;
+    const int w = std::min(picture->width, display.config.width);
+    const int h = std::min(picture->height, display.config.height);
+    for (int y = 0; y < h; ++y)
+        detail::expand565Row(picture->row(y),
+                             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch)), w);
+    SDL_UnlockTexture(display.texture);
+    return true;
+}
+
+// The texture to the window, black around it where the full-screen picture leaves bars.
+void showTexture(bool waitVBlank)
+{
+    SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(display.renderer);
+    SDL_RenderCopy(display.renderer, display.texture, nullptr, nullptr);
+    // The renderer's vsync keeps tearing out; the wait that holds a scene back is ours.
+    if (waitVBlank) waitForBeat();
+    SDL_RenderPresent(display.renderer);
+}
+
 Status presentWindow(const Surface* back, bool waitVBlank)
 {
     if (!display.renderer || !display.texture) return Status::Failed;
@@ -102,21 +140,10 @@ Status presentWindow(const Surface* back, bool waitVBlank)
         SDL_RenderSetVSync(display.renderer, want);
         display.vsync = want;
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(display.texture, nullptr, &pixels, &pitch) != 0) return Status::Failed;
-    const int w = std::min(back->width, display.config.width);
-    const int h = std::min(back->height, display.config.height);
-    for (int y = 0; y < h; ++y)
-        detail::expand565Row(back->row(y),
-                             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch)), w);
-    SDL_UnlockTexture(display.texture);
-    SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(display.renderer);
-    SDL_RenderCopy(display.renderer, display.texture, nullptr, nullptr);
-    // The renderer's vsync keeps tearing out; the wait that holds a scene back is ours.
-    if (waitVBlank) waitForBeat();
-    SDL_RenderPresent(display.renderer);
+    if (const Status kept = keepPicture(back); kept != Status::Ok) return kept;
+    if (!uploadPicture()) return Status::Failed;
+    showTexture(waitVBlank);
+    display.shown = true;
     return Status::Ok;
 }
 
@@ -129,6 +156,7 @@ Status openDisplay(const DisplayConfig& config)
         return Status::Failed;
     display.config = config;
     display.lastBeat = 0;
+    display.shown = false;
     if (!headless()) {
         if (!detail::sdlWindow) return Status::Failed;
         display.renderer = SDL_CreateRenderer(detail::sdlWindow, -1, SDL_RENDERER_ACCELERATED);
@@ -143,8 +171,7 @@ Status openDisplay(const DisplayConfig& config)
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
         // Full screen: the picture keeps its aspect, with black bars where it does not fill.
         SDL_RenderSetLogicalSize(display.renderer, config.width, config.height);
-        display.texture = SDL_CreateTexture(display.renderer, SDL_PIXELFORMAT_XRGB8888,
-                                            SDL_TEXTUREACCESS_STREAMING, config.width, config.height);
+        display.texture = createTexture();
         if (!display.texture) {
             std::fprintf(stderr, "display: %s\n", SDL_GetError());
             releaseRenderer();
@@ -159,6 +186,7 @@ void closeDisplay()
 {
     releaseRenderer();
     display.open = false;
+    display.shown = false;
 }
 
 bool displayOpen() { return display.open; }
@@ -182,16 +210,34 @@ Status present(const Surface* back, bool waitVBlank)
     Status result;
     if (headless()) {
         if (waitVBlank) waitVerticalBlank();
-        result = presentHeadless(back);
+        result = keepPicture(back);
     } else {
         result = presentWindow(back, waitVBlank);
     }
     if (result != Status::Ok) return result;
     ++display.presents;
     display.lastWaited = waitVBlank;
-    detail::afterPresent(headless() ? display.last : back);
+    detail::afterPresent(display.last);
     return Status::Ok;
 }
+
+// Not a present: no frame of the game's is behind it, and nothing counts it but the
+// repaint count. Before the first present of this display there is nothing to show again.
+void detail::repaintWindow(bool texturesLost)
+{
+    if (!display.renderer || !display.shown || !display.last) return;
+    if (texturesLost) {
+        // The renderer's textures are gone with its device: a new one, filled again.
+        if (display.texture) SDL_DestroyTexture(display.texture);
+        display.texture = createTexture();
+        if (!display.texture || !uploadPicture()) return;
+    }
+    if (!display.texture) return;
+    showTexture(false);
+    ++display.repaints;
+}
+
+long detail::repaintCount() { return display.repaints; }
 
 Point detail::clientToWindow(int x, int y)
 {

@@ -69,6 +69,13 @@ std::optional<Rect> cursorConfinement();
 // scaled and letterboxed. Unchanged without a renderer.
 Point clientToWindow(int x, int y);
 
+// The window system has lost the window's picture (covered and uncovered, its renderer's
+// targets or device reset): the last presented picture goes out again at once, refilled
+// from the kept copy when the renderer's textures are lost too. Nothing without a window
+// or before the display's first present. repaintCount: how many went out (tests).
+void repaintWindow(bool texturesLost);
+long repaintCount();
+
 // SDL backend: the window's events become ours. Both return false when nothing waits.
 bool pollBackendEvent(Event&);
 bool waitBackendEvent(int timeoutMs);

@@ -106,6 +106,22 @@ bool translate(const SDL_Event& in, Event& out)
     }
 }
 
+// Events that say the window's picture is gone are answered here, whatever the game is
+// doing (paused, at a prompt, asleep between frames: every wait ends for them and polls),
+// and never reach the game.
+bool repaintFor(const SDL_Event& in)
+{
+    switch (in.type) {
+    case SDL_WINDOWEVENT:
+        if (in.window.event != SDL_WINDOWEVENT_EXPOSED) return false;
+        detail::repaintWindow(false);
+        return true;
+    case SDL_RENDER_TARGETS_RESET: detail::repaintWindow(false); return true;
+    case SDL_RENDER_DEVICE_RESET: detail::repaintWindow(true); return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 namespace detail {
@@ -117,7 +133,7 @@ bool pollBackendEvent(Event& e)
     if (!videoStarted) return false;
     SDL_Event in;
     while (SDL_PollEvent(&in))
-        if (translate(in, e)) return true;
+        if (!repaintFor(in) && translate(in, e)) return true;
     return false;
 }
 
