@@ -177,7 +177,8 @@ TEST_P(EndToEnd, EveryEventOfAPassArrivesOrTheScriptIsRefused)
                                            {"SHOOTER_FRAMES", c.frames},
                                            {"SHOOTER_TRACE", (dir / "trace.tsv").string()}},
                                           60);
-        ASSERT_EQ(code, c.status) << ReadAll(dir / "stderr.txt");
+        EXPECT_EQ(code, c.status) << ReadAll(dir / "stderr.txt");
+        if (code != c.status) continue;
         if (c.lastPass == 0) {
             EXPECT_EQ(ReadAll(dir / "stderr.txt"), "SHOOTER_INPUT: \"" + input.string() + "\": " + c.error + "\n");
             EXPECT_FALSE(fs::exists(dir / "trace.tsv")) << "no pass ran";
