@@ -94,10 +94,18 @@ RunConfig readEnvironment()
     c.inputFile = env("SHOOTER_INPUT");
     if (!c.inputFile.empty()) {
         std::string why;
-        if (auto bytes = readFile(c.inputFile, MaxInputScriptBytes, &why))
+        if (auto bytes = readFile(c.inputFile, MaxInputScriptBytes, &why)) {
             c.inputScript.assign(bytes->begin(), bytes->end());
-        else
+            // A pass with more events than the queue holds would lose some of them.
+            const detail::ScriptParse parsed = detail::parseInputScript(c.inputScript);
+            if (parsed.crowdedPass != 0)
+                fileProblem("SHOOTER_INPUT", c.inputFile,
+                            "pass " + std::to_string(parsed.crowdedPass) + " has " +
+                                std::to_string(parsed.crowdedPassEvents) + " events, more than " +
+                                std::to_string(MaxEventsPerPass) + " on one pass");
+        } else {
             fileProblem("SHOOTER_INPUT", c.inputFile, why);
+        }
     }
     if (std::string frames = env("SHOOTER_FRAMES"); !frames.empty()) {
         if (auto n = numberIn(frames, 1, MaxPass))
@@ -162,8 +170,12 @@ void loadScript()
     s.scriptLoaded = true;
     if (config().inputFile.empty()) return;
     detail::ScriptParse parsed = detail::parseInputScript(config().inputScript);
-    for (int line : parsed.badLines)
-        std::fprintf(stderr, "SHOOTER_INPUT: line %d not understood, skipped\n", line);
+    // A file of junk says a screenful, not a line for each of its million lines.
+    const size_t said = std::min(parsed.badLines.size(), size_t(MaxBadLinesSaid));
+    for (size_t i = 0; i < said; ++i)
+        std::fprintf(stderr, "SHOOTER_INPUT: line %d not understood, skipped\n", parsed.badLines[i]);
+    if (const size_t rest = parsed.badLines.size() - said; rest != 0)
+        std::fprintf(stderr, "SHOOTER_INPUT: %zu more line%s not understood, skipped\n", rest, rest == 1 ? "" : "s");
     detail::setInputScript(std::move(parsed.events));
 }
 
@@ -332,6 +344,19 @@ ScriptParse parseInputScript(std::string_view text)
             out.events.push_back({*pass, e});
         else
             out.badLines.push_back(lineNo);
+    }
+    std::vector<long> passes(out.events.size());
+    for (size_t i = 0; i < passes.size(); ++i) passes[i] = out.events[i].pass;
+    std::sort(passes.begin(), passes.end());
+    for (size_t i = 0; i < passes.size();) {
+        size_t j = i;
+        while (j < passes.size() && passes[j] == passes[i]) ++j;
+        if (j - i > MaxEventsPerPass) {
+            out.crowdedPass = passes[i];
+            out.crowdedPassEvents = j - i;
+            break;
+        }
+        i = j;
     }
     return out;
 }

@@ -11,8 +11,9 @@
 //   SHOOTER_AUDIO_OUT=file.wav  headless runs: everything mixed is recorded (pfAudio)
 // The files named must be regular files (the outputs: or new ones in a folder that is there,
 // the screenshots' folder: a folder or one that can be made); the script at most
-// MaxInputScriptBytes.
+// MaxInputScriptBytes and MaxEventsPerPass events on any one pass.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,6 +39,12 @@ struct RunConfig {
 };
 
 inline constexpr uint64_t MaxInputScriptBytes = 4u << 20;
+// The event queue holds this many scripted events of one pass and room for the program's own
+// besides; a script with more on a pass is refused before a window opens.
+inline constexpr size_t MaxEventsPerPass = 1024;
+// Lines of a script that are not understood are said one by one up to this many, the rest
+// in one line with their count.
+inline constexpr int MaxBadLinesSaid = 20;
 
 // Reads the environment once (and the input script with it); later calls return the same
 // record.

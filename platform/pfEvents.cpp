@@ -12,12 +12,19 @@
 namespace pf {
 namespace {
 
-// A fixed ring; music ends may be pushed from the audio thread, hence the lock.
-constexpr size_t Capacity = 1024;
+// A fixed ring; music ends may be pushed from the audio thread, hence the lock. It holds a
+// pass's whole script (the script's parse refuses more) with room left for the own events that
+// can join it before it is drained: the frame limit's close, a close and quit the game posts,
+// a music end, a pointer move.
+constexpr size_t OtherOwnEvents = 64;
+constexpr size_t Capacity = MaxEventsPerPass + OtherOwnEvents;
 struct Queue {
     std::mutex lock;
     std::array<Event, Capacity> ring;
     size_t head = 0, count = 0;
+    // A close or quit that found the ring full still arrives, once the ring is drained: a
+    // lost one would leave the program running for ever.
+    bool closeWaiting = false, quitWaiting = false;
 };
 Queue& queue()
 {
@@ -30,18 +37,36 @@ bool ownWaiting()
 {
     Queue& q = queue();
     std::lock_guard guard(q.lock);
-    return q.count != 0;
+    return q.count != 0 || q.closeWaiting || q.quitWaiting;
 }
 
 bool popOwn(Event& e)
 {
     Queue& q = queue();
     std::lock_guard guard(q.lock);
-    if (q.count == 0) return false;
+    if (q.count == 0) {
+        if (!q.closeWaiting && !q.quitWaiting) return false;
+        e = Event{};
+        if (q.closeWaiting) {
+            e.kind = EventKind::CloseRequested;
+            q.closeWaiting = false;
+        } else {
+            e.kind = EventKind::Quit;
+            q.quitWaiting = false;
+        }
+        return true;
+    }
     e = q.ring[q.head];
     q.head = (q.head + 1) % Capacity;
     --q.count;
     return true;
+}
+
+// The queue is full (lock held): a close or quit is kept aside, anything else is dropped.
+void overflow(Queue& q, const Event& e)
+{
+    if (e.kind == EventKind::CloseRequested) q.closeWaiting = true;
+    if (e.kind == EventKind::Quit) q.quitWaiting = true;
 }
 
 void track(const Event& e)
@@ -57,9 +82,12 @@ void pushEvent(const Event& e)
 {
     Queue& q = queue();
     std::lock_guard guard(q.lock);
-    if (q.count == Capacity) return;  // a flooded queue drops the newest
-    q.ring[(q.head + q.count) % Capacity] = e;
-    ++q.count;
+    if (q.count == Capacity) {
+        overflow(q, e);
+    } else {
+        q.ring[(q.head + q.count) % Capacity] = e;
+        ++q.count;
+    }
     // A loop asleep in waitEventUntil wakes for it (a music end comes from the audio thread).
     if (!headless()) detail::wakeBackend();
 }
@@ -70,7 +98,7 @@ void pushEventFront(const Event& e)
 {
     Queue& q = queue();
     std::lock_guard guard(q.lock);
-    if (q.count == Capacity) return;
+    if (q.count == Capacity) return overflow(q, e);
     q.head = (q.head + Capacity - 1) % Capacity;
     q.ring[q.head] = e;
     ++q.count;
@@ -82,6 +110,7 @@ void resetEventState()
         Queue& q = queue();
         std::lock_guard guard(q.lock);
         q.head = q.count = 0;
+        q.closeWaiting = q.quitWaiting = false;
     }
     keysDown.fill(false);
     setRunConfig(runConfig());  // also forgets the automation's pass and script state

@@ -1,6 +1,7 @@
 // Hooks between platform services (not for use above platform/), and the test hooks of the
 // headless backend.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,6 +47,9 @@ struct ScriptedEvent {
 struct ScriptParse {
     std::vector<ScriptedEvent> events;
     std::vector<int> badLines;  // 1-based numbers of the lines that were not understood
+    // The first pass with more than MaxEventsPerPass events (0: none) and how many it has.
+    long crowdedPass = 0;
+    size_t crowdedPassEvents = 0;
 };
 ScriptParse parseInputScript(std::string_view text);
 int keyFromName(std::string_view);  // 0 when unknown

@@ -272,23 +272,81 @@ std::optional<std::string> outputFolderRefusal(const fs::path& path)
     return outputFolderRefusal(parent);
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at the start of `text` (2 to 4), or 0 when it
+// does not start one: a stray continuation byte, an overlong form, a surrogate, a code point
+// past U+10FFFF or a sequence cut short.
+size_t utf8SequenceAt(std::string_view text)
+{
+    const auto at = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const unsigned lead = at(0);
+    size_t length = 0;
+    unsigned low = 0x80, high = 0xbf;  // the second byte's range; the later ones take 80..bf
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        if (lead == 0xe0) low = 0xa0;   // overlong below U+0800
+        if (lead == 0xed) high = 0x9f;  // surrogates
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        if (lead == 0xf0) low = 0x90;   // overlong below U+10000
+        if (lead == 0xf4) high = 0x8f;  // past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (at(1) < low || at(1) > high) return 0;
+    for (size_t i = 2; i < length; ++i)
+        if (at(i) < 0x80 || at(i) > 0xbf) return 0;
+    return length;
+}
+
+void appendHex(std::string& out, unsigned char byte)
+{
+    char hex[5];
+    std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+    out += hex;
+}
+
+}  // namespace
+
 std::string quoted(std::string_view name)
 {
     std::string out = "\"";
-    for (const char c : name) {
+    for (size_t i = 0; i < name.size();) {
+        const char c = name[i];
         const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80) {
+            // Text in any script passes as it is; what is not UTF-8, and the C1 controls
+            // U+0080..U+009F (a terminal takes U+009B as its command introducer), go byte by
+            // byte as \xNN.
+            const size_t length = utf8SequenceAt(name.substr(i));
+            const bool c1 = length == 2 && byte == 0xc2 && static_cast<unsigned char>(name[i + 1]) <= 0x9f;
+            if (length == 0) {
+                appendHex(out, byte);
+                ++i;
+            } else if (c1) {
+                appendHex(out, byte);
+                appendHex(out, static_cast<unsigned char>(name[i + 1]));
+                i += 2;
+            } else {
+                out.append(name.substr(i, length));
+                i += length;
+            }
+            continue;
+        }
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
         } else if (c == '\n') {
             out += "\\n";
         } else if (byte < 0x20 || byte == 0x7f) {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-            out += hex;
+            appendHex(out, byte);
         } else {
             out += c;
         }
+        ++i;
     }
     return out + '"';
 }

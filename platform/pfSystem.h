@@ -55,8 +55,9 @@ std::optional<std::string> outputRefusal(const std::filesystem::path&);
 // The same for a folder files will be written into, made with its parents when missing.
 std::optional<std::string> outputFolderRefusal(const std::filesystem::path&);
 // A name (or any value) for a message: in double quotes, a quote or backslash escaped, a line
-// end shown as \n and other control bytes as \xNN, so a name can neither split the message
-// nor hide where it ends.
+// end shown as \n and other control bytes as \xNN (the C1 controls U+0080..U+009F and bytes
+// that are not UTF-8 each byte as \xNN; other UTF-8 as it is), so a name can neither split the
+// message, nor hide where it ends, nor steer the terminal.
 std::string quoted(std::string_view name);
 // A whole regular file of at most maxBytes, in one sized read. nullopt for anything else
 // (missing, a folder, a device, a pipe, too large, unreadable), with the reason in *why when

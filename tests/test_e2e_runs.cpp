@@ -142,6 +142,55 @@ TEST_P(EndToEnd, SameInputAndSeedGiveTheSameRun)
     EXPECT_TRUE(shots[0] == shots[1]) << "screenshots differ";
 }
 
+// The queue takes a pass's script whole up to 1024 events, with the frame limit's close behind
+// them; a script with more on one pass ends the program before a window opens, naming the pass.
+TEST_P(EndToEnd, EveryEventOfAPassArrivesOrTheScriptIsRefused)
+{
+    const Program& p = GetParam();
+    auto lines = [](int pass, int n, const std::string& what) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += std::to_string(pass) + " " + what + "\n";
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string script, frames;
+        int status;
+        double lastPass;  // the trace's last row; 0: no trace, the run ended before a window
+        std::string error = "";
+    } cases[] = {
+        {"1023 on the pass after the limit", lines(11, 1023, "down A"), "10", 0, 10},
+        {"1024 on the pass after the limit", lines(11, 1024, "down A"), "10", 0, 10},
+        {"Esc after 1023 others", lines(40, 1023, "down A") + "40 down Esc\n", "400", 0, 39},
+        {"Esc after 1024 others", lines(40, 1024, "down A") + "40 down Esc\n", "400", 2, 0,
+         "pass 40 has 1025 events, more than 1024 on one pass"},
+        {"1025 on the pass after the limit", lines(3, 1, "down Enter") + lines(11, 1025, "up A"), "10", 2, 0,
+         "pass 11 has 1025 events, more than 1024 on one pass"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path dir = FreshDir(std::string(p.name) + "-crowded");
+        const fs::path input = dir / "input.txt";
+        WriteText(input, c.script);
+        const int code = RunProgramWithin(p.exe, dir,
+                                          {{"SHOOTER_INPUT", input.string()},
+                                           {"SHOOTER_FRAMES", c.frames},
+                                           {"SHOOTER_TRACE", (dir / "trace.tsv").string()}},
+                                          60);
+        EXPECT_EQ(code, c.status) << ReadAll(dir / "stderr.txt");
+        if (code != c.status) continue;
+        if (c.lastPass == 0) {
+            EXPECT_EQ(ReadAll(dir / "stderr.txt"), "SHOOTER_INPUT: \"" + input.string() + "\": " + c.error + "\n");
+            EXPECT_FALSE(fs::exists(dir / "trace.tsv")) << "no pass ran";
+            continue;
+        }
+        EXPECT_EQ(ReadAll(dir / "stderr.txt"), "");
+        TraceTable t = ReadTrace(dir / "trace.tsv");
+        ASSERT_FALSE(t.rows.empty());
+        EXPECT_EQ(t.At(t.rows.size() - 1, "pass"), c.lastPass);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, EndToEnd, ::testing::ValuesIn(Programs),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -168,6 +168,91 @@ TEST_F(Automation, FrameLimitRequestsOneClose)
     EXPECT_EQ(events[0].kind, EventKind::Quit);
 }
 
+// A close or quit never finds the queue too full: the frame limit's close and the game's own
+// arrive after a flood of other events, once the waiting ones are removed.
+TEST_F(Automation, ClosesArriveWhateverTheQueueHolds)
+{
+    start(1);
+    beginIdlePass(1);
+    EXPECT_TRUE(drain().empty());
+    Event move;
+    move.kind = EventKind::MouseMove;
+    auto flood = [&] {
+        for (int i = 0; i < 5000; ++i) pushEvent(move);  // far more than the queue holds
+    };
+    auto kinds = [](const std::vector<Event>& events) {
+        std::vector<EventKind> out;
+        for (const Event& e : events)
+            if (e.kind != EventKind::MouseMove) out.push_back(e.kind);
+        return out;
+    };
+    flood();
+    beginIdlePass(2);
+    auto events = drain();
+    EXPECT_EQ(kinds(events), std::vector<EventKind>{EventKind::CloseRequested});
+    EXPECT_EQ(events.back().kind, EventKind::CloseRequested);
+
+    flood();
+    postClose();
+    postQuit();
+    events = drain();
+    EXPECT_EQ(kinds(events), (std::vector<EventKind>{EventKind::CloseRequested, EventKind::Quit}));
+    EXPECT_TRUE(drain().empty());
+}
+
+// The most events a script may put on one pass all arrive, in order, with what the pass
+// before left waiting and the frame limit's close.
+TEST_F(Automation, AFullPassOfScriptArrivesWhole)
+{
+    start(1);
+    std::string script;
+    for (int i = 0; i < 1024; ++i) script += "2 down " + std::to_string(10 + i % 200) + "\n";  // key numbers 10..209
+    detail::setInputScript(detail::parseInputScript(script).events);
+    beginIdlePass(1);
+    EXPECT_TRUE(drain().empty());
+    Event ended;
+    ended.kind = EventKind::MusicEnded;
+    pushEvent(ended);
+    postClose();
+    beginIdlePass(2);
+    auto events = drain();
+    ASSERT_EQ(events.size(), 1024u + 3);
+    for (size_t i = 0; i < 1024; ++i) {
+        ASSERT_EQ(events[i].kind, EventKind::KeyDown) << i;
+        ASSERT_EQ(events[i].key, int(10 + i % 200)) << i;
+    }
+    EXPECT_EQ(events[1024].kind, EventKind::MusicEnded);
+    EXPECT_EQ(events[1025].kind, EventKind::CloseRequested);
+    EXPECT_EQ(events[1026].kind, EventKind::CloseRequested);  // the frame limit's
+}
+
+TEST(InputScript, APassWithMoreEventsThanTheQueueHoldsIsNamed)
+{
+    auto lines = [](long pass, size_t n) {
+        std::string text;
+        for (size_t i = 0; i < n; ++i) text += std::to_string(pass) + " down A\n";
+        return text;
+    };
+    struct Case {
+        std::string script;
+        long crowdedPass;
+        size_t events;
+    } cases[] = {
+        {lines(11, 1023), 0, 0},
+        {lines(11, 1024), 0, 0},
+        {lines(11, 1024) + "11 down Esc\n", 11, 1025},
+        // Counted per pass, wherever its lines stand; the first crowded pass is named.
+        {lines(5, 1024) + lines(6, 1024) + lines(7, 1024), 0, 0},
+        {lines(9, 600) + lines(3, 2000) + lines(9, 600), 3, 2000},
+        {lines(9, 600) + "# comment\nnonsense\n" + lines(9, 600), 9, 1200},
+    };
+    for (const Case& c : cases) {
+        auto parsed = detail::parseInputScript(c.script);
+        EXPECT_EQ(parsed.crowdedPass, c.crowdedPass) << c.script.size();
+        EXPECT_EQ(parsed.crowdedPassEvents, c.events) << c.script.size();
+    }
+}
+
 TEST_F(Automation, ScreenshotsAfterTheListedPasses)
 {
     const std::string dir = testing::TempDir() + "/shots-" + std::to_string(::getpid());

@@ -2,7 +2,8 @@
 // said once on standard error and the run goes on; a numeric variable that cannot be taken,
 // an input script that cannot be read whole, and an output name that cannot serve (not a
 // regular file, no folder to make it in, a link loop) end the program with one line before a
-// window opens. Names and values in the messages are quoted, control bytes escaped.
+// window opens. Names and values in the messages are quoted, control bytes escaped. Lines of
+// a script not understood are said up to twenty, then counted.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -152,6 +153,40 @@ TEST_F(RunOutputs, FilesThatCannotServeEndTheRunBeforeAWindow)
     // A script right at the limit is taken.
     fs::resize_file(large, pf::MaxInputScriptBytes);
     EXPECT_EQ(Run({{"SHOOTER_INPUT", large.string()}, {"SHOOTER_FRAMES", "1"}}), 0) << ReadAll(dir / "stderr.txt");
+}
+
+// Lines of a script that are not understood are said one by one up to twenty; the rest are
+// counted in one line, so a file of junk cannot flood the terminal.
+TEST_F(RunOutputs, LinesNotUnderstoodAreSaidUpToTwenty)
+{
+    auto said = [](int from, int to) {
+        std::string text;
+        for (int line = from; line <= to; ++line)
+            text += "SHOOTER_INPUT: line " + std::to_string(line) + " not understood, skipped\n";
+        return text;
+    };
+    auto junk = [](int lines) {
+        std::string text;
+        for (int i = 0; i < lines; ++i) text += "junk\n";
+        return text;
+    };
+    const struct Case {
+        int junkLines;
+        std::string err;
+    } cases[] = {
+        {1, said(1, 1)},
+        {20, said(1, 20)},
+        {21, said(1, 20) + "SHOOTER_INPUT: 1 more line not understood, skipped\n"},
+        {25, said(1, 20) + "SHOOTER_INPUT: 5 more lines not understood, skipped\n"},
+        {100000, said(1, 20) + "SHOOTER_INPUT: 99980 more lines not understood, skipped\n"},
+    };
+    const fs::path script = dir / "junk.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.junkLines);
+        WriteText(script, junk(c.junkLines) + "2 down Esc\n");
+        EXPECT_EQ(Run({{"SHOOTER_INPUT", script.string()}, {"SHOOTER_FRAMES", "300"}}), 0);
+        EXPECT_EQ(ReadAll(dir / "stderr.txt"), c.err);
+    }
 }
 
 TEST_F(RunOutputs, NumbersOutOfRangeEndTheRunBeforeAWindow)
