@@ -12,6 +12,9 @@
 
 namespace pf::detail {
 
+// The system's words for an error number, for a message.
+std::string systemReason(int error);
+
 // The audio mixer registers here; the headless virtual clock calls it whenever virtual
 // time moves forward so that exactly the elapsed audio is mixed (44,100 Hz: 735 frames
 // per 1/60 s).
