@@ -2,6 +2,7 @@
 // headless backend.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,10 @@ void pushEventFront(const Event&);
 void afterPresent(const Surface* presented);
 // Forgets the queue, the key table and the automation's pass state (tests).
 void resetEventState();
+
+// Tests: the program folder is `dir` from now on (empty: the executable's again), so a test
+// that puts files beside its program puts them in a folder of its own.
+void useProgramDir(const std::filesystem::path& dir);
 
 // Single-instance guard: the name of the lock file and socket for an instance name, and
 // how many raise requests the holder has received.

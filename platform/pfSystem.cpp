@@ -54,8 +54,19 @@ uint32_t randomState = 1;  // as an unseeded C library generator
 
 std::string detail::systemReason(int error) { return std::strerror(error); }
 
+namespace {
+fs::path& programDirInUse()
+{
+    static fs::path dir;
+    return dir;
+}
+}  // namespace
+
+void detail::useProgramDir(const fs::path& dir) { programDirInUse() = dir; }
+
 fs::path programDir()
 {
+    if (!programDirInUse().empty()) return programDirInUse();
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return fs::current_path(ec);

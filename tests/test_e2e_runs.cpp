@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -94,6 +95,8 @@ TEST_P(EndToEnd, ReachesTheTitleAndQuitsWithEsc)
             EXPECT_EQ(t.At(r, "scene_changed"), 0) << "pass " << r + 1;
         }
     EXPECT_EQ(t.At(t.rows.size() - 1, "high_score"), 500);
+    // Esc keeps the earlier build's high score in the run's working folder, the test's own.
+    EXPECT_EQ(fs::exists(dir / "score.dat"), std::string_view(p.name) == "shooter_classic");
     // The first pass waits at least one vertical blank: the main builds' pacing holds the
     // title back, and the earlier build keeps the vertical-blank wait on from load.
     EXPECT_GE(t.At(1, "frame_ms"), 16);
