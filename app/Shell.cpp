@@ -1,5 +1,6 @@
 #include "app/Shell.h"
 
+#include <cstdio>
 #include <string>
 
 #include "app/CommonObjects.h"
@@ -146,7 +147,10 @@ int CheckSingleInstance(std::string_view title)
 {
     std::string name(title);
     name += ":KzMutex";
-    if (!pf::acquireInstance(name)) return 0;
+    if (!pf::acquireInstance(name)) {
+        std::fprintf(stderr, "%s is already running\n", pf::quoted(title).c_str());
+        return 0;
+    }
     InstanceHeld = 1;
     return 1;
 }

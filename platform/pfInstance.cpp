@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -104,10 +105,21 @@ bool acquireInstance(std::string_view name)
     }
     const std::string key = detail::instanceKey(name);
     const std::string path = dir + "/" + key + ".lock";
+    // No lock to be had (a folder that is missing or not writable, a file system without
+    // locks): said, and the run goes on rather than being refused.
+    auto runWithout = [&](int error) {
+        const char* from = std::getenv("SHOOTER_LOCK_DIR");
+        std::fprintf(stderr, "%s: %s: %s, running without the single-instance lock\n",
+                     from && *from ? "SHOOTER_LOCK_DIR" : "instance lock", pf::quoted(path).c_str(),
+                     detail::systemReason(error).c_str());
+        return true;
+    };
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return true;  // no lock to be had: run rather than refuse
+    if (fd < 0) return runWithout(errno);
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
         close(fd);
+        if (error != EWOULDBLOCK) return runWithout(error);
         askHolderToRaise(key);
         return false;
     }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@
 #include "pfWindow.h"
 
 namespace pf::detail {
+
+// The system's words for an error number, for a message.
+std::string systemReason(int error);
 
 // The audio mixer registers here; the headless virtual clock calls it whenever virtual
 // time moves forward so that exactly the elapsed audio is mixed (44,100 Hz: 735 frames
@@ -61,6 +65,10 @@ void pushEventFront(const Event&);
 void afterPresent(const Surface* presented);
 // Forgets the queue, the key table and the automation's pass state (tests).
 void resetEventState();
+
+// Tests: the program folder is `dir` from now on (empty: the executable's again), so a test
+// that puts files beside its program puts them in a folder of its own.
+void useProgramDir(const std::filesystem::path& dir);
 
 // Single-instance guard: the name of the lock file and socket for an instance name, and
 // how many raise requests the holder has received.

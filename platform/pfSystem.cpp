@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysinfo.h>
@@ -18,6 +19,8 @@
 #include <map>
 #include <mutex>
 #include <string>
+
+#include "pfInternal.h"
 
 namespace pf {
 namespace fs = std::filesystem;
@@ -49,8 +52,21 @@ uint32_t randomState = 1;  // as an unseeded C library generator
 
 }  // namespace
 
+std::string detail::systemReason(int error) { return std::strerror(error); }
+
+namespace {
+fs::path& programDirInUse()
+{
+    static fs::path dir;
+    return dir;
+}
+}  // namespace
+
+void detail::useProgramDir(const fs::path& dir) { programDirInUse() = dir; }
+
 fs::path programDir()
 {
+    if (!programDirInUse().empty()) return programDirInUse();
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return fs::current_path(ec);
@@ -149,8 +165,7 @@ namespace {
 constexpr const char* NotRegular = "not a regular file";
 constexpr const char* NotAFolder = "not a folder";
 
-// The system's words for an error number.
-std::string reason(int error) { return std::strerror(error); }
+std::string reason(int error) { return detail::systemReason(error); }
 
 // Opens `path` only when it is a regular file, with the reason in *why otherwise.
 // O_NONBLOCK keeps the open of a pipe or a device from waiting; it is taken off again once
@@ -229,20 +244,25 @@ std::optional<std::string> folderWriteRefusal(fs::path folder)
     return std::nullopt;
 }
 
-// Where a missing name is made: the name itself, or for a link to nothing the name it leads
-// to, followed as the system follows links; nothing for a chain too long to follow.
-std::optional<fs::path> madeAt(fs::path at)
+}  // namespace
+
+std::optional<fs::path> linkTarget(const fs::path& path, std::string* why)
 {
-    for (int links = 0; links <= 40; ++links) {
+    // As many links as the system follows in one name (its ELOOP limit).
+    constexpr int MostLinks = 40;
+    fs::path at = path;
+    for (int links = 0; links <= MostLinks; ++links) {
         std::error_code ec;
         const fs::path next = fs::read_symlink(at, ec);
-        if (ec) return at;  // not a link, or nothing there
+        // Not a link, or nothing there: this is the name. A loop in the folders above it
+        // is a loop of this name too.
+        if (ec && ec.value() != ELOOP) return at;
+        if (ec) break;
         at = next.is_absolute() ? next : at.parent_path() / next;
     }
+    if (why) *why = reason(ELOOP);
     return std::nullopt;
 }
-
-}  // namespace
 
 std::optional<std::string> outputRefusal(const fs::path& path)
 {
@@ -254,7 +274,8 @@ std::optional<std::string> outputRefusal(const fs::path& path)
         return std::nullopt;
     }
     if (errno != ENOENT) return reason(errno);  // a link loop, a file where a folder should be
-    const std::optional<fs::path> at = madeAt(path);
+    // A link to nothing is made where its chain ends.
+    const std::optional<fs::path> at = linkTarget(path);
     if (!at) return reason(ELOOP);
     return folderWriteRefusal(at->parent_path());
 }
@@ -439,12 +460,15 @@ bool replaceFile(const fs::path& path, std::span<const char> bytes, std::string*
     // A name of this process alone (the pid and a count): two runs saving in one folder do
     // not meet, and whatever already stands under a name, a link included, is passed over.
     static unsigned count = 0;
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    removeLeftNewFiles(folder, path.filename().native());
+    // The file the name stands for is replaced, in its own folder; a link stays a link.
+    const std::optional<fs::path> target = linkTarget(path, why);
+    if (!target) return false;
+    const fs::path folder = target->has_parent_path() ? target->parent_path() : fs::path(".");
+    removeLeftNewFiles(folder, target->filename().native());
     fs::path temp;
     int fd = -1;
     for (int tries = 0; fd < 0 && tries < 100; ++tries) {
-        temp = path;
+        temp = *target;
         temp += "." + std::to_string(long(getpid())) + "-" + std::to_string(count++) + ".tmp";
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return fail(errno);
@@ -453,7 +477,7 @@ bool replaceFile(const fs::path& path, std::span<const char> bytes, std::string*
     int error = 0;
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+    if (error == 0 && ::rename(temp.c_str(), target->c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temp.c_str());
         return fail(error);
@@ -464,6 +488,38 @@ bool replaceFile(const fs::path& path, std::span<const char> bytes, std::string*
         ::close(dir);
     }
     return true;
+}
+
+HeldFolder::HeldFolder(const fs::path& folder, int waitMs)
+{
+    fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        why = reason(errno);
+        return;
+    }
+    // Polled rather than waited on, so a holder that never lets go (a stopped process)
+    // cannot keep this one waiting for ever.
+    constexpr int StepMs = 5;
+    for (int waited = 0;; waited += StepMs) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            held = true;
+            return;
+        }
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) break;
+        if (waited >= waitMs) {
+            busy = true;
+            why = "held by another process";
+            return;
+        }
+        ::usleep(StepMs * 1000);
+    }
+    why = reason(errno);
+}
+
+HeldFolder::~HeldFolder()
+{
+    if (fd >= 0) ::close(fd);  // closing lets the lock go
 }
 
 uint64_t freeDiskBytes(const fs::path& path)

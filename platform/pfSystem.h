@@ -66,13 +66,34 @@ std::string quoted(std::string_view name);
 inline constexpr uint64_t DefaultReadLimit = 64u << 20;
 std::optional<std::vector<uint8_t>> readFile(const std::filesystem::path&,
                                              uint64_t maxBytes = DefaultReadLimit, std::string* why = nullptr);
-// Puts `bytes` in place of the file at `path` whole or not at all: they go to a new file of
-// the same folder, "<name>.<pid>-<n>.tmp" (created exclusively, never through a link), reach
-// the disk, and that file is renamed over `path`; the folder is flushed after. false, with
-// `path` untouched, the new file gone and the system's reason in *why when asked, when any
-// step fails. New files of that pattern left by a process that is gone (one killed part way)
-// are removed first.
+// The name a write to `path` reaches, its links followed as opening it follows them: `path`
+// itself when it is no link, else the end of its chain (each link's text read from the
+// link's own folder), which need not exist: a link to nothing is made there. nullopt, with
+// the system's reason in *why, for a loop or a chain longer than the system follows.
+std::optional<std::filesystem::path> linkTarget(const std::filesystem::path& path, std::string* why = nullptr);
+// Puts `bytes` in place of the file `path` names, whole or not at all: a link is followed
+// (linkTarget) and its target replaced, the link left a link. They go to a new file of the
+// target's folder, "<name>.<pid>-<n>.tmp" (created exclusively, never through a link), reach
+// the disk, and that file is renamed over the target; the folder is flushed after. false,
+// with the target untouched, the new file gone and the system's reason in *why when asked,
+// when any step fails. New files of that pattern left by a process that is gone (one killed
+// part way) are removed first.
 bool replaceFile(const std::filesystem::path& path, std::span<const char> bytes, std::string* why = nullptr);
+// While it lives, this process holds `folder` against every other HeldFolder of it, waiting
+// up to `waitMs` for one: an exclusive lock on the folder itself, so nothing is made in it and
+// nothing is left behind. Not held, with the reason in `why`: `busy` when another process kept
+// it all that time; otherwise the folder cannot be locked at all (it cannot be opened, or its
+// file system keeps no such locks).
+struct HeldFolder {
+    int fd = -1;
+    bool held = false;
+    bool busy = false;
+    std::string why;
+    explicit HeldFolder(const std::filesystem::path& folder, int waitMs = 10000);
+    ~HeldFolder();
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+};
 uint64_t freeDiskBytes(const std::filesystem::path&);
 uint64_t availableMemoryBytes();
 

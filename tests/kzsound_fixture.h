@@ -16,6 +16,7 @@
 #include "kzSoundState.h"
 #include "pfAudio.h"
 #include "pfSystem.h"
+#include "program_folder.h"
 
 namespace soundtest {
 
@@ -103,9 +104,11 @@ inline kzSound::detail::Object& Obj(int n) { return kzSound::detail::objects[siz
 
 class SoundTest : public ::testing::Test {
 protected:
-    // Files of one test program live in a folder of their own below the program, kept short
-    // for the loaders' 30-character names.
+    // Files of one test live in a folder below the program's, a folder of the test's own
+    // (CTest runs the cases side by side); the name is kept short for the loaders'
+    // 30-character names.
     std::string dir;
+    program_folder::OwnProgramFolder own;
 
     void SetUp() override
     {
@@ -114,14 +117,14 @@ protected:
         kzSound::Release();
         ASSERT_EQ(kzSound::Init(), 1) << "the headless mixer stands in for a sound device";
         kzSound::ResetObjects();
-        dir = "k" + std::to_string(getpid());
-        std::filesystem::remove_all(ProgramDir() / dir);
+        own.Enter();
+        dir = "k";
         std::filesystem::create_directories(ProgramDir() / dir);
     }
     void TearDown() override
     {
         kzSound::ResetObjects();
-        std::filesystem::remove_all(ProgramDir() / dir);
+        own.Leave();
     }
     // Writes a file below the program and returns its name relative to the program.
     std::string Put(const std::string& name, const std::vector<uint8_t>& bytes)

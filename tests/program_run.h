@@ -55,7 +55,9 @@ struct WorkFolder {
 };
 
 // Starts `exe` with SHOOTER_HEADLESS=1 plus `vars` (no other SHOOTER_ variable of ours
-// leaks in); standard output and error go to files in `dir`. -1 when it did not start.
+// leaks in), in `dir` as its working folder: what a program keeps there (the earlier build's
+// score.dat) is its test's alone, never in a folder other tests share. Standard output and
+// error go to files in `dir`. -1 when it did not start.
 inline pid_t StartProgram(const char* exe, const fs::path& dir, const std::map<std::string, std::string>& vars)
 {
     std::vector<std::string> env;
@@ -73,6 +75,7 @@ inline pid_t StartProgram(const char* exe, const fs::path& dir, const std::map<s
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 2, (dir / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
     std::string program = exe;
     char* argv[] = {program.data(), nullptr};
     pid_t pid = -1;

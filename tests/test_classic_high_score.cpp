@@ -1,8 +1,10 @@
 // The earlier build's "score.dat": 255 bytes of decimal text and zero bytes, written through a
-// temporary file of its own, read back (the first 255 bytes, up to the first zero) only when
-// it holds a score in 0..999,999,999, taken only when it beats the high score in hand, never
-// saved lower than it was, and kept when the window is closed. A name that cannot be read is
-// never replaced, and a score not kept is said once on standard error.
+// temporary file of its own (a link's target is replaced, the link stays), read back (the
+// first 255 bytes, up to the first zero, its leading digits) only when it holds a score in
+// 0..999,999,999, taken only when it beats the high score in hand, never saved lower than it
+// was, also by two runs saving at once, and kept when the window is closed. A name that
+// cannot be read, or a file that holds no score or one the game cannot hold, is never
+// replaced, and a score not kept is said once on standard error.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -85,7 +88,11 @@ TEST_F(ScoreFile, OnlyAScoreInRangeThatBeatsTheOneInHandIsTaken)
         {"negative", "-7000" + zeros, false, 500},
         {"ten digits", "1000000000" + zeros, false, 500},
         {"the cap itself", "999999999" + zeros, false, 999999999},
-        {"digits then letters", "4200x" + zeros, false, 500},
+        {"digits then letters", "4200x" + zeros, false, 4200},
+        {"blanks, digits, a blank, more digits", " 4200 99" + zeros, false, 4200},
+        {"past the cap by one", "1000000000" + zeros, false, 500},
+        {"past an int", "99999999999999999999" + zeros, false, 500},
+        {"minus zero", "-0" + zeros, false, 500},
         {"more than 255 bytes", "4200" + std::string(252, '\0'), false, 4200},
         {"digits past byte 255", std::string(250, ' ') + "987654", false, 98765},
         {"other bytes after the zero", "4200" + std::string(1, '\0') + "x1" + zeros, false, 4200},
@@ -256,6 +263,149 @@ TEST_F(ScoreFile, ALowerScoreInHandDoesNotLowerTheFile)
     HighScore = 777001;
     SaveHighScore();
     EXPECT_EQ(program_run::ReadAll("score.dat"), Stored("777001"));
+}
+
+TEST_F(ScoreFile, ALinkIsFollowedToTheFileItNames)
+{
+    // Each case makes score.dat a link (or a chain of them) and says where its chain ends:
+    // the save writes the score there, in that file's folder, and every link stays as made.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // the link, its text
+        std::string target;                                      // where the chain ends
+        std::string before;                                      // "" with missing: no file there yet
+        bool missing;
+        std::string after;  // the digits the target holds after a save of 123456
+    };
+    const std::string here = fs::current_path().string();
+    const Case cases[] = {
+        {"to a file beside it", {{"score.dat", "real.dat"}}, "real.dat", Stored("400"), false, "123456"},
+        {"to a file in another folder", {{"score.dat", "other/real.dat"}}, "other/real.dat", Stored("400"), false,
+         "123456"},
+        {"by a whole path", {{"score.dat", here + "/other/real.dat"}}, "other/real.dat", Stored("400"), false,
+         "123456"},
+        {"a higher score through it", {{"score.dat", "other/real.dat"}}, "other/real.dat", Stored("777000"), false,
+         "777000"},
+        {"a chain, each text read from its own folder",
+         {{"score.dat", "other/one"}, {"other/one", "../two/two"}, {"two/two", "../other/real.dat"}},
+         "other/real.dat", Stored("400"), false, "123456"},
+        {"to nothing: the target is made", {{"score.dat", "other/new.dat"}}, "other/new.dat", "", true, "123456"},
+        {"a chain to nothing", {{"score.dat", "other/one"}, {"other/one", "new.dat"}}, "other/new.dat", "", true,
+         "123456"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"other", "two", "score.dat", "real.dat"}) fs::remove_all(name);
+        fs::create_directories("other");
+        fs::create_directories("two");
+        for (const auto& [link, text] : c.links) fs::create_symlink(text, link);
+        if (!c.missing) program_run::WriteText(c.target, c.before);
+        HighScore = 123456;
+        EXPECT_EQ(SaveSays(), "");
+        EXPECT_EQ(program_run::ReadAll(c.target), Stored(c.after));
+        ASSERT_FALSE(fs::is_symlink(c.target));
+        for (const auto& [link, text] : c.links) {
+            ASSERT_TRUE(fs::is_symlink(link)) << link;
+            EXPECT_EQ(fs::read_symlink(link), text) << link;
+        }
+        // Nothing else was made anywhere: no new file left in any folder.
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator("."))
+            if (!fs::is_directory(entry.symlink_status())) names.push_back(entry.path().lexically_relative(".").string());
+        std::vector<std::string> expected{c.target};
+        for (const auto& [link, text] : c.links) expected.push_back(link);
+        std::sort(names.begin(), names.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected);
+        // Read back through the link.
+        HighScore = 500;
+        LoadHighScore();
+        EXPECT_EQ(HighScore, std::stoi(c.after));
+    }
+}
+
+TEST_F(ScoreFile, TwoRunsSavingAtOnceKeepTheHigherScore)
+{
+    // Real processes, started together on each round: one with a high score, the others with
+    // the start-up 500, over a file holding 1000. Whichever order their saves take, the
+    // higher score is what stays.
+    constexpr int Rounds = 20, Runs = 4, High = 234103;
+    for (int round = 0; round < Rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        program_run::WriteText("score.dat", Stored("1000"));
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
+        std::vector<pid_t> runs;
+        for (int run = 0; run < Runs; ++run) {
+            const pid_t child = fork();
+            if (child == 0) {
+                close(go[1]);
+                char byte;
+                (void)!read(go[0], &byte, 1);  // all start at once: the pipe's end
+                HighScore = run == round % Runs ? High : 500;
+                SaveHighScore();
+                _exit(0);
+            }
+            ASSERT_GT(child, 0);
+            runs.push_back(child);
+        }
+        close(go[0]);
+        close(go[1]);
+        for (const pid_t child : runs) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        ASSERT_EQ(program_run::ReadAll("score.dat"), Stored(std::to_string(High)));
+        EXPECT_EQ(Names(), std::vector<std::string>{"score.dat"}) << "no new file is left";
+    }
+}
+
+TEST_F(ScoreFile, AFileThatIsNotOursIsLeftAsItIsAndSaid)
+{
+    // 255 bytes of noise that begin with no blank, sign or digit.
+    std::mt19937 noise(32);
+    std::string random(255, '\0');
+    for (char& c : random) c = char(noise() & 0xff);
+    random[0] = char(0xc3);
+    const std::string noScore = NotKept("500", "holds no score, left as it is");
+    const std::string outside = NotKept("500", "holds a value outside 0..999999999, left as it is");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string said;   // by a save of 500
+        std::string after;  // "" when the bytes stay as they were
+        int loaded;         // from 500
+    } cases[] = {
+        {"255 random bytes", random, noScore, "", 500},
+        {"letters", "abc", noScore, "", 500},
+        {"blanks only", "   \n", noScore, "", 500},
+        {"text after a zero byte only", std::string(1, '\0') + "4200", noScore, "", 500},
+        {"zero bytes, then others", std::string(300, '\0') + "x", noScore, "", 500},
+        {"more than 64 KiB of zero bytes", std::string(70000, '\0'), noScore, "", 500},
+        {"past the cap", "1000000000", outside, "", 500},
+        {"past an int", "99999999999999999999", outside, "", 500},
+        {"negative", "-7000", outside, "", 500},
+        // Read as the decimal conversion reads them: ours, and replaced by the higher score.
+        {"digits then a letter", "1234x", "", Stored("1234"), 1234},
+        {"digits, a blank, letters", "1234 points", "", Stored("1234"), 1234},
+        {"below the score in hand", "42x", "", Stored("500"), 500},
+        {"empty", "", "", Stored("500"), 500},
+        {"zero bytes only", std::string(255, '\0'), "", Stored("500"), 500},
+        {"a few zero bytes", std::string(3, '\0'), "", Stored("500"), 500},
+        {"more zero bytes than 255", std::string(1000, '\0'), "", Stored("500"), 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program_run::WriteText("score.dat", c.bytes);
+        HighScore = 500;
+        LoadHighScore();
+        EXPECT_EQ(HighScore, c.loaded);
+        HighScore = 500;
+        EXPECT_EQ(SaveSays(), c.said);
+        EXPECT_EQ(program_run::ReadAll("score.dat"), c.after.empty() ? c.bytes : c.after);
+        EXPECT_EQ(Names(), std::vector<std::string>{"score.dat"});
+    }
 }
 
 TEST_F(ScoreFile, ALinkWhereATemporaryFileMightGoIsLeftAlone)

@@ -17,6 +17,7 @@
 #include "kzdraw_fixture.h"
 #include "library/kzSystem.h"
 #include "platform/pfTypes.h"
+#include "program_folder.h"
 #include "program_run.h"
 
 namespace fs = std::filesystem;
@@ -30,19 +31,21 @@ protected:
     {
         SelectBuild(ClassicSettings);
         KzDisplay::SetUp();
-        // The ship picture is looked up in the program's folder.
-        fs::copy_file(fs::path(CLASSIC_DIR) / "MYME1.BMP", fs::path(kzSystem::GetExeDir()) / "MYME1.BMP",
-                      fs::copy_options::overwrite_existing);
+        // The ship picture is looked up in the program's folder: one of this test's own.
+        program.Enter();
+        fs::copy_file(fs::path(CLASSIC_DIR) / "MYME1.BMP", program.dir / "MYME1.BMP");
         work.Enter("shooter-classic-title-" + std::to_string(getpid()));
     }
     void TearDown() override
     {
         work.Leave();
+        program.Leave();
         TransitionLevel = TransitionStep = 0;
         KzDisplay::TearDown();
         SelectBuild(WindowedSettings);
     }
     program_run::WorkFolder work;
+    program_folder::OwnProgramFolder program;
 };
 
 TEST_F(ClassicTitleScene, EnterStartsStageOneWithTheStoredHighScoreAndOneShipSlot)

@@ -1,14 +1,18 @@
 // The three programs run headless as separate processes: each reaches its first scene and
-// ends with 0 on Esc or at the frame limit; a second instance leaves at once; the same
-// build, input and seed give the same trace and screenshots byte for byte.
+// ends with 0 on Esc or at the frame limit; a second instance leaves at once and says so, a
+// lock folder that cannot be used is said and the run goes on; the same build, input and seed
+// give the same trace and screenshots byte for byte.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -91,6 +95,8 @@ TEST_P(EndToEnd, ReachesTheTitleAndQuitsWithEsc)
             EXPECT_EQ(t.At(r, "scene_changed"), 0) << "pass " << r + 1;
         }
     EXPECT_EQ(t.At(t.rows.size() - 1, "high_score"), 500);
+    // Esc keeps the earlier build's high score in the run's working folder, the test's own.
+    EXPECT_EQ(fs::exists(dir / "score.dat"), std::string_view(p.name) == "shooter_classic");
     // The first pass waits at least one vertical blank: the main builds' pacing holds the
     // title back, and the earlier build keeps the vertical-blank wait on from load.
     EXPECT_GE(t.At(1, "frame_ms"), 16);
@@ -266,6 +272,46 @@ TEST(SingleInstance, ASecondShooterLeavesAtOnceWithoutAWindow)
     EXPECT_EQ(code, 0);
     // The trace starts after the window exists: the second instance never got that far.
     EXPECT_FALSE(fs::exists(dir / "second" / "trace.tsv"));
+    // It says why, in one line.
+    EXPECT_EQ(ReadAll(dir / "second" / "stderr.txt"), "\"VARKANDOR STRIKE SHOOTING BATTLE\" is already running\n");
+}
+
+TEST(SingleInstance, ALockFolderThatCannotBeUsedIsSaidAndTheRunGoesOn)
+{
+    // Missing, a file, a folder the program may not write in: one line naming the lock file
+    // and the reason, then the run as without the lock (its frames, status 0).
+    fs::path dir = FreshDir("lockdir");
+    WriteText(dir / "a-file", "x");
+    fs::create_directories(dir / "read-only");
+    fs::permissions(dir / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
+    struct Case {
+        const char* name;
+        fs::path folder;
+        const char* why;
+        bool asRoot;  // the superuser writes in a read-only folder
+    } cases[] = {
+        {"missing", dir / "missing", "No such file or directory", true},
+        {"a file", dir / "a-file", "Not a directory", true},
+        {"read-only", dir / "read-only", "Permission denied", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.asRoot && geteuid() == 0) continue;
+        const int code = RunProgram(SHOOTER_EXE, dir,
+                                    {{"SHOOTER_LOCK_DIR", c.folder.string()},
+                                     {"SHOOTER_FRAMES", "20"},
+                                     {"SHOOTER_TRACE", (dir / "trace.tsv").string()}});
+        EXPECT_EQ(code, 0);
+        EXPECT_FALSE(ReadTrace(dir / "trace.tsv").rows.empty()) << "the window opened";
+        fs::remove(dir / "trace.tsv");
+        const std::string said = ReadAll(dir / "stderr.txt");
+        const std::string start = "SHOOTER_LOCK_DIR: \"" + c.folder.string() + "/";
+        const std::string end = ".lock\": " + std::string(c.why) + ", running without the single-instance lock\n";
+        EXPECT_EQ(said.rfind(start, 0), 0u) << said;
+        EXPECT_TRUE(said.ends_with(end)) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+    fs::permissions(dir / "read-only", fs::perms::owner_all);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "kzdraw_fixture.h"
 #include "platform/pfSystem.h"
+#include "program_folder.h"
 
 namespace {
 
@@ -162,16 +163,18 @@ TEST_F(KzFlip, CaptureCopiesTheBackBufferIntoAnObject)
 
 class KzFlipFiles : public KzFlip {
 protected:
-    const std::string folder = "kzflip" + std::to_string(getpid());  // one per process
+    const std::string folder = "kzflip";
+    program_folder::OwnProgramFolder own;
     void SetUp() override
     {
         KzFlip::SetUp();
+        own.Enter();
         std::filesystem::create_directories(pf::programDir() / folder);
     }
     void TearDown() override
     {
         KzFlip::TearDown();
-        std::filesystem::remove_all(pf::programDir() / folder);
+        own.Leave();
     }
     std::string Write(const std::string& file, int w, int h, const std::function<uint16_t(int, int)>& at)
     {

@@ -7,12 +7,13 @@
 
 #include "kzdraw_fixture.h"
 #include "platform/pfSystem.h"
+#include "program_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 constexpr uint16_t Magenta = 0xF81F;
-// Below the test program's folder, one per process: CTest runs the cases side by side.
+// Below the program's folder, a test's own (CTest runs the cases side by side).
 const std::string Folder = [] {
     char name[16];
     std::snprintf(name, sizeof name, "kz%06d", int(getpid() % 1000000));
@@ -24,14 +25,16 @@ protected:
     void SetUp() override
     {
         KzDisplay::SetUp();
+        own.Enter();
         fs::create_directories(pf::programDir() / Folder);
     }
     void TearDown() override
     {
         kzDraw::SetLoadColorKey(0);
         KzDisplay::TearDown();
-        fs::remove_all(pf::programDir() / Folder);
+        own.Leave();
     }
+    program_folder::OwnProgramFolder own;
     // Writes a BMP of w x h painted by `at`; returns its name relative to the program.
     static std::string WriteBmp(const std::string& file, int w, int h, const std::function<uint16_t(int, int)>& at)
     {

@@ -11,13 +11,14 @@
 #include "kzdraw_fixture.h"
 #include "library/kzDrawInternal.h"
 #include "platform/pfSystem.h"
+#include "program_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-// Below the test program's folder, one per process: CTest runs the cases side by side.
+// Below the program's folder, a test's own (CTest runs the cases side by side).
 const std::string Folder = [] {
     char name[16];
     std::snprintf(name, sizeof name, "kp%06d", int(getpid() % 1000000));
@@ -90,6 +91,7 @@ protected:
     void SetUp() override
     {
         KzDisplay::SetUp();
+        own.Enter();
         fs::create_directories(Dir() / "PICS");
         WriteBmp(Dir() / "PICS" / "a.bmp", 3, 2, [](int x, int y) { return ColoursA[y * 3 + x]; });
         WriteBmp(Dir() / "PICS" / "b.bmp", 2, 2, [](int x, int y) { return pf::makeRgb(x * 255, y * 255, 9); });
@@ -100,8 +102,9 @@ protected:
         kzDraw::SetLoadColorKey(0);
         kzDraw::SetPackFile("");
         KzDisplay::TearDown();
-        fs::remove_all(Dir());
+        own.Leave();
     }
+    program_folder::OwnProgramFolder own;
     static fs::path Dir() { return pf::programDir() / Folder; }
     static void WritePack(const std::vector<Bytes>& entries)
     {

@@ -16,6 +16,7 @@
 #include "pfAudio.h"
 #include "pfMusic.h"
 #include "pfWindow.h"
+#include "tests/program_folder.h"
 #include "tests/smf_writer.h"
 
 namespace fs = std::filesystem;
@@ -29,12 +30,16 @@ const bool headless = [] {
 
 class Music : public ::testing::Test {
 protected:
-    std::string dir = "m" + std::to_string(getpid());
-    fs::path root = fs::path(kzSystem::GetExeDir(0)) / dir;
+    // Below the program's folder, a test's own (CTest runs the cases side by side).
+    std::string dir = "m";
+    fs::path root;
+    program_folder::OwnProgramFolder own;
 
     void SetUp() override
     {
         (void)headless;
+        own.Enter();
+        root = fs::path(kzSystem::GetExeDir(0)) / dir;
         fs::create_directories(root);
         for (auto [name, note] : {std::pair{"a.mid", 60}, std::pair{"b.mid", 67}}) {
             auto bytes = smf::OneNote(480, note);  // half a second
@@ -47,7 +52,7 @@ protected:
     void TearDown() override
     {
         kzMidi::Stop();
-        fs::remove_all(root);
+        own.Leave();
     }
     std::string Name(const char* file) { return dir + "/" + file; }
 

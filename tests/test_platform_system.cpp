@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,30 @@ TEST_F(Files, OutputsWithoutTheRightToWriteAreRefused)
     EXPECT_EQ(outputFolderRefusal(root / "image" / "new" / "shots"), std::nullopt);
     EXPECT_EQ(outputRefusal(root / "image" / "new.txt"), std::nullopt);
     fs::permissions(root / "locked", fs::perms::owner_all);
+}
+
+TEST_F(Files, AHeldFolderIsOneHoldersAtATimeAndLeavesNothing)
+{
+    const fs::path folder = root / "Sound";
+    const auto before = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+    {
+        HeldFolder first(folder);
+        ASSERT_TRUE(first.held) << first.why;
+        // Another holder (locks belong to each opening, so one in this process stands in
+        // for another process) waits its time and is told the folder is busy.
+        HeldFolder second(folder, 50);
+        EXPECT_FALSE(second.held);
+        EXPECT_TRUE(second.busy);
+        EXPECT_EQ(second.why, "held by another process");
+    }
+    HeldFolder again(folder, 50);
+    EXPECT_TRUE(again.held) << "let go with the first holder";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), before) << "nothing made";
+    // A folder that is not there cannot be held, and is not busy either.
+    HeldFolder missing(root / "none", 50);
+    EXPECT_FALSE(missing.held);
+    EXPECT_FALSE(missing.busy);
+    EXPECT_EQ(missing.why, "No such file or directory");
 }
 
 TEST(System, NamesInMessagesAreQuoted)

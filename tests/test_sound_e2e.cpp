@@ -253,7 +253,7 @@ TEST(SoundRun, ProgramRecordsItsMixAndTracesItsVoices)
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "in.txt") << "30 down Enter\n31 up Enter\n80 down F1\n81 up F1\n";
-    std::string command = "cd '" + fs::path(SHOOTER_EXE).parent_path().string() +
+    std::string command = "cd '" + dir.string() +
                           "' && SHOOTER_HEADLESS=1 SHOOTER_SEED=1 SHOOTER_FRAMES=200 SHOOTER_INPUT='" +
                           (dir / "in.txt").string() + "' SHOOTER_TRACE='" + (dir / "trace.tsv").string() +
                           "' SHOOTER_AUDIO_OUT='" + (dir / "out.wav").string() + "' '" + SHOOTER_EXE +

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +20,7 @@
 #include "kzGlobals.h"
 #include "kzSoundState.h"
 #include "kzSystem.h"
+#include "program_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -85,7 +85,8 @@ const std::vector<int*> Extra = {
     &ImgLayerVertical, &ImgSideFrame,
 };
 
-const fs::path Program = fs::path(kzSystem::GetExeDir(0));
+// The program's folder while a test runs: one of the test's own (SetUp).
+fs::path Program;
 
 // Links every file of `from` into `to` (a real folder, so single files can be taken away).
 std::vector<fs::path> LinkFiles(const fs::path& from, const fs::path& to)
@@ -105,8 +106,7 @@ std::vector<fs::path> LinkFiles(const fs::path& from, const fs::path& to)
 
 class Startup : public ::testing::Test {
 protected:
-    std::vector<fs::path> links;
-    int lock = -1;
+    program_folder::OwnProgramFolder own;
 
     void SetUp() override
     {
@@ -115,25 +115,19 @@ protected:
             !fs::exists(fs::path(CLASSIC_DIR) / "ZBAK1B.BMP"))
             GTEST_SKIP() << "the generated asset set is not built";
         // CTest runs each test as its own process, maybe at once: the links below the
-        // shared program folder are one test's at a time.
-        lock = open((Program / "startup_loading.lock").c_str(), O_CREAT | O_RDWR, 0644);
-        ASSERT_GE(lock, 0);
-        ASSERT_EQ(flock(lock, LOCK_EX), 0);
+        // program folder are in a folder of this test's own.
+        own.Enter();
+        Program = own.dir;
     }
     void TearDown() override
     {
-        std::error_code ec;
-        for (const fs::path& l : links) fs::remove(l, ec);
         SelectBuild(WindowedSettings);
-        if (lock >= 0) close(lock);  // also releases the lock
+        own.Leave();
     }
-    // The main builds read IMAGE/ and SOUND/ below the program: this test program's folder.
+    // The main builds read IMAGE/ and SOUND/ below the program.
     void LinkMain()
     {
-        for (const char* folder : {"IMAGE", "SOUND"}) {
-            auto made = LinkFiles(fs::path(GAME_DIR) / folder, Program / folder);
-            links.insert(links.end(), made.begin(), made.end());
-        }
+        for (const char* folder : {"IMAGE", "SOUND"}) LinkFiles(fs::path(GAME_DIR) / folder, Program / folder);
     }
     void Hide(const fs::path& link) { ASSERT_TRUE(fs::remove(Program / link)); }
 
@@ -186,8 +180,7 @@ TEST_F(Startup, MainBuildsFillEveryStatedSlot)
 
 TEST_F(Startup, EarlierBuildLoadsItsOwnList)
 {
-    auto made = LinkFiles(CLASSIC_DIR, Program);
-    links.insert(links.end(), made.begin(), made.end());
+    LinkFiles(CLASSIC_DIR, Program);
     SelectBuild(ClassicSettings);
     InitGame();
     EXPECT_EQ(kzSystem::GetError(), 0) << kzSystem::LastBoxText();
@@ -249,9 +242,17 @@ TEST_F(Startup, ProgramsStartWithoutAnErrorBox)
     fs::create_directories(locks);
     for (const char* exe : {SHOOTER_EXE, SHOOTER_FULL_EXE, SHOOTER_CLASSIC_EXE}) {
         SCOPED_TRACE(exe);
-        std::string command = "cd '" + fs::path(exe).parent_path().string() +
+        // Started in a copy of its folder, so what it keeps in its working folder (the
+        // earlier build's score.dat) lands in no folder other tests share.
+        const fs::path from = fs::path(exe).parent_path(), copy = Program / fs::path(exe).filename();
+        fs::create_directories(copy);
+        fs::copy_file(exe, copy / fs::path(exe).filename());
+        for (const auto& item : fs::directory_iterator(from))
+            if (item.path().filename() != fs::path(exe).filename())
+                fs::create_symlink(item.path(), copy / item.path().filename());
+        std::string command = "cd '" + copy.string() +
                               "' && SHOOTER_HEADLESS=1 SHOOTER_FRAMES=3 SHOOTER_LOCK_DIR='" +
-                              locks.string() + "' '" + exe + "' 2>&1";
+                              locks.string() + "' './" + fs::path(exe).filename().string() + "' 2>&1";
         FILE* out = popen(command.c_str(), "r");
         ASSERT_NE(out, nullptr);
         std::string text;
