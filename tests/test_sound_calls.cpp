@@ -102,6 +102,7 @@ TEST_F(SoundCalls, AStartIsToldByItsObjectBufferVolumeAndPan)
     for (const Case& c : cases) {
         const auto kept = Obj(o);
         const uint64_t got = From(Start, [&] {
+            Obj(o).next = 0;
             c.differ();
             kzSound::Play(o, -1);
         });
