@@ -13,6 +13,7 @@
 #include "game/GameRandom.h"
 #include "game/GameValues.h"
 #include "kzGlobals.h"
+#include "kzSound.h"
 #include "player/LaunchIntro.h"
 #include "player/Player.h"
 #include "player/PowerItem.h"
@@ -96,6 +97,8 @@ uint64_t Flow()
                   CourseEndStage3, DifficultyLevel, DifficultyMode, StarFieldOnly, EffectsOn);
 }
 uint64_t Random() { return Values(GameRandom::State()); }
+// What is heard: the library's running digest of every sound and music call made so far.
+uint64_t Sound() { return kzSound::CallDigest(); }
 
 struct ValueGroup {
     std::string_view name;
@@ -107,6 +110,7 @@ constexpr ValueGroup ValueGroups[] = {
     {"scroll", &Scroll},
     {"scene flow", &Flow},
     {"random generator", &Random},
+    {"sound", &Sound},
 };
 
 // Where each part's digest comes from: a pool's records, or a group of values.

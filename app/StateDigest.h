@@ -1,8 +1,9 @@
 // A digest of the whole game state, so that a replay can pin play frame by frame: one 64-bit
-// value over every pool's records (the resets' manifests) and the game's own values (ship,
-// score and energy, scroll positions, scene flow, the random generator), with a digest per
-// part so that a difference can be named. Taken only while a run asks for it (the trace's
-// `state` column, SHOOTER_DIGESTS); play never pays for it.
+// value over every pool's records (the resets' manifests), the game's own values (ship,
+// score and energy, scroll positions, scene flow, the random generator) and what is heard
+// (part "sound": every sound and music call made so far, kzSound::CallDigest), with a
+// digest per part so that a difference can be named. Taken only while a run asks for it
+// (the trace's `state` column, SHOOTER_DIGESTS); play never pays for it.
 #pragma once
 #include <cstdint>
 #include <span>

@@ -3,6 +3,7 @@
 // end handling behave the same either way.
 #include "kzMidi.h"
 
+#include "kzSoundCalls.h"
 #include "kzSystem.h"
 #include "pfMusic.h"
 #include "pfSystem.h"
@@ -12,6 +13,14 @@ namespace kzMidi {
 namespace {
 int openFlag = 0;
 int loopFlag = 1;
+
+void Halt()
+{
+    if (!openFlag) return;
+    pf::musicStop();
+    pf::musicClose();
+    openFlag = 0;
+}
 }  // namespace
 
 int Init()
@@ -23,9 +32,10 @@ int Init()
 
 int Play(std::string_view file, int loop)
 {
+    kzSound::calls::Fold(kzSound::calls::Kind::MusicPlay, file, loop);
     std::string dir = kzSystem::GetExeDir(0);
     auto path = pf::resolveFile(dir, file);
-    if (openFlag) Stop();
+    if (openFlag) Halt();
     bool opened = pf::musicOpen(path ? *path : std::filesystem::path(dir + std::string(file)));
     if (opened) {
         pf::musicSeekStart();
@@ -38,10 +48,8 @@ int Play(std::string_view file, int loop)
 
 void Stop()
 {
-    if (!openFlag) return;
-    pf::musicStop();
-    pf::musicClose();
-    openFlag = 0;
+    kzSound::calls::Fold(kzSound::calls::Kind::MusicStop, {openFlag});
+    Halt();
 }
 
 void OnNotify()
@@ -50,7 +58,8 @@ void OnNotify()
         pf::musicSeekStart();
         pf::musicPlay();
     } else {
-        Stop();
+        // The song's end, not a call of the game: it stays out of the call digest.
+        Halt();
     }
 }
 
@@ -60,7 +69,11 @@ void Close()
     pf::musicClose();
 }
 
-void NoLoop() { loopFlag = 0; }
+void NoLoop()
+{
+    kzSound::calls::Fold(kzSound::calls::Kind::MusicNoLoop, {});
+    loopFlag = 0;
+}
 int IsOpen() { return openFlag; }
 int IsLooping() { return loopFlag; }
 

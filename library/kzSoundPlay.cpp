@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kzGlobals.h"
+#include "kzSoundCalls.h"
 #include "kzSoundState.h"
 #include "pfSystem.h"
 
@@ -17,6 +18,7 @@ Object* Playable(int object) { return deviceReady ? Loaded(object) : nullptr; }
 
 void PlayBuffer(int object, Object& o, int b, bool loop)
 {
+    calls::Fold(calls::Kind::Start, {object, b, o.volume[b], o.pan[b], o.frequency[b]});
     pf::Voice v = o.voice[b];
     pf::stopVoice(v);
     bool stream = o.stream.dataSize != 0;
@@ -45,6 +47,7 @@ void ForSelected(Object& o, int index, Fn fn)
 
 void PlayAny(int object, int index, bool loop)
 {
+    calls::Fold(loop ? calls::Kind::PlayLoop : calls::Kind::Play, {object, index});
     Object* o = Playable(object);
     if (!o) return;
     if (index >= 0) {
@@ -66,10 +69,14 @@ void PlayAny(int object, int index, bool loop)
     o->loop = loop ? 1 : 0;
 }
 
+// The object's number, for the call digest.
+int64_t Number(const Object& o) { return &o - objects.data(); }
+
 void SetFrequencyOf(Object& o, int b, int64_t hz)
 {
     if (hz < 100) hz = 100;
     if (hz > 100000) hz = 100000;
+    calls::Fold(calls::Kind::Frequency, {Number(o), b, hz});
     o.frequency[b] = uint32_t(hz);
     pf::setVoiceFrequency(o.voice[b], o.frequency[b]);
 }
@@ -78,6 +85,7 @@ void SetPanOf(Object& o, int b, int64_t pan)
 {
     if (pan < -10000) pan = -10000;
     if (pan > 10000) pan = 10000;
+    calls::Fold(calls::Kind::Pan, {Number(o), b, pan});
     o.pan[b] = int(pan);
     pf::setVoicePan(o.voice[b], o.pan[b]);
 }
@@ -86,6 +94,7 @@ void SetVolumeOf(Object& o, int b, int64_t volume)
 {
     if (volume > 0) volume = 0;
     if (volume < -10000) volume = -10000;
+    calls::Fold(calls::Kind::Volume, {Number(o), b, volume});
     o.volume[b] = int(volume);
     pf::setVoiceVolume(o.voice[b], o.volume[b]);
 }
@@ -124,6 +133,7 @@ void PlayLoop(int object, int index) { PlayAny(object, index, true); }
 
 void Stop(int object, int index)
 {
+    calls::Fold(calls::Kind::Stop, {object, index});
     Object* o = Playable(object);
     if (!o) return;
     if (index < 0 && o->echo >= 0) o->echo = 0;
@@ -135,6 +145,7 @@ void Stop(int object, int index)
 
 void Pause(int object, int index)
 {
+    calls::Fold(calls::Kind::Pause, {object, index});
     Object* o = Playable(object);
     if (!o) return;
     ForSelected(*o, index < 0 ? -1 : index, [&](int b) {

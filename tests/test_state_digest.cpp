@@ -1,6 +1,6 @@
 // The state digest that pins the replays: it covers every word of every pool of both reset
-// manifests and each group of game values, names the part a change lies in, and is the same
-// for the same state.
+// manifests, each group of game values and the sound and music calls, names the part a
+// change lies in, and is the same for the same state.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -14,6 +14,8 @@
 #include "game/BuildSettings.h"
 #include "game/GameRandom.h"
 #include "game/GameValues.h"
+#include "kzMidi.h"
+#include "kzSound.h"
 #include "player/Player.h"
 #include "pool_views.h"
 #include "program_run.h"
@@ -84,7 +86,7 @@ TEST_F(StateDigestTest, EveryPoolIsAPartOfItsOwnName)
         EXPECT_EQ(names.count(std::string(v.name)), 1u) << v.name;
     });
     EXPECT_GT(pools, 400);
-    for (const char* group : {"ship", "score and energy", "scroll", "scene flow", "random generator"})
+    for (const char* group : {"ship", "score and energy", "scroll", "scene flow", "random generator", "sound"})
         EXPECT_EQ(names.count(group), 1u) << group;
 }
 
@@ -150,6 +152,8 @@ TEST_F(StateDigestTest, GameValuesAndClocksChangeTheirGroup)
         {"random generator", [] { GameRandom::Next(); }},
         {"Boss1ZigzagBolt1", [] { Boss1ZigzagBolt1::Clock += 1; }},
         {"Boss2RadialRing1", [] { Boss2RadialRing1::Step += 1; }},
+        {"sound", [] { kzSound::Play(0, -1); }},
+        {"sound", [] { kzMidi::Stop(); }},
     };
     for (const Case& c : cases) {
         bool whole = false;
