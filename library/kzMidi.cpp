@@ -48,7 +48,8 @@ int Play(std::string_view file, int loop)
 
 void Stop()
 {
-    kzSound::calls::Fold(kzSound::calls::Kind::MusicStop, {openFlag});
+    // Whether the song had already ended on its own is the mixer's timing, not the call.
+    kzSound::calls::Fold(kzSound::calls::Kind::MusicStop, {});
     Halt();
 }
 

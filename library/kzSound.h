@@ -65,7 +65,8 @@ void AddPackEntry(std::string_view pack, std::string_view path);
 // What the game has asked to be heard, for the replays: a running 64-bit digest over every
 // Play and PlayLoop (the object and index asked for, then each buffer started with its
 // volume, pan and frequency), Stop, Pause, every buffer's frequency, volume or pan set by a
-// control, and kzMidi's Play (file and loop flag), Stop and NoLoop, in the order made. Only
+// control (an echo's own repeats among them, which follow the frames that step them), and
+// kzMidi's Play (file and loop flag), Stop and NoLoop, in the order made. Only
 // the calls and their arguments go in, never the mixer's position or timing, so the same
 // play folds the same digest in every headless run.
 uint64_t CallDigest();

@@ -252,7 +252,7 @@ int Streaming()
         if (!RefillDue(s, p)) continue;
         s.lastCursor = p;
         if (s.stopCountdown && --s.stopCountdown == 0) {
-            Stop(i, -1);
+            detail::Halt(i, -1);
             continue;
         }
         File f = OpenStream(op, s, s.readPos);

@@ -134,6 +134,11 @@ void PlayLoop(int object, int index) { PlayAny(object, index, true); }
 void Stop(int object, int index)
 {
     calls::Fold(calls::Kind::Stop, {object, index});
+    detail::Halt(object, index);
+}
+
+void detail::Halt(int object, int index)
+{
     Object* o = Playable(object);
     if (!o) return;
     if (index < 0 && o->echo >= 0) o->echo = 0;

@@ -65,5 +65,8 @@ bool ToPcm(const std::vector<uint8_t>& format, pf::PcmFormat& out);
 // Checks a format block's fields (sizes, channels, rate, block align, bytes a second).
 bool FormatSane(const std::vector<uint8_t>& format);
 int FindFree();
+// Stops an object's buffers as Stop does, for the library's own stops (a stream's end): those
+// are the mixer's doing, not the game's calls, and stay out of the call digest.
+void Halt(int object, int index);
 
 }  // namespace kzSound::detail

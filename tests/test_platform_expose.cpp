@@ -137,14 +137,15 @@ TEST_F(Expose, TheLastPresentedPictureComesBackAtOnce)
 }
 
 // The full-screen picture, letterboxed: the bars are black again, the picture in its place.
-// The dummy display is 1024 x 768; an 80 x 48 picture is scaled to 1024 x 614 in the middle.
+// An 80 x 48 picture on a display of narrower shape (the dummy display's) fills its width,
+// with bars above and below.
 TEST_F(Expose, FullScreenPictureComesBackWithItsBars)
 {
     Open(80, 48, true);
     int w = 0, h = 0;
     SDL_GetWindowSize(pf::detail::sdlWindow, &w, &h);
-    ASSERT_EQ(w, 1024);
-    ASSERT_EQ(h, 768);
+    const int bar = (h - w * 48 / 80) / 2;
+    ASSERT_GT(bar, 4) << w << " x " << h;
     Fill(Red565);
     ASSERT_EQ(pf::present(back, false), pf::Status::Ok);
     Scribble();
@@ -152,10 +153,10 @@ TEST_F(Expose, FullScreenPictureComesBackWithItsBars)
     SDL_Event event = WindowEvent(SDL_WINDOWEVENT_EXPOSED);
     ASSERT_EQ(SDL_PushEvent(&event), 1);
     DrainEvents();
-    EXPECT_EQ(Shown(5, 5), Black);        // top bar
-    EXPECT_EQ(Shown(1000, 760), Black);   // bottom bar
-    EXPECT_EQ(Shown(512, 384), Red);      // middle
-    EXPECT_EQ(Shown(0, 100), Red);        // left edge of the picture
+    EXPECT_EQ(Shown(5, bar / 2), Black);              // top bar
+    EXPECT_EQ(Shown(w - 24, h - 1 - bar / 2), Black);  // bottom bar
+    EXPECT_EQ(Shown(w / 2, h / 2), Red);              // middle
+    EXPECT_EQ(Shown(0, h / 2), Red);                  // left edge of the picture
 }
 
 // Before the display's first present there is no picture to show again (not even one that

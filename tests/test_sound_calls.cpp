@@ -142,6 +142,11 @@ TEST_F(SoundCalls, WhatTheGameDoesNotAskLeavesTheDigest)
     kzMidi::OnNotify();
     EXPECT_EQ(kzMidi::IsOpen(), 0);
     EXPECT_EQ(kzSound::CallDigest(), once);
+    // A stop is the same call whether or not its song had already reached its end.
+    constexpr uint64_t Start = 0x0123456789abcdefu;
+    const uint64_t afterEnd = From(Start, [] { kzMidi::Stop(); });
+    kzMidi::Play(songA, 1);
+    EXPECT_EQ(From(Start, [] { kzMidi::Stop(); }), afterEnd);
 }
 
 }  // namespace

@@ -49,9 +49,11 @@ struct Reading {
     std::optional<std::string> refusal;
 };
 
-Reading Read()
+// `file` is the name, or for the save the file the name's links end at: the file it reads
+// must be the one it replaces.
+Reading Read(const std::filesystem::path& file = Name)
 {
-    const pf::OpenedFile opened = pf::openFile(Name, pf::OpenFor::Read);
+    const pf::OpenedFile opened = pf::openFile(file, pf::OpenFor::Read);
     if (opened.file == nullptr) {
         if (opened.missing) return {};
         return {{}, opened.why};
@@ -119,7 +121,7 @@ void SaveHighScore()
         HighScoreFile::SayNotKept(HighScore, "its folder is " + turn.why);
         return;
     }
-    const HighScoreFile::Reading stored = HighScoreFile::Read();
+    const HighScoreFile::Reading stored = HighScoreFile::Read(*target);
     // A file that cannot be read, or that holds something else than a score this game keeps,
     // may be a higher record or another program's: it is left as it is.
     if (stored.refusal) {
