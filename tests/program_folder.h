@@ -3,13 +3,10 @@
 // test program side by side, each as its own process; what one case puts beside its program
 // (pictures, sounds, a pack) no other case, and no other test program, ever sees.
 #pragma once
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <string>
 
 #include "platform/pfInternal.h"
+#include "temp_folder.h"
 
 namespace program_folder {
 
@@ -20,13 +17,7 @@ struct OwnProgramFolder {
     // Made empty and taken as the program's folder; named after the process and the test.
     void Enter()
     {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = test ? test->name() : "none";
-        for (char& c : name)
-            if (c == '/') c = '_';  // a parameterised case's number
-        dir = fs::temp_directory_path() / ("shooter-program-" + std::to_string(getpid()) + "-" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = temp_folder::Fresh("shooter-program");
         pf::detail::useProgramDir(dir);
     }
     // Back to the test program's own folder; everything put in this one is gone.

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "temp_folder.h"
+
 extern char** environ;
 
 namespace program_run {
@@ -35,15 +37,13 @@ inline void WriteText(const fs::path& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// A fresh folder of the system's temporary one made the working folder, for code that keeps
-// its files there (score.dat); Leave() goes back and removes it.
+// A fresh folder of the test's own made the working folder, for code that keeps its files
+// there (score.dat); Leave() goes back and removes it.
 struct WorkFolder {
     fs::path dir, before;
-    void Enter(const std::string& name)
+    void Enter(const std::string& prefix)
     {
-        dir = fs::temp_directory_path() / name;
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = temp_folder::Fresh(prefix);
         before = fs::current_path();
         fs::current_path(dir);
     }

@@ -22,6 +22,7 @@
 #include "player/Bomb.h"
 #include "player/PlayerShot.h"
 #include "player/Score.h"
+#include "program_folder.h"
 #include "smf_writer.h"
 #include "stages/BossPhase.h"
 #include "stages/Bosses.h"
@@ -763,10 +764,14 @@ TEST_F(BossPhaseTest, FireSpritesByHitPoints)
 
 class Defeat : public BossStage {
 protected:
-    std::string dir = "boss_music_" + std::to_string(::getpid());
+    // The song lies below a program folder of the test's own (CTest runs the cases side by
+    // side).
+    std::string dir = "boss_music";
+    program_folder::OwnProgramFolder own;
     void SetUp() override
     {
         BossStage::SetUp();
+        own.Enter();
         namespace fs = std::filesystem;
         const fs::path root = fs::path(kzSystem::GetExeDir(0)) / dir;
         fs::create_directories(root);
@@ -779,7 +784,7 @@ protected:
     void TearDown() override
     {
         kzMidi::Stop();
-        std::filesystem::remove_all(std::filesystem::path(kzSystem::GetExeDir(0)) / dir);
+        own.Leave();
         BossStage::TearDown();
     }
 };

@@ -28,11 +28,7 @@ namespace {
 
 class ScoreFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        work.Enter("shooter-score-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
+    void SetUp() override { work.Enter("shooter-score"); }
     void TearDown() override { work.Leave(); }
     program_run::WorkFolder work;
 

@@ -3,8 +3,6 @@
 // games are started.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
@@ -34,7 +32,7 @@ protected:
         // The ship picture is looked up in the program's folder: one of this test's own.
         program.Enter();
         fs::copy_file(fs::path(CLASSIC_DIR) / "MYME1.BMP", program.dir / "MYME1.BMP");
-        work.Enter("shooter-classic-title-" + std::to_string(getpid()));
+        work.Enter("shooter-classic-title");
     }
     void TearDown() override
     {

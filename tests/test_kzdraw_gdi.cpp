@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kzdraw_fixture.h"
+#include "program_folder.h"
 
 namespace {
 
@@ -174,17 +175,19 @@ TEST_F(Gdi, BezierRunsFromTheFirstPointAndNeedsWholePieces)
 class Screenshot : public KzDisplay {
 protected:
     Screenshot() : KzDisplay(10, 3) {}
+    // The pictures go beside a program of the test's own (CTest runs the cases side by side).
+    void SetUp() override
+    {
+        KzDisplay::SetUp();
+        own.Enter();
+    }
     void TearDown() override
     {
-        std::error_code ec;
-        std::filesystem::remove(Path(shot.c_str()), ec);
-        std::filesystem::remove(Path(partial.c_str()), ec);
+        own.Leave();
         KzDisplay::TearDown();
     }
-    // Each test writes a file named after itself, since ctest runs the tests side by side in
-    // one folder; cut short, as the loader takes names of up to 30 characters.
-    const std::string shot =
-        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).substr(0, 12) + ".bmp";
+    program_folder::OwnProgramFolder own;
+    const std::string shot = "shot.bmp";
     const std::string partial = shot + ".partial";
     static std::filesystem::path Path(const char* name)
     {

@@ -16,6 +16,7 @@
 #include "platform/pfSystem.h"
 #include "platform/pfWindow.h"
 #include "headless_layer.h"
+#include "program_folder.h"
 
 namespace {
 
@@ -31,6 +32,10 @@ protected:
         FullScreen = 0;
         LastKey = LastKeyDown = MouseButtonHeld = LastMouseButton = 0;
     }
+    void TearDown() override { own.Leave(); }
+    // For a test that writes beside the program: a program folder of its own (CTest runs the
+    // cases side by side).
+    program_folder::OwnProgramFolder own;
     static void Press(int key, bool down)
     {
         pf::Event e;
@@ -203,6 +208,7 @@ TEST_F(KzSystem, QuitRunsOnce)
 
 TEST_F(KzSystem, ProgramFolderAndIntegerFiles)
 {
+    own.Enter();
     const std::string dir = kzSystem::GetExeDir(0);
     ASSERT_FALSE(dir.empty());
     EXPECT_EQ(dir.back(), '/');

@@ -17,6 +17,7 @@
 #include "headless_layer.h"
 #include "kzSound.h"
 #include "kzSoundState.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -348,7 +349,9 @@ TEST_F(Mixer, VirtualClockMixes735FramesPerSixtiethOfASecond)
 TEST_F(Mixer, AudioOutFileRecordsEverythingMixed)
 {
     pf::closeAudio();
-    auto path = std::filesystem::temp_directory_path() / "mixer_out_test.wav";
+    // A folder of the test's own: another checkout's suite may be recording at the same time.
+    const auto folder = temp_folder::Fresh("shooter-mixer");
+    const auto path = folder / "out.wav";
     setenv("SHOOTER_AUDIO_OUT", path.c_str(), 1);
     ASSERT_TRUE(pf::openAudio());
     unsetenv("SHOOTER_AUDIO_OUT");
@@ -381,7 +384,7 @@ TEST_F(Mixer, AudioOutFileRecordsEverythingMixed)
     EXPECT_EQ(sample(0, 0), 1234);
     EXPECT_EQ(sample(99, 1), 1234);
     EXPECT_EQ(sample(100, 0), 0);
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Mixer, BeepIsAShortToneOfItsOwn)

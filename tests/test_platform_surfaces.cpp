@@ -18,6 +18,7 @@
 #include "platform/pfDisplay.h"
 #include "platform/pfInternal.h"
 #include "platform/pfSystem.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -538,7 +539,9 @@ TEST(Bmp, WrittenScreenshotReadsBack)
     SurfacePtr s = make(5, 3);  // odd width: padded rows
     paint(s.get(), 0x0841);
     setSourceKey(s.get(), std::nullopt);
-    const std::string path = testing::TempDir() + "/shot.bmp";
+    // A folder of the test's own: another checkout's suite may be writing at the same time.
+    const std::filesystem::path folder = temp_folder::Fresh("shooter-bmp");
+    const std::string path = (folder / "shot.bmp").string();
     ASSERT_TRUE(writeBmp24(s.get(), path));
     auto bytes = fileBytes(path);
     EXPECT_EQ(bytes.size(), 54u + 16u * 3u);
@@ -553,7 +556,8 @@ TEST(Bmp, WrittenScreenshotReadsBack)
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 54, bytes.begin() + 57), (std::vector<uint8_t>{255, 255, 255}));
 
     EXPECT_FALSE(writeBmp24(nullptr, path));
-    EXPECT_FALSE(writeBmp24(s.get(), testing::TempDir() + "/no/such/folder/shot.bmp"));
+    EXPECT_FALSE(writeBmp24(s.get(), (folder / "no/such/folder/shot.bmp").string()));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // in their stated slots, in every build, with no error box; missing files fail one by one.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -88,20 +89,24 @@ const std::vector<int*> Extra = {
 // The program's folder while a test runs: one of the test's own (SetUp).
 fs::path Program;
 
-// Links every file of `from` into `to` (a real folder, so single files can be taken away).
-std::vector<fs::path> LinkFiles(const fs::path& from, const fs::path& to)
+// A picture, a sound or a song the programs read. Nothing a run writes (score.dat and the
+// new files of its save) is one: a link to such a file would carry the run's writes into
+// the folder every test shares.
+bool IsAsset(const fs::path& file)
 {
-    std::vector<fs::path> made;
+    std::string ext = file.extension().string();
+    for (char& c : ext) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return ext == ".BMP" || ext == ".WAV" || ext == ".MID";
+}
+
+// Links every asset file of `from` into `to` (a real folder, so single files can be taken
+// away).
+void LinkAssets(const fs::path& from, const fs::path& to)
+{
     fs::create_directories(to);
-    for (const auto& item : fs::directory_iterator(from)) {
-        if (!item.is_regular_file()) continue;
-        fs::path link = to / item.path().filename();
-        std::error_code ec;
-        fs::remove(link, ec);
-        fs::create_symlink(item.path(), link);
-        made.push_back(link);
-    }
-    return made;
+    for (const auto& item : fs::directory_iterator(from))
+        if (item.is_regular_file() && IsAsset(item.path()))
+            fs::create_symlink(item.path(), to / item.path().filename());
 }
 
 class Startup : public ::testing::Test {
@@ -127,7 +132,7 @@ protected:
     // The main builds read IMAGE/ and SOUND/ below the program.
     void LinkMain()
     {
-        for (const char* folder : {"IMAGE", "SOUND"}) LinkFiles(fs::path(GAME_DIR) / folder, Program / folder);
+        for (const char* folder : {"IMAGE", "SOUND"}) LinkAssets(fs::path(GAME_DIR) / folder, Program / folder);
     }
     void Hide(const fs::path& link) { ASSERT_TRUE(fs::remove(Program / link)); }
 
@@ -180,7 +185,7 @@ TEST_F(Startup, MainBuildsFillEveryStatedSlot)
 
 TEST_F(Startup, EarlierBuildLoadsItsOwnList)
 {
-    LinkFiles(CLASSIC_DIR, Program);
+    LinkAssets(CLASSIC_DIR, Program);
     SelectBuild(ClassicSettings);
     InitGame();
     EXPECT_EQ(kzSystem::GetError(), 0) << kzSystem::LastBoxText();
@@ -238,21 +243,28 @@ TEST_F(Startup, OddFileSystemObjectsFailLikeMissingFiles)
 // The programs themselves start with every load done and no error box.
 TEST_F(Startup, ProgramsStartWithoutAnErrorBox)
 {
-    fs::path locks = fs::temp_directory_path() / ("shooter-locks-" + std::to_string(getpid()));
+    const fs::path locks = Program / "locks";
     fs::create_directories(locks);
-    for (const char* exe : {SHOOTER_EXE, SHOOTER_FULL_EXE, SHOOTER_CLASSIC_EXE}) {
+    struct Run {
+        const char* exe;
+        bool keepsScore;  // saves score.dat in its working folder at the close
+    };
+    for (const Run& run : {Run{SHOOTER_EXE, false}, Run{SHOOTER_FULL_EXE, false}, Run{SHOOTER_CLASSIC_EXE, true}}) {
+        const char* exe = run.exe;
         SCOPED_TRACE(exe);
         // Started in a copy of its folder, so what it keeps in its working folder (the
-        // earlier build's score.dat) lands in no folder other tests share.
-        const fs::path from = fs::path(exe).parent_path(), copy = Program / fs::path(exe).filename();
+        // earlier build's score.dat) lands in no folder other tests share: the program
+        // copied, its assets and asset folders linked, nothing else.
+        const fs::path from = fs::path(exe).parent_path(), name = fs::path(exe).filename();
+        const fs::path copy = Program / name;
         fs::create_directories(copy);
-        fs::copy_file(exe, copy / fs::path(exe).filename());
-        for (const auto& item : fs::directory_iterator(from))
-            if (item.path().filename() != fs::path(exe).filename())
-                fs::create_symlink(item.path(), copy / item.path().filename());
+        fs::copy_file(exe, copy / name);
+        LinkAssets(from, copy);
+        for (const char* folder : {"IMAGE", "SOUND", "MIDI"})
+            if (fs::is_directory(from / folder)) LinkAssets(from / folder, copy / folder);
         std::string command = "cd '" + copy.string() +
                               "' && SHOOTER_HEADLESS=1 SHOOTER_FRAMES=3 SHOOTER_LOCK_DIR='" +
-                              locks.string() + "' './" + fs::path(exe).filename().string() + "' 2>&1";
+                              locks.string() + "' './" + name.string() + "' 2>&1";
         FILE* out = popen(command.c_str(), "r");
         ASSERT_NE(out, nullptr);
         std::string text;
@@ -260,8 +272,11 @@ TEST_F(Startup, ProgramsStartWithoutAnErrorBox)
         while (size_t n = fread(buffer, 1, sizeof buffer, out)) text.append(buffer, n);
         EXPECT_EQ(pclose(out), 0) << text;
         EXPECT_EQ(text.find("エラー発生"), std::string::npos) << text;
+        // The earlier build's close saved its score as a file of the copy's own, not through
+        // a link into the real folder (where a run of the program itself may have left one).
+        EXPECT_EQ(fs::symlink_status(copy / "score.dat").type(),
+                  run.keepsScore ? fs::file_type::regular : fs::file_type::not_found);
     }
-    fs::remove_all(locks);
 }
 
 }  // namespace
