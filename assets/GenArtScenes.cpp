@@ -939,33 +939,30 @@ int GlyphsWidth(std::initializer_list<const PixelGlyph*> glyphs)
     return w;
 }
 
-// Sets the lit pixels of the glyphs side by side, one clear column apart, from (x, y).
-void StampGlyphs(Mask& m, std::initializer_list<const PixelGlyph*> glyphs, int x, int y)
+// The glyphs side by side, one clear column apart, as one mask.
+Mask StampGlyphs(std::initializer_list<const PixelGlyph*> glyphs)
 {
+    int h = 0;
+    for (const PixelGlyph* g : glyphs) h = std::max(h, int(g->size()));
+    Mask m(GlyphsWidth(glyphs), h);
+    int x = 0;
     for (const PixelGlyph* g : glyphs) {
         for (int row = 0; row < int(g->size()); ++row)
             for (int col = 0; col < GlyphWidth(*g); ++col)
-                if ((*g)[size_t(row)][col] == '#') m.set(x + col, y + row, 255);
+                if ((*g)[size_t(row)][col] == '#') m.set(x + col, row, 255);
         x += GlyphWidth(*g) + 1;
     }
+    return m;
 }
 
-// Lit pixels shaded from `top` to `bottom` over rows y0 to y1, and every pixel touching one (sides
-// and corners) in `outline`: a near-black ring that keeps the figure's shape over a white or
-// yellow burst as well as over space. The glyphs leave the ring room inside their cells.
-void PaintOutlined(Image& img, const Mask& lit, int y0, int y1, Color top, Color bottom, Color outline)
+// A near-black ring on every pixel touching a lit one (sides and corners) keeps a figure's
+// shape over a white or yellow burst as well as over space. The glyphs leave the ring room
+// inside their cells.
+Text::Style Ringed(Color top, Color bottom, Color ring)
 {
-    for (int y = 0; y < lit.h; ++y)
-        for (int x = 0; x < lit.w; ++x) {
-            if (lit.get(x, y)) {
-                img.set(x, y, Mix(top, bottom, float(y - y0) / float(std::max(1, y1 - y0))));
-                continue;
-            }
-            bool touches = false;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) touches = touches || lit.get(x + dx, y + dy);
-            if (touches) img.set(x, y, outline);
-        }
+    Text::Style s{top, bottom, ring};
+    s.squareOutline = true;
+    return s;
 }
 
 // Small digits, the game-over band, star dashes and the two panel labels on rows 70-79.
@@ -973,9 +970,8 @@ void PanelSheet(Image& img)
 {
     // Digits: 5 x 8 in the 7 x 10 cells at (7 d + 8, 70), the ring on the cell's border. The 7's
     // top bar on row 71 doubles as the panel's small minus sign.
-    Mask digits(img.w, img.h);
-    for (int d = 0; d < 10; ++d) StampGlyphs(digits, {&SmallDigits[d]}, 7 * d + 9, 71);
-    PaintOutlined(img, digits, 71, 78, Rgb(255, 255, 255), Rgb(170, 220, 255), Rgb(12, 16, 40));
+    const Text::Style digit = Ringed(Rgb(255, 255, 255), Rgb(170, 220, 255), Rgb(12, 16, 40));
+    for (int d = 0; d < 10; ++d) Text::Paint(img, StampGlyphs({&SmallDigits[d]}), 7 * d + 9, 71, digit);
     GameOverBand(img, 81, 70);
     const Color stars[7] = {Rgb(255, 255, 255), Rgb(180, 200, 255), Rgb(110, 140, 255), Rgb(255, 240, 150),
                             Rgb(255, 170, 90), Rgb(255, 110, 110), Rgb(120, 240, 255)};
@@ -985,11 +981,10 @@ void PanelSheet(Image& img)
         img.set(x + 1, 74, Scale(stars[c], 0.5f)), img.set(x + 1, 76, Scale(stars[c], 0.5f));
     }
     // Labels: 7 rows high on the digits' baseline (rows 72-78), centred in their 24-wide cells.
-    Mask labels(img.w, img.h);
-    const auto bomb = {&LabelB, &LabelO, &LabelM, &LabelB}, energy = {&LabelE, &LabelN};
-    StampGlyphs(labels, bomb, 170 + (24 - GlyphsWidth(bomb)) / 2, 72);
-    StampGlyphs(labels, energy, 200 + (24 - GlyphsWidth(energy)) / 2, 72);
-    PaintOutlined(img, labels, 72, 78, Rgb(255, 224, 120), Rgb(255, 164, 56), Rgb(40, 18, 10));
+    const Text::Style label = Ringed(Rgb(255, 224, 120), Rgb(255, 164, 56), Rgb(40, 18, 10));
+    const Mask bomb = StampGlyphs({&LabelB, &LabelO, &LabelM, &LabelB}), energy = StampGlyphs({&LabelE, &LabelN});
+    Text::Paint(img, bomb, 170 + (24 - bomb.w) / 2, 72, label);
+    Text::Paint(img, energy, 200 + (24 - energy.w) / 2, 72, label);
 }
 
 // Large score digits, 20 x 25 cells.

@@ -75,7 +75,7 @@ void MaskCapsule(Mask& m, float x0, float y0, float x1, float y1, float r, int v
         }
 }
 
-Mask Dilate(const Mask& m, int radius)
+Mask Dilate(const Mask& m, int radius, bool square)
 {
     Mask out = m;
     for (int y = 0; y < m.h; ++y)
@@ -84,7 +84,8 @@ Mask Dilate(const Mask& m, int radius)
             bool near = false;
             for (int dy = -radius; dy <= radius && !near; ++dy)
                 for (int dx = -radius; dx <= radius && !near; ++dx)
-                    if (std::abs(dx) + std::abs(dy) <= radius && m.get(x + dx, y + dy) >= 128) near = true;
+                    if ((square || std::abs(dx) + std::abs(dy) <= radius) && m.get(x + dx, y + dy) >= 128)
+                        near = true;
             if (near) out.set(x, y, 255);
         }
     return out;

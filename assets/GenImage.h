@@ -63,7 +63,9 @@ void MaskPoly(Mask&, const Poly&, int value = 255);
 void MaskEllipse(Mask&, float cx, float cy, float rx, float ry, int value = 255);
 void MaskRect(Mask&, float x0, float y0, float x1, float y1, int value = 255);
 void MaskCapsule(Mask&, float x0, float y0, float x1, float y1, float radius, int value = 255);
-Mask Dilate(const Mask&, int radius = 1);
+// Every pixel within `radius` of the mask, by steps along the axes; `square` takes the
+// corners too.
+Mask Dilate(const Mask&, int radius = 1, bool square = false);
 
 // Polygon helpers.
 Poly MirrorY(const Poly& upperHalf, float axisY);  // upper outline + its mirror below

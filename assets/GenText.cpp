@@ -126,7 +126,7 @@ void Paint(Image& img, const Mask& m, int x, int y, const Style& s)
     Mask big(m.w + 2 * pad, m.h + 2 * pad);
     for (int j = 0; j < m.h; ++j)
         for (int i = 0; i < m.w; ++i) big.set(i + pad, j + pad, solid.get(i, j));
-    Mask grown = s.outline ? Dilate(big, s.outlineWidth) : big;
+    Mask grown = s.outline ? Dilate(big, s.outlineWidth, s.squareOutline) : big;
     if (s.shadow)
         for (int j = 0; j < grown.h; ++j)
             for (int i = 0; i < grown.w; ++i)

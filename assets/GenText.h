@@ -22,6 +22,7 @@ struct Style {
     int outlineWidth = 1;
     Color shadow = 0;    // 0: none
     int shadowDx = 2, shadowDy = 2;
+    bool squareOutline = false;  // the outline takes the corners too
 };
 
 // Paints a rendered mask with the style at (x, y) (top-left of the ink).

@@ -66,6 +66,24 @@ std::optional<long> numberIn(std::string_view text, long low, long high)
     return std::nullopt;
 }
 
+struct AutomationState {
+    bool scriptLoaded = false;
+    // The script as parsed with the environment (to refuse a crowded pass before a window
+    // opens), taken up by the first pass instead of parsing it again.
+    std::optional<detail::ScriptParse> parsedAtStart;
+    std::vector<detail::ScriptedEvent> script;  // sorted by pass, file order within a pass
+    size_t nextScripted = 0;
+    long pass = 0;
+    bool closeQueued = false;
+    bool shotsParsed = false;
+    std::set<long> shotPasses;
+};
+AutomationState& state()
+{
+    static AutomationState s;
+    return s;
+}
+
 RunConfig readEnvironment()
 {
     auto env = [](const char* name) -> std::string {
@@ -97,7 +115,7 @@ RunConfig readEnvironment()
         if (auto bytes = readFile(c.inputFile, MaxInputScriptBytes, &why)) {
             c.inputScript.assign(bytes->begin(), bytes->end());
             // A pass with more events than the queue holds would lose some of them.
-            const detail::ScriptParse parsed = detail::parseInputScript(c.inputScript);
+            const detail::ScriptParse& parsed = state().parsedAtStart.emplace(detail::parseInputScript(c.inputScript));
             if (parsed.crowdedPass != 0)
                 fileProblem("SHOOTER_INPUT", c.inputFile,
                             "pass " + std::to_string(parsed.crowdedPass) + " has " +
@@ -148,28 +166,15 @@ RunConfig& config()
     return c;
 }
 
-struct AutomationState {
-    bool scriptLoaded = false;
-    std::vector<detail::ScriptedEvent> script;  // sorted by pass, file order within a pass
-    size_t nextScripted = 0;
-    long pass = 0;
-    bool closeQueued = false;
-    bool shotsParsed = false;
-    std::set<long> shotPasses;
-};
-AutomationState& state()
-{
-    static AutomationState s;
-    return s;
-}
-
 void loadScript()
 {
     AutomationState& s = state();
     if (s.scriptLoaded) return;
     s.scriptLoaded = true;
     if (config().inputFile.empty()) return;
-    detail::ScriptParse parsed = detail::parseInputScript(config().inputScript);
+    detail::ScriptParse parsed =
+        s.parsedAtStart ? std::move(*s.parsedAtStart) : detail::parseInputScript(config().inputScript);
+    s.parsedAtStart.reset();
     // A file of junk says a screenful, not a line for each of its million lines.
     const size_t said = std::min(parsed.badLines.size(), size_t(MaxBadLinesSaid));
     for (size_t i = 0; i < said; ++i)
@@ -345,14 +350,13 @@ ScriptParse parseInputScript(std::string_view text)
         else
             out.badLines.push_back(lineNo);
     }
-    std::vector<long> passes(out.events.size());
-    for (size_t i = 0; i < passes.size(); ++i) passes[i] = out.events[i].pass;
-    std::sort(passes.begin(), passes.end());
-    for (size_t i = 0; i < passes.size();) {
+    std::stable_sort(out.events.begin(), out.events.end(),
+                     [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.pass < b.pass; });
+    for (size_t i = 0; i < out.events.size();) {
         size_t j = i;
-        while (j < passes.size() && passes[j] == passes[i]) ++j;
+        while (j < out.events.size() && out.events[j].pass == out.events[i].pass) ++j;
         if (j - i > MaxEventsPerPass) {
-            out.crowdedPass = passes[i];
+            out.crowdedPass = out.events[i].pass;
             out.crowdedPassEvents = j - i;
             break;
         }
@@ -365,8 +369,6 @@ void setInputScript(std::vector<ScriptedEvent> events)
 {
     AutomationState& s = state();
     s.scriptLoaded = true;
-    std::stable_sort(events.begin(), events.end(),
-                     [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.pass < b.pass; });
     s.script = std::move(events);
     s.nextScripted = 0;
 }

@@ -55,9 +55,11 @@ struct ScriptParse {
     long crowdedPass = 0;
     size_t crowdedPassEvents = 0;
 };
+// The events come sorted by pass, in file order within a pass.
 ScriptParse parseInputScript(std::string_view text);
 int keyFromName(std::string_view);  // 0 when unknown
-// Replaces the loaded script (tests); the file of SHOOTER_INPUT is loaded on first use.
+// Replaces the loaded script (tests) with events sorted as parseInputScript sorts them; the
+// file of SHOOTER_INPUT is loaded on first use.
 void setInputScript(std::vector<ScriptedEvent>);
 // Puts an event ahead of everything waiting (a pass's scripted events).
 void pushEventFront(const Event&);

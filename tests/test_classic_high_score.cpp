@@ -379,6 +379,7 @@ TEST_F(ScoreFile, AFileThatIsNotOursIsLeftAsItIsAndSaid)
         {"text after a zero byte only", std::string(1, '\0') + "4200", noScore, "", 500},
         {"zero bytes, then others", std::string(300, '\0') + "x", noScore, "", 500},
         {"more than 64 KiB of zero bytes", std::string(70000, '\0'), noScore, "", 500},
+        {"one zero byte past 64 KiB", std::string(64 * 1024 + 1, '\0'), noScore, "", 500},
         {"past the cap", "1000000000", outside, "", 500},
         {"past an int", "99999999999999999999", outside, "", 500},
         {"negative", "-7000", outside, "", 500},
@@ -390,6 +391,7 @@ TEST_F(ScoreFile, AFileThatIsNotOursIsLeftAsItIsAndSaid)
         {"zero bytes only", std::string(255, '\0'), "", Stored("500"), 500},
         {"a few zero bytes", std::string(3, '\0'), "", Stored("500"), 500},
         {"more zero bytes than 255", std::string(1000, '\0'), "", Stored("500"), 500},
+        {"64 KiB of zero bytes", std::string(64 * 1024, '\0'), "", Stored("500"), 500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -167,6 +167,31 @@ TEST_F(Files, AHeldFolderIsOneHoldersAtATimeAndLeavesNothing)
     EXPECT_EQ(missing.why, "No such file or directory");
 }
 
+// A write follows as many links as opening a name does (the system's 40) and no more: a chain
+// of 40 reaches its end, where the file is or is to be made; one more is a loop.
+TEST_F(Files, ALinkChainIsFollowedAsFarAsTheSystemFollowsIt)
+{
+    const fs::path end = root / "end.dat";
+    auto chain = [&](int links) {
+        fs::path to = end;
+        for (int i = links; i >= 1; --i) {
+            const fs::path link = root / ("link" + std::to_string(i));
+            fs::remove(link);
+            fs::create_symlink(to.filename(), link);
+            to = link;
+        }
+        return to;
+    };
+    EXPECT_EQ(linkTarget(chain(40)), end) << "to nothing";
+    touch(end);
+    EXPECT_EQ(linkTarget(chain(40)), end);
+    EXPECT_TRUE(std::ifstream(chain(40)).is_open()) << "the system follows it too";
+    std::string why;
+    EXPECT_FALSE(linkTarget(chain(41), &why));
+    EXPECT_EQ(why, "Too many levels of symbolic links");
+    EXPECT_FALSE(std::ifstream(chain(41)).is_open()) << "nor does the system";
+}
+
 TEST(System, NamesInMessagesAreQuoted)
 {
     const struct {
