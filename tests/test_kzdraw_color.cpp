@@ -159,6 +159,51 @@ TEST_F(Color, SmoothEdgeAveragesTheOutline)
         for (int x = 10; x < 13; ++x) EXPECT_EQ(Back(x, y), colour);
 }
 
+// Over a background that differs at every pixel, each outline pixel takes the mean of its own
+// colour and the background behind exactly those of its left, right, upper and lower
+// neighbours that are transparent and inside the drawn rectangle, after clipping; the
+// background behind any other pixel never counts.
+TEST_F(Color, SmoothEdgeTakesTheBackgroundBehindEachTransparentNeighbour)
+{
+    const int sw = 24, sh = 18;
+    const auto source = [](int x, int y) -> uint16_t {
+        return (x * 5 + y * 3 + x * y) % 4 == 0 ? uint16_t(0) : uint16_t(Scatter(x, y) | 0x0821);
+    };
+    const int slot = Sprite(sw, sh, source);
+    struct Case {
+        int x, y, left, top, right, bottom;
+    };
+    // Inside the screen from an inner source rectangle; clipped at the left and top; clipped at
+    // the right and bottom (the screen is 40 x 30).
+    const Case cases[] = {{4, 3, 1, 2, 21, 16}, {-3, -2, 0, 0, sw, sh}, {30, 20, 0, 0, sw, sh}};
+    for (const Case& c : cases) {
+        Paint(kzDraw::BackBuffer, Under);
+        ASSERT_EQ(kzDraw::BltSmoothEdge(c.x, c.y, slot, c.left, c.top, c.right, c.bottom), 1);
+        // The drawn rectangle: screen columns x0..x1-1, rows y0..y1-1; source (sx, sy) at x0, y0.
+        const int x0 = std::max(c.x, 0), y0 = std::max(c.y, 0);
+        const int x1 = std::min(c.x + c.right - c.left, W), y1 = std::min(c.y + c.bottom - c.top, H);
+        const auto src = [&](int x, int y) { return source(c.left + x - c.x, c.top + y - c.y); };
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                uint16_t want = Under(x, y);
+                if (x >= x0 && x < x1 && y >= y0 && y < y1 && src(x, y) != 0) {
+                    const uint16_t s = src(x, y);
+                    int sum[3] = {Five(s, 0), Five(s, 1), Five(s, 2)}, count = 1;
+                    const int nx[] = {x - 1, x + 1, x, x}, ny[] = {y, y, y - 1, y + 1};
+                    for (int k = 0; k < 4; ++k) {
+                        if (nx[k] < x0 || nx[k] >= x1 || ny[k] < y0 || ny[k] >= y1 || src(nx[k], ny[k]) != 0)
+                            continue;
+                        for (int ch = 0; ch < 3; ++ch) sum[ch] += Five(Under(nx[k], ny[k]), ch);
+                        ++count;
+                    }
+                    want = count > 1 ? PackFive(sum[0] / count, sum[1] / count, sum[2] / count) : s;
+                }
+                ASSERT_EQ(Back(x, y), want) << "drawn at " << c.x << "," << c.y << ": " << x << "," << y;
+            }
+    }
+    kzDraw::ReleaseObject(slot);
+}
+
 // A picture of nothing but value 0 changes nothing in any of the eight.
 TEST_F(Color, TransparentPictureChangesNothing)
 {

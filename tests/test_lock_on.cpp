@@ -269,6 +269,7 @@ TEST_F(LockOn, BossPoolHitTakesItsDamagePerFrameTime)
         void (*fireA)(int);
         void (*moveA)(int);
         void (*fireB)(int);
+        void (*drawA)(int);
         void (*drawB)(int);
         const char* poolA;
         const char* poolB;
@@ -276,9 +277,9 @@ TEST_F(LockOn, BossPoolHitTakesItsDamagePerFrameTime)
     };
     const Case cases[] = {
         {1, BossLockLaser1A::Lock, BossLockLaser1A::Fire, BossLockLaser1A::Move,
-         BossLockLaser1B::Fire, BossLockLaser1B::Draw, "BossLockLaser1A", "BossLockLaser1B", 100},
+         BossLockLaser1B::Fire, BossLockLaser1A::Draw, BossLockLaser1B::Draw, "BossLockLaser1A", "BossLockLaser1B", 100},
         {6, BossLockLaser6A::Lock, BossLockLaser6A::Fire, BossLockLaser6A::Move,
-         BossLockLaser6B::Fire, BossLockLaser6B::Draw, "BossLockLaser6A", "BossLockLaser6B", 150},
+         BossLockLaser6B::Fire, BossLockLaser6A::Draw, BossLockLaser6B::Draw, "BossLockLaser6A", "BossLockLaser6B", 150},
     };
     FrameTime = 1.0f / 64.0f;
     for (const Case& c : cases) {
@@ -299,9 +300,16 @@ TEST_F(LockOn, BossPoolHitTakesItsDamagePerFrameTime)
         EXPECT_EQ(a.x, 80.0f);
         EXPECT_EQ(b.x, 160.0f);
         EXPECT_EQ(a.y, 410.0f);
+        // The bolts are lines: pool B draws none (and no blit, and no random number), while
+        // pool A's one laser draws its seven.
         BlitLog log;
+        const uint32_t random = GameRandom::State();
         c.drawB(0);
-        EXPECT_TRUE(log.Calls().empty());
+        EXPECT_TRUE(BlitLog::Lines().empty()) << c.stage;
+        EXPECT_TRUE(log.Calls().empty()) << c.stage;
+        EXPECT_EQ(GameRandom::State(), random) << c.stage;
+        c.drawA(0);
+        EXPECT_EQ(BlitLog::Lines().size(), 7u) << c.stage;
         FlyUntilIdle(c.moveA, a);
         EXPECT_EQ(BossLockPoints::A(c.stage)[0].locked, 0) << c.stage;
         EXPECT_EQ(boss.state.hitFlag, 1) << c.stage;

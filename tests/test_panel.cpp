@@ -1,5 +1,6 @@
 // The score panel, the game-over band and the game-over step on a headless 800 x 480 display.
 // The digit sheets paint every cell in its own colour, so each drawn cell tells its digit.
+#include <cmath>
 #include <string>
 
 #include "game/Assets.h"
@@ -233,5 +234,30 @@ TEST_F(GameOverFrame, ThirtySecondsOfGameOverClockReturnToTheTitle)
     GameOverClock = 29.9f;
     Energy = 0;
     EXPECT_TRUE(TickAfter(0));  // the clock passes 30 on this energy game over
+    EXPECT_EQ(GameOverClock, 0.0f);
+}
+
+// The clock's edge: the largest value below 30 s stays and returns nowhere; 30 s exactly sets
+// it back to 0 and returns to the title, whether it stood there or an energy game over's one
+// frame time (here 0.25 s) brings it there.
+TEST_F(GameOverFrame, GameOverClockEndsAtThirtySecondsExactly)
+{
+    GameOver = 1;  // no energy game over adds to the clock
+    const float below = std::nextafter(30.0f, 0.0f);
+    GameOverClock = below;
+    EXPECT_FALSE(TickAfter(0));
+    EXPECT_EQ(GameOverClock, below);
+    GameOverClock = 30.0f;
+    EXPECT_TRUE(TickAfter(0));
+    EXPECT_EQ(GameOverClock, 0.0f);
+
+    SceneId = PrevSceneId = 5;
+    GameOver = 0;
+    Energy = 0;
+    GameOverClock = 29.5f;
+    EXPECT_FALSE(TickAfter(0));
+    EXPECT_EQ(GameOverClock, 29.75f);
+    GameOver = 0;
+    EXPECT_TRUE(TickAfter(0));
     EXPECT_EQ(GameOverClock, 0.0f);
 }
