@@ -238,7 +238,7 @@ void IdlePass()
 {
     if (!Build().framePacing) HoldMinimumFramePeriod();
     uint64_t now = pf::millis();
-    FrameTime = float(now - FrameClock) / 1000.0f;
+    FrameTime = kzSystem::FrameSeconds(now - FrameClock);  // a stall counts as one frame
     FrameClock = pf::millis();
 
     SceneMachine::BeforeDispatch();

@@ -91,5 +91,11 @@ void UpdateFrameTime();
 // Restarts the pacer's measure at now, so a long inactive period does not become one huge
 // frame. The shell calls it on every activation, with ResetFrameTime.
 void RestartFramePacing();
+// The frame time of `ms` milliseconds since the previous frame. Above StallMs the process was
+// stopped (Ctrl+Z, a suspended machine, a debugger, a stalled disk) rather than slow: that
+// frame counts as one frame interval, so the game goes on where it stopped instead of moving
+// every scroll and timer by the whole stop (a stage's spawn window would be passed unseen).
+inline constexpr uint64_t StallMs = 250;
+float FrameSeconds(uint64_t ms);
 
 }  // namespace kzSystem

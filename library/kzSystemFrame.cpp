@@ -51,7 +51,7 @@ int FrameDue()
     }
     pacer.reference = now;
     const uint64_t ms = pf::millis();
-    FrameTime = ms >= pacer.lastDueMs ? float(ms - pacer.lastDueMs) / 1000.0f : 0.0f;
+    FrameTime = ms >= pacer.lastDueMs ? FrameSeconds(ms - pacer.lastDueMs) : 0.0f;
     pacer.lastDueMs = ms;
     return 1;
 }
@@ -79,8 +79,14 @@ void ResetFrameTime()
 void UpdateFrameTime()
 {
     const uint64_t ms = pf::millis();
-    FrameTime = ms >= FrameClock ? float(ms - FrameClock) / 1000.0f : 0.0f;
+    FrameTime = ms >= FrameClock ? FrameSeconds(ms - FrameClock) : 0.0f;
     FrameClock = ms;
+}
+
+float FrameSeconds(uint64_t ms)
+{
+    constexpr float FrameInterval = 1.0f / 60.0f;
+    return ms > StallMs ? FrameInterval : float(ms) / 1000.0f;
 }
 
 void RestartFramePacing()

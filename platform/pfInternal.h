@@ -90,6 +90,18 @@ Point clientToWindow(int x, int y);
 void repaintWindow(bool texturesLost);
 long repaintCount();
 
+// The program is active while its window has the keyboard focus and is shown and not
+// minimised, all three together: a window manager may take the focus to a window of its own
+// in a way the focus events do not report, or leave it on a minimised window. On every
+// change of any of them the window's state comes here; an activity that changed gives
+// Activated or Deactivated (true), the same activity nothing (false). A new window starts
+// inactive.
+struct WindowState {
+    bool focused = false, minimized = false, hidden = false;
+};
+bool activationEvent(const WindowState&, Event& out);
+void resetActivation();
+
 // SDL backend: the window's events become ours. Both return false when nothing waits.
 bool pollBackendEvent(Event&);
 bool waitBackendEvent(int timeoutMs);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -54,13 +55,55 @@ int virtualKey(const SDL_Keysym& k)
     }
 }
 
+// Keypad 8, 4, 6 and 2 with NumLock off are the arrows, as the system the game was made for
+// reports them; with NumLock on they stay as they were. A key is released as what it was
+// pressed as, even when NumLock changed while it was held (a held arrow would stick).
+struct KeypadArrow {
+    SDL_Keycode sym;
+    SDL_Scancode scancode;
+    int key;
+};
+constexpr std::array<KeypadArrow, 4> KeypadArrows{{{SDLK_KP_8, SDL_SCANCODE_KP_8, key::Up},
+                                                   {SDLK_KP_4, SDL_SCANCODE_KP_4, key::Left},
+                                                   {SDLK_KP_6, SDL_SCANCODE_KP_6, key::Right},
+                                                   {SDLK_KP_2, SDL_SCANCODE_KP_2, key::Down}}};
+std::array<bool, KeypadArrows.size()> keypadArrowHeld{};
+
+// The arrow a keypad key stands for; 0 when it stands for none.
+int keypadArrow(const SDL_KeyboardEvent& k)
+{
+    for (size_t i = 0; i < KeypadArrows.size(); ++i) {
+        const KeypadArrow& a = KeypadArrows[i];
+        if (k.keysym.sym != a.sym && k.keysym.scancode != a.scancode) continue;
+        const bool down = k.type == SDL_KEYDOWN;
+        if (down && k.repeat == 0) keypadArrowHeld[i] = (k.keysym.mod & KMOD_NUM) == 0;
+        const int arrow = keypadArrowHeld[i] ? a.key : 0;
+        if (!down) keypadArrowHeld[i] = false;
+        return arrow;
+    }
+    return 0;
+}
+
+// Read from SDL's record of the window, which follows its window events.
+bool activation(Event& out)
+{
+    if (!detail::sdlWindow) return false;
+    const Uint32 flags = SDL_GetWindowFlags(detail::sdlWindow);
+    detail::WindowState state;
+    state.focused = (flags & SDL_WINDOW_INPUT_FOCUS) != 0;
+    state.minimized = (flags & SDL_WINDOW_MINIMIZED) != 0;
+    state.hidden = (flags & SDL_WINDOW_HIDDEN) != 0;
+    return detail::activationEvent(state, out);
+}
+
 bool translate(const SDL_Event& in, Event& out)
 {
     out = Event{};
     switch (in.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-        int vk = virtualKey(in.key.keysym);
+        int vk = keypadArrow(in.key);
+        if (!vk) vk = virtualKey(in.key.keysym);
         if (!vk) return false;
         out.kind = in.type == SDL_KEYDOWN ? EventKind::KeyDown : EventKind::KeyUp;
         out.key = vk;
@@ -89,8 +132,13 @@ bool translate(const SDL_Event& in, Event& out)
     }
     case SDL_WINDOWEVENT:
         switch (in.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: out.kind = EventKind::Activated; return true;
-        case SDL_WINDOWEVENT_FOCUS_LOST: out.kind = EventKind::Deactivated; return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_HIDDEN: return activation(out);
         case SDL_WINDOWEVENT_MOVED:
             out.kind = EventKind::Moved;
             out.x = in.window.data1;
@@ -127,6 +175,22 @@ bool repaintFor(const SDL_Event& in)
 namespace detail {
 
 SDL_Window* sdlWindow = nullptr;
+
+namespace {
+bool activeReported = false;
+}
+
+bool activationEvent(const WindowState& state, Event& out)
+{
+    const bool active = state.focused && !state.minimized && !state.hidden;
+    if (active == activeReported) return false;
+    activeReported = active;
+    out = Event{};
+    out.kind = active ? EventKind::Activated : EventKind::Deactivated;
+    return true;
+}
+
+void resetActivation() { activeReported = false; }
 
 bool pollBackendEvent(Event& e)
 {
@@ -185,6 +249,7 @@ bool createWindow(const WindowConfig& config)
             h = desktop.h;
         }
     }
+    detail::resetActivation();
     detail::sdlWindow = SDL_CreateWindow(config.title.c_str(), x, y, w, h, flags);
     if (!detail::sdlWindow) {
         std::fprintf(stderr, "window: %s\n", SDL_GetError());

@@ -73,6 +73,37 @@ TEST_F(KzPacing, DueRules)
     EXPECT_EQ(kzDraw::VSync, 0);
 }
 
+// A frame up to a quarter second late is a slow frame and moves by all of its time; a longer
+// one is a stop of the process (Ctrl+Z, a suspended machine) and counts as one frame
+// interval, so the game goes on where it stopped. The frame after it is an ordinary one.
+TEST_F(KzPacing, AStopCountsAsOneFrame)
+{
+    struct Case {
+        unsigned ms;
+        float frameTime;
+    };
+    const Case cases[] = {{200, 0.2f}, {250, 0.25f}, {251, 1.0f / 60.0f}, {100'000, 1.0f / 60.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ms);
+        while (!kzSystem::FrameDue()) {
+        }
+        pf::sleepMs(c.ms);
+        ASSERT_EQ(kzSystem::FrameDue(), 1);
+        EXPECT_FLOAT_EQ(FrameTime, c.frameTime);
+        while (!kzSystem::FrameDue()) {
+        }
+        EXPECT_LT(FrameTime, 0.02f);
+    }
+    // The loop's own measure alike.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ms);
+        kzSystem::ResetFrameTime();
+        pf::sleepMs(c.ms);
+        kzSystem::UpdateFrameTime();
+        EXPECT_FLOAT_EQ(FrameTime, c.frameTime);
+    }
+}
+
 TEST_F(KzPacing, NextFrameDueIsTheMomentTheFrameFallsDue)
 {
     constexpr uint64_t Interval = 16'666'666;  // counter counts of 1/60 s, truncated

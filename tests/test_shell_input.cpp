@@ -206,6 +206,28 @@ TEST_F(ShellInput, TheLoopSleepsUntilTheNextPassHasAFrame)
     kzSystem::SetFrameWait(1);
 }
 
+// The earlier build's pass measures its own frame time: a stop of the process counts as one
+// frame interval there too, and a slow pass up to a quarter second counts in full.
+TEST_F(ShellInput, TheEarlierBuildsPassCountsAStopAsOneFrame)
+{
+    ASSERT_TRUE(pf::headless());
+    SelectBuild(ClassicSettings);
+    Shell::ResetAppState();
+    SceneId = 0;  // nothing to run: the timing alone
+    Shell::IdlePass();
+    struct Case {
+        unsigned ms;
+        float frameTime;
+    };
+    for (const Case& c : {Case{200, 0.2f}, Case{250, 0.25f}, Case{251, 1.0f / 60.0f}, Case{100'000, 1.0f / 60.0f}}) {
+        SCOPED_TRACE(c.ms);
+        pf::sleepMs(c.ms);
+        Shell::IdlePass();
+        EXPECT_FLOAT_EQ(FrameTime, c.frameTime);
+    }
+    SelectBuild(WindowedSettings);
+}
+
 TEST_F(ShellInput, ResetAppStateGivesTheStartValues)
 {
     LastKey = 5;
