@@ -204,6 +204,22 @@ int Error(std::string_view operation, std::string_view message, int code)
     return 0;
 }
 
+int FileError(std::string_view operation, std::string_view message, const std::string& path,
+              std::string_view why)
+{
+    std::string text;
+    text.append(operation).append(" : ").append(message);
+    std::string plain = "cannot load " + pf::quoted(path) + ": ";
+    plain.append(why);
+    std::fprintf(stderr, "[エラー発生] %s: %s\n", text.c_str(), plain.c_str());
+    text.append("\n").append(plain);
+    kzSound::Beep();
+    lastBoxText = text;
+    pf::showBox("エラー発生", text, pf::BoxKind::Warning);
+    errorFlag = 1;
+    return 0;
+}
+
 int GetError() { return errorFlag; }
 
 int QuitIfError()
