@@ -275,14 +275,17 @@ bool Assets::CheckProgramFolder(std::string_view program)
     if (HoldsGameFiles(dir)) return true;
     const bool folders = Build().assetFolders;
     // Once, in plain ASCII: the files loaded one by one would each fail on their own.
-    std::string text = std::string(program) + ": the game's files are not in its folder " + pf::quoted(dir) +
-                       (folders ? " (no IMAGE, SOUND or MIDI folder there)"
-                                : " (none of its pictures and sounds, such as ZBAK1B.BMP, there)") +
-                       "; run it where it was built (" + (folders ? "build/bin" : "build/bin/classic") +
-                       "), or keep it beside its " +
-                       (folders ? "IMAGE, SOUND and MIDI folders" : ".BMP, .WAV and .MID files");
-    std::fprintf(stderr, "%s\n", text.c_str());
-    pf::showBox(std::string(program) + ": game files not found", text, pf::BoxKind::Warning);
+    const std::string where = "the game's files are not in its folder " + pf::quoted(dir);
+    const std::string missing = folders ? "(no IMAGE, SOUND or MIDI folder there)"
+                                        : "(none of its pictures and sounds, such as ZBAK1B.BMP, there)";
+    const std::string run = std::string("run it where it was built (") + (folders ? "build/bin" : "build/bin/classic") + "),";
+    const std::string keep = std::string("or keep it beside its ") +
+                             (folders ? "IMAGE, SOUND and MIDI folders" : ".BMP, .WAV and .MID files");
+    std::fprintf(stderr, "%.*s: %s %s; %s %s\n", int(program.size()), program.data(), where.c_str(), missing.c_str(),
+                 run.c_str(), keep.c_str());
+    // The box in short lines: a desktop box does not wrap them.
+    pf::showBox(std::string(program) + ": game files not found",
+                where + "\n" + missing + ".\n" + run + "\n" + keep + ".", pf::BoxKind::Warning);
     return false;
 }
 

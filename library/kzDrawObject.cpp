@@ -61,7 +61,7 @@ pf::Surface* loadPicture(std::string_view name, ImageObject& object, LoadFailure
                 object.height = uint16_t(pf::surfaceHeight(surface));
                 return surface;
             }
-            failure.why = "not a BMP picture this game reads (malformed, or larger than it takes)";
+            failure.why = "not a BMP picture this game can read";
         }
     } else {
         // Not there under any case of its name: the system says why for the name as given.

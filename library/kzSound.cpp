@@ -250,7 +250,7 @@ int ReadWave(const std::filesystem::path& path, std::vector<uint8_t>& format,
     auto bytes = pf::readFile(path, MaxWaveFileBytes, why);
     if (!bytes) return 1;
     const int result = ParseWave(bytes->data(), bytes->size(), format, data);
-    if (result != 0 && why) *why = "not a WAVE sound this game reads (malformed)";
+    if (result != 0 && why) *why = "not a WAVE sound this game can read";
     return result;
 }
 

@@ -209,10 +209,11 @@ int FileError(std::string_view operation, std::string_view message, const std::s
 {
     std::string text;
     text.append(operation).append(" : ").append(message);
-    std::string plain = "cannot load " + pf::quoted(path) + ": ";
-    plain.append(why);
-    std::fprintf(stderr, "[エラー発生] %s: %s\n", text.c_str(), plain.c_str());
-    text.append("\n").append(plain);
+    const std::string file = "cannot load " + pf::quoted(path) + ":";
+    const std::string reason(why);
+    std::fprintf(stderr, "[エラー発生] %s: %s %s\n", text.c_str(), file.c_str(), reason.c_str());
+    // A desktop box does not wrap its lines: the reason on a line of its own.
+    text.append("\n").append(file).append("\n").append(reason);
     kzSound::Beep();
     lastBoxText = text;
     pf::showBox("エラー発生", text, pf::BoxKind::Warning);

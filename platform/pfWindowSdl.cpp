@@ -1,7 +1,10 @@
 // The main window over SDL: creation, its events as ours, the cursor and message boxes.
 // Headless runs never touch SDL: the window exists only as a flag.
 #include <SDL.h>
+#include <pthread.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -314,11 +317,28 @@ void endWhileBoxOpen(int signal)
     raise(signal);  // ends the process as the signal would have, status and all
 }
 
+// The box may be shown by a process of its own, forked by the library (or a helper program
+// it starts): it goes with this one, or a box nobody can answer would stay on the desktop.
+// Set in the child, so only a process forked while a box is open gets it.
+volatile sig_atomic_t boxOpen = 0;
+pid_t boxOwner = 0;
+
+void forkedWhileBoxOpen()
+{
+    if (boxOpen == 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != boxOwner) _exit(1);  // the owner has already gone
+}
+
 // Installs the handler above for the life of one box; the handlers before it come back.
 class BoxSignals {
 public:
     BoxSignals()
     {
+        static const bool forkWatched = pthread_atfork(nullptr, nullptr, forkedWhileBoxOpen) == 0;
+        (void)forkWatched;
+        boxOwner = getpid();
+        boxOpen = 1;
         struct sigaction action{};
         action.sa_handler = endWhileBoxOpen;
         sigemptyset(&action.sa_mask);
@@ -329,6 +349,7 @@ public:
     {
         for (size_t i = 0; i < std::size(BoxEndingSignals); ++i)
             sigaction(BoxEndingSignals[i], &before[i], nullptr);
+        boxOpen = 0;
     }
     BoxSignals(const BoxSignals&) = delete;
     BoxSignals& operator=(const BoxSignals&) = delete;

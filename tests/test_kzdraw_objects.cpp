@@ -79,7 +79,7 @@ TEST_F(KzObjects, NameLengthAndMissingFiles)
     EXPECT_EQ(kzDraw::LoadObject("IMAGE/NOSUCH.BMP", 1), 0);
     // The box's text, then the file looked at and why, in plain ASCII.
     const std::string missing =
-        "\ncannot load \"" + (pf::programDir() / "IMAGE/NOSUCH.BMP").string() + "\": No such file or directory";
+        "\ncannot load \"" + (pf::programDir() / "IMAGE/NOSUCH.BMP").string() + "\":\nNo such file or directory";
     EXPECT_EQ(kzSystem::LastBoxText(), "kzDraw::LoadObject : BMPファイルを読み込めません" + missing);
     EXPECT_EQ(kzDraw::kzDrawObject[5].name, "IMAGE/NOSUCH.BMP");  // the failed load keeps its slot
     EXPECT_EQ(kzDraw::LoadObject(thirty, 1), 6);

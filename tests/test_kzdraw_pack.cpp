@@ -222,7 +222,7 @@ TEST_F(KzPack, FailuresShowTheLoadersBox)
     kzDraw::Convert(Pack, Folder + "/PICS", 1);
     EXPECT_EQ(kzSystem::LastBoxText().substr(0, kzSystem::LastBoxText().find('\n')),
               "kzDraw::LoadObject : BMPファイルを読み込めません");
-    EXPECT_NE(kzSystem::LastBoxText().find("BAD.BMP\": not a BMP picture"), std::string::npos)
+    EXPECT_NE(kzSystem::LastBoxText().find("BAD.BMP\":\nnot a BMP picture"), std::string::npos)
         << kzSystem::LastBoxText();
     kzDraw::SetPackFile(Pack);
     EXPECT_EQ(kzDraw::LoadPack("BAD.BMP", 1), 0);

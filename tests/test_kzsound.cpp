@@ -155,7 +155,7 @@ TEST_F(Objects, RefusedLoadsLeaveNoObjectTaken)
     ASSERT_EQ(name30.size(), 30u);
     // A file that is missing or no sound also names the file and why, in plain ASCII.
     const auto file = [](const std::string& name, const std::string& why) {
-        return "\ncannot load \"" + (ProgramDir() / name).string() + "\": " + why;
+        return "\ncannot load \"" + (ProgramDir() / name).string() + "\":\n" + why;
     };
     struct Case {
         std::string name;
@@ -169,7 +169,7 @@ TEST_F(Objects, RefusedLoadsLeaveNoObjectTaken)
          "kzSound::LoadObject : WAVEリソースが見つかりません" + file(dir + "/missing.wav", "No such file or directory")},
         {notWave, 1,
          "kzSound::LoadObject : WAVEリソースが見つかりません" +
-             file(notWave, "not a WAVE sound this game reads (malformed)")},
+             file(notWave, "not a WAVE sound this game can read")},
         {adpcm, 3, "kzSound::LoadObject : サウンドバッファが生成できません"},
     };
     for (const Case& c : cases) {

@@ -126,14 +126,14 @@ TEST_P(AwayFromFiles, AFileThatFailsToLoadIsNamedWithItsReason)
     const std::string said = ReadAll(run / "stderr.txt");
     // The box's own text first, as it always was; then the file and why, in ASCII.
     const std::string pictureLine = "[エラー発生] kzDraw::LoadObject : BMPファイルを読み込めません: cannot load \"" +
-                                    picture.string() + "\": not a BMP picture this game reads";
+                                    picture.string() + "\": not a BMP picture this game can read";
     const std::string soundLine = "[エラー発生] kzSound::LoadObject : WAVEリソースが見つかりません: cannot load \"" +
                                   sound.string() + "\": No such file or directory";
     std::vector<std::string> errors;
     for (const std::string& line : Lines(said))
         if (line.find("エラー発生") != std::string::npos) errors.push_back(line);
     ASSERT_EQ(errors.size(), 2u) << said;
-    EXPECT_EQ(errors[0].rfind(pictureLine, 0), 0u) << errors[0];
+    EXPECT_EQ(errors[0], pictureLine);
     EXPECT_EQ(errors[1], soundLine);
     for (const std::string& line : errors) EXPECT_TRUE(Ascii(line.substr(line.find("cannot load")))) << line;
 }
