@@ -299,9 +299,9 @@ namespace {
 // While a box waits for its click, the signals that end a session end the program at once:
 // the box runs a loop of its own that reads none of the window's events, so the quit they
 // ask for would wait behind the click, for ever on a desktop nobody watches. The handler
-// makes only async-signal-safe calls; what the process holds (its lock, its sockets, the
-// sound device) the system lets go of, and nothing of a game is left to keep while a box is
-// up (they come from loading).
+// makes only async-signal-safe calls, so no quit-time work of the game's runs: what the
+// process holds (its lock, its sockets, the sound device) the system lets go of. Boxes come
+// from loading, nearly all of it before play starts.
 constexpr int BoxEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 void endWhileBoxOpen(int signal)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -136,6 +137,68 @@ TEST_P(AwayFromFiles, AFileThatFailsToLoadIsNamedWithItsReason)
     EXPECT_EQ(errors[0], pictureLine);
     EXPECT_EQ(errors[1], soundLine);
     for (const std::string& line : errors) EXPECT_TRUE(Ascii(line.substr(line.find("cannot load")))) << line;
+}
+
+// On a desktop (Xvfb) the program away from its files shows its box; SIGTERM, SIGINT and
+// SIGHUP each end it while the box waits for its click, with the signal's status, and the
+// process that shows the box goes with it. Skipped where no box can be shown (no xvfb-run,
+// or no fonts for the box: the program then ends at once with 1).
+TEST(BoxOnADesktop, SessionSignalsEndTheProgramWhileItsBoxIsOpen)
+{
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    WorkFolder work;
+    work.Enter("shooter-box");
+    const fs::path bin = CopyProgram(Programs[0], work.dir / "bin", false);
+    WriteText(work.dir / "box.sh", R"(exe=$1 sig=$2
+env -u SHOOTER_HEADLESS -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$exe" 2>/dev/null & pid=$!
+# The box is up once the process that shows it is there (a busy machine may take a while);
+# a program that ends first could show none.
+box=
+for i in $(seq 1 600); do
+  box=$(pgrep -P $pid)
+  [ -n "$box" ] && break
+  kill -0 $pid 2>/dev/null || { wait $pid; echo "no box, status $?"; exit 0; }
+  sleep 0.1
+done
+kill -$sig $pid
+# Only a guard against a box that keeps it: far longer than ending takes.
+for i in $(seq 1 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+if kill -0 $pid 2>/dev/null; then
+  echo "still running"
+  kill -KILL $pid $box
+fi
+wait $pid
+echo "status $?"
+for i in $(seq 1 100); do
+  left=
+  for c in $box; do
+    state=$(awk '{print $3}' /proc/$c/stat 2>/dev/null)
+    [ -n "$state" ] && [ "$state" != Z ] && left="$left $c"
+  done
+  [ -z "$left" ] && exit 0
+  sleep 0.1
+done
+echo "box process left:$left"
+)");
+    const struct {
+        const char* name;
+        int status;
+    } cases[] = {{"TERM", 128 + 15}, {"INT", 128 + 2}, {"HUP", 128 + 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24' bash '" + (work.dir / "box.sh").string() +
+                                    "' '" + (bin / Programs[0].name).string() + "' " + c.name + " > '" +
+                                    (work.dir / "said.txt").string() + "' 2> '" + (work.dir / "shell.txt").string() +
+                                    "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(work.dir / "said.txt") << ReadAll(work.dir / "shell.txt");
+        const std::string said = ReadAll(work.dir / "said.txt");
+        if (said.rfind("no box, status 1", 0) == 0) {
+            work.Leave();
+            GTEST_SKIP() << "no box can be shown on this desktop";
+        }
+        EXPECT_EQ(said, "status " + std::to_string(c.status) + "\n");
+    }
+    work.Leave();
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, AwayFromFiles, ::testing::ValuesIn(Programs),
