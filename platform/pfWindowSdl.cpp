@@ -342,8 +342,11 @@ public:
         struct sigaction action{};
         action.sa_handler = endWhileBoxOpen;
         sigemptyset(&action.sa_mask);
-        for (size_t i = 0; i < std::size(BoxEndingSignals); ++i)
-            sigaction(BoxEndingSignals[i], &action, &before[i]);
+        for (size_t i = 0; i < std::size(BoxEndingSignals); ++i) {
+            sigaction(BoxEndingSignals[i], nullptr, &before[i]);
+            // A signal the program was started to ignore (nohup, a background job) stays so.
+            if (before[i].sa_handler != SIG_IGN) sigaction(BoxEndingSignals[i], &action, nullptr);
+        }
     }
     ~BoxSignals()
     {

@@ -149,7 +149,9 @@ TEST(BoxOnADesktop, SessionSignalsEndTheProgramWhileItsBoxIsOpen)
     WorkFolder work;
     work.Enter("shooter-box");
     const fs::path bin = CopyProgram(Programs[0], work.dir / "bin", false);
-    WriteText(work.dir / "box.sh", R"(exe=$1 sig=$2
+    // Job control on: a background job of a shell without it starts with SIGINT ignored.
+    WriteText(work.dir / "box.sh", R"(set -m
+exe=$1 sig=$2
 env -u SHOOTER_HEADLESS -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$exe" 2>/dev/null & pid=$!
 # The box is up once the process that shows it is there (a busy machine may take a while);
 # a program that ends first could show none.
