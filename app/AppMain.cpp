@@ -3,6 +3,8 @@
 #include "app/AppMain.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "app/GameReset.h"
 #include "app/SceneMachine.h"
@@ -83,6 +85,11 @@ int AppMain(int argc, char** argv)
         std::fprintf(stderr, "SHOOTER_START_SCENE: scene %d is not in this program's scene table\n", startScene);
         return 2;
     }
+
+    // A program away from its files says so once and ends, rather than failing each load.
+    const std::string program =
+        argc > 0 && argv[0] != nullptr ? std::filesystem::path(argv[0]).filename().string() : "shooter";
+    if (!Assets::CheckProgramFolder(program)) return 1;
 
     Shell::ResetAppState();
     if (!Shell::CheckSingleInstance(build.windowTitle)) return 0;

@@ -7,8 +7,12 @@
 #include "kzDraw.h"
 #include "kzGlobals.h"
 #include "kzSound.h"
+#include "kzSystem.h"
+#include "platform/pfSystem.h"
 
+#include <cstdio>
 #include <span>
+#include <string>
 
 namespace {
 
@@ -242,7 +246,48 @@ void LoadPictures(std::span<const Load> list)
     for (const Load& load : list) *load.handle = kzDraw::LoadObject(AssetName(load.path), 1);
 }
 
+// Whether the program's folder holds any of the files the build loads at start-up: one of
+// its asset folders in the main builds, one of its bare-named pictures or sounds in the
+// earlier build.
+bool HoldsGameFiles(const std::string& dir)
+{
+    if (Build().assetFolders) {
+        for (const char* folder : {"IMAGE", "SOUND", "MIDI"})
+            if (auto found = pf::resolveFile(dir, folder); found && std::filesystem::is_directory(*found))
+                return true;
+        return false;
+    }
+    auto present = [&](std::string_view withFolder) {
+        auto found = pf::resolveFile(dir, AssetName(withFolder));
+        return found && std::filesystem::is_regular_file(*found);
+    };
+    for (std::span<const Load> list : {std::span<const Load>(ClassicFirst), std::span<const Load>(ClassicLast)})
+        for (const Load& load : list)
+            if (present(load.path)) return true;
+    return present("SOUND/SHOT.WAV") || present("SOUND/BOM.WAV");
+}
+
 }  // namespace
+
+bool Assets::CheckProgramFolder(std::string_view program)
+{
+    const std::string dir = kzSystem::GetExeDir(0);
+    if (HoldsGameFiles(dir)) return true;
+    const bool folders = Build().assetFolders;
+    // Once, in plain ASCII: the files loaded one by one would each fail on their own.
+    const std::string where = "the game's files are not in its folder " + pf::quoted(dir);
+    const std::string missing = folders ? "(no IMAGE, SOUND or MIDI folder there)"
+                                        : "(none of its pictures and sounds, such as ZBAK1B.BMP, there)";
+    const std::string run = std::string("run it where it was built (") + (folders ? "build/bin" : "build/bin/classic") + "),";
+    const std::string keep = std::string("or keep it beside its ") +
+                             (folders ? "IMAGE, SOUND and MIDI folders" : ".BMP, .WAV and .MID files");
+    std::fprintf(stderr, "%.*s: %s %s; %s %s\n", int(program.size()), program.data(), where.c_str(), missing.c_str(),
+                 run.c_str(), keep.c_str());
+    // The box in short lines: a desktop box does not wrap them.
+    pf::showBox(std::string(program) + ": game files not found",
+                where + "\n" + missing + ".\n" + run + "\n" + keep + ".", pf::BoxKind::Warning);
+    return false;
+}
 
 void InitGame()
 {

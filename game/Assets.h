@@ -2,6 +2,7 @@
 // A picture handle is an image object slot (0 until loaded or after a failed load), a
 // sound handle a sound object number (-1 after a failed load).
 #pragma once
+#include <string_view>
 
 // The pictures of the start-up list, in load order ("IMAGE/MY.BMP" and "IMAGE/MYME1.BMP"
 // both go into ImgMYME1), and the earlier build's own title and ending pictures.
@@ -26,6 +27,13 @@ inline int ImgBombPair, ImgBoss4Body, ImgBoss5Body, ImgBoss5Intro, ImgBoss6Body,
     ImgShrapnel, ImgW1Body, ImgZ2Body, ImgZ3Body, ImgZ4Body, ImgLayerVertical, ImgSideFrame;
 
 inline int SndSHOT, SndBOM;
+
+namespace Assets {
+// false, said once on standard error and in a box where one can be shown, when the program's
+// folder holds none of the game's files (a program copied away from its folder): the run
+// should end before any window opens. `program` names the program in the message.
+bool CheckProgramFolder(std::string_view program);
+}  // namespace Assets
 
 // Opens the display, loads every picture and both sounds, high score 500, scene 1.
 void InitGame();

@@ -1,5 +1,7 @@
 // The image object table: loading, creating, keying, releasing and restoring pictures.
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "kzDraw.h"
 #include "kzDrawInternal.h"
@@ -41,12 +43,33 @@ std::string_view bareName(std::string_view name)
     return cut == std::string_view::npos ? name : name.substr(cut + 1);
 }
 
+// Why a picture file did not load, for the error box: the file looked at and the reason.
+struct LoadFailure {
+    std::string path;
+    std::string why;
+};
+
 // The picture from the program's folder, else from a bitmap resource of its bare name.
-pf::Surface* loadPicture(std::string_view name, ImageObject& object)
+pf::Surface* loadPicture(std::string_view name, ImageObject& object, LoadFailure& failure)
 {
-    if (auto path = pf::resolveFile(pf::programDir(), name)) {
-        if (pf::Surface* surface = LoadBitmapSurface(path->string(), &object.width, &object.height, 2))
-            return surface;
+    const std::filesystem::path dir = pf::programDir();
+    if (auto path = pf::resolveFile(dir, name)) {
+        failure.path = path->string();
+        if (auto bytes = pf::readFile(*path, pf::MaxBmpFileBytes, &failure.why)) {
+            if (pf::Surface* surface = pf::decodeBmp(*bytes)) {
+                object.width = uint16_t(pf::surfaceWidth(surface));
+                object.height = uint16_t(pf::surfaceHeight(surface));
+                return surface;
+            }
+            failure.why = "not a BMP picture this game can read";
+        }
+    } else {
+        // Not there under any case of its name: the system says why for the name as given.
+        std::string relative(name);
+        std::replace(relative.begin(), relative.end(), '\\', '/');
+        failure.path = (dir / relative).string();
+        (void)pf::readFile(failure.path, 1, &failure.why);
+        if (failure.why.empty()) failure.why = "No such file or directory";
     }
     if (auto bytes = pf::findResource(bareName(name), "BITMAP")) {
         if (pf::Surface* surface = pf::decodeBmp(*bytes)) {
@@ -60,12 +83,12 @@ pf::Surface* loadPicture(std::string_view name, ImageObject& object)
 
 // Names the slot and loads its picture, keyed by the rule. false when nothing loaded: the
 // slot keeps the name without a surface.
-bool loadInto(ImageObject& object, std::string_view name)
+bool loadInto(ImageObject& object, std::string_view name, LoadFailure& failure)
 {
     object.name = name;
     object.fromPack = 0;
     object.reloadKind = 2;
-    object.surface = loadPicture(name, object);
+    object.surface = loadPicture(name, object, failure);
     if (!object.surface) return false;
     keyByRule(object);
     return true;
@@ -130,8 +153,9 @@ int LoadObject(std::string_view name, int memoryKind)
         return kzSystem::Error("kzDraw::LoadObject", "ファイル名またはリソース名が長すぎます");
     const int slot = firstFreeSlot();
     if (slot < 0) return kzSystem::Error("kzDraw::LoadObject", "オブジェクト数が多過ぎます");
-    if (!loadInto(kzDrawObject[slot], name))
-        return kzSystem::Error("kzDraw::LoadObject", "BMPファイルを読み込めません");
+    LoadFailure failure;
+    if (!loadInto(kzDrawObject[slot], name, failure))
+        return kzSystem::FileError("kzDraw::LoadObject", "BMPファイルを読み込めません", failure.path, failure.why);
     return slot;
 }
 
@@ -146,7 +170,9 @@ int SwapObject(std::string_view name, int slot, int memoryKind)
         pf::destroySurface(object.surface);
         object.surface = nullptr;
     }
-    if (!loadInto(object, name)) return kzSystem::Error("kzDraw::SwapObject", "BMPファイルを読み込めません");
+    LoadFailure failure;
+    if (!loadInto(object, name, failure))
+        return kzSystem::FileError("kzDraw::SwapObject", "BMPファイルを読み込めません", failure.path, failure.why);
     return 1;
 }
 

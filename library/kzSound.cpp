@@ -243,13 +243,15 @@ int ParseWave(const uint8_t* b, size_t size, std::vector<uint8_t>& format,
 }
 
 int ReadWave(const std::filesystem::path& path, std::vector<uint8_t>& format,
-             std::vector<uint8_t>& data)
+             std::vector<uint8_t>& data, std::string* why)
 {
     format.clear();
     data.clear();
-    auto bytes = pf::readFile(path, MaxWaveFileBytes);
+    auto bytes = pf::readFile(path, MaxWaveFileBytes, why);
     if (!bytes) return 1;
-    return ParseWave(bytes->data(), bytes->size(), format, data);
+    const int result = ParseWave(bytes->data(), bytes->size(), format, data);
+    if (result != 0 && why) *why = "not a WAVE sound this game can read";
+    return result;
 }
 
 int Init()
@@ -285,15 +287,27 @@ int LoadObject(std::string_view name, int count)
         return -1;
     std::vector<uint8_t> format, data;
     bool found = false;
-    if (auto file = pf::resolveFile(kzSystem::GetExeDir(0), name))
-        found = ReadWave(*file, format, data) == 0;
+    // The file looked at and why it did not load, for the error box.
+    std::string path, why;
+    const std::string dir = kzSystem::GetExeDir(0);
+    if (auto file = pf::resolveFile(dir, name)) {
+        path = file->string();
+        found = ReadWave(*file, format, data, &why) == 0;
+    } else {
+        // Not there under any case of its name: the system says why for the name as given.
+        std::string relative(name);
+        std::replace(relative.begin(), relative.end(), '\\', '/');
+        path = dir + relative;
+        (void)pf::readFile(path, 1, &why);
+        if (why.empty()) why = "No such file or directory";
+    }
     for (const char* type : {"WAVE", "RCDATA"}) {
         if (found) break;
         if (auto res = pf::findResource(name, type))
             found = ParseWave(res->data(), res->size(), format, data) == 0;
     }
     if (!found) {
-        kzSystem::Error(op, "WAVEリソースが見つかりません");
+        kzSystem::FileError(op, "WAVEリソースが見つかりません", path, why);
         return -1;
     }
     return FillObject(op, name, format, data, count, 0);

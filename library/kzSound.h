@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,9 +27,9 @@ void PlaySystem(std::string_view name);
 
 // The library's own RIFF/WAVE reader. On success (0) `format` holds the format block
 // (18 + extra bytes: tag, channels, rate, bytes/s, block align, bits, extra size, extra)
-// and `data` the samples; on failure (1) both are empty.
+// and `data` the samples; on failure (1) both are empty, and *why says why when asked.
 int ReadWave(const std::filesystem::path& path, std::vector<uint8_t>& format,
-             std::vector<uint8_t>& data);
+             std::vector<uint8_t>& data, std::string* why = nullptr);
 int ParseWave(const uint8_t* bytes, size_t size, std::vector<uint8_t>& format,
               std::vector<uint8_t>& data);
 

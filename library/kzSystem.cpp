@@ -204,6 +204,23 @@ int Error(std::string_view operation, std::string_view message, int code)
     return 0;
 }
 
+int FileError(std::string_view operation, std::string_view message, const std::string& path,
+              std::string_view why)
+{
+    std::string text;
+    text.append(operation).append(" : ").append(message);
+    const std::string file = "cannot load " + pf::quoted(path) + ":";
+    const std::string reason(why);
+    std::fprintf(stderr, "[エラー発生] %s: %s %s\n", text.c_str(), file.c_str(), reason.c_str());
+    // A desktop box does not wrap its lines: the reason on a line of its own.
+    text.append("\n").append(file).append("\n").append(reason);
+    kzSound::Beep();
+    lastBoxText = text;
+    pf::showBox("エラー発生", text, pf::BoxKind::Warning);
+    errorFlag = 1;
+    return 0;
+}
+
 int GetError() { return errorFlag; }
 
 int QuitIfError()

@@ -32,6 +32,12 @@ int EnableIme(int on);
 // --- Reports and program control ------------------------------------------------------
 
 int Error(std::string_view operation, std::string_view message, int code = 0);
+// The error box of a file that could not be loaded: Error's box and text, then in plain ASCII
+// the file and why (`cannot load "<path>":` and `<why>` on lines of their own), so it reads
+// where the Japanese cannot be drawn. The same is said on standard error, as one line,
+// whether or not a box could be shown.
+int FileError(std::string_view operation, std::string_view message, const std::string& path,
+              std::string_view why);
 int GetError();
 int QuitIfError();
 // The text of the last error or message box shown ("" before any).

@@ -465,17 +465,28 @@ bool replaceFile(const fs::path& path, std::span<const char> bytes, std::string*
     if (!target) return false;
     const fs::path folder = target->has_parent_path() ? target->parent_path() : fs::path(".");
     removeLeftNewFiles(folder, target->filename().native());
+    // The file replaced keeps what its owner set: its mode, and its owner and group where this
+    // process may give them (else they are this process's). A new one is made as any file.
+    struct stat old{};
+    const bool replacing = ::stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode);
     fs::path temp;
     int fd = -1;
     for (int tries = 0; fd < 0 && tries < 100; ++tries) {
         temp = *target;
         temp += "." + std::to_string(long(getpid())) + "-" + std::to_string(count++) + ".tmp";
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        // Readable by no one else until it has the old file's mode.
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, replacing ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST) return fail(errno);
     }
     if (fd < 0) return fail(EEXIST);
     int error = 0;
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
+    if (replacing) {
+        // The owner before the mode: a change of owner clears the set-id bits. Refused
+        // (EPERM) for an owner or group this process may not give: the group alone is tried.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, uid_t(-1), old.st_gid);
+        if (::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+    }
+    if (error == 0 && (!writeAll(fd, bytes) || ::fsync(fd) != 0)) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && ::rename(temp.c_str(), target->c_str()) != 0) error = errno;
     if (error != 0) {

@@ -14,8 +14,13 @@ namespace pf {
 
 enum class BoxKind { Warning, YesNoQuestion };
 enum class BoxAnswer { Ok, Yes, No };
-// Headless: the text goes to standard error and the box returns its default answer.
+// Headless, or where no box can be shown: the text goes to standard error as one line and
+// the box returns its default answer.
 BoxAnswer messageBox(std::string_view caption, std::string_view text, BoxKind);
+// The box alone: false, with nothing written anywhere, when none could be shown (headless, no
+// display). For callers that write their own line on standard error. While a box waits for
+// its click, SIGTERM, SIGINT and SIGHUP end the program at once (status: the signal's).
+bool showBox(std::string_view caption, std::string_view text, BoxKind, BoxAnswer* answer = nullptr);
 
 // false: another process holds `name`; it was asked to raise its window.
 bool acquireInstance(std::string_view name);
@@ -74,7 +79,8 @@ std::optional<std::filesystem::path> linkTarget(const std::filesystem::path& pat
 // Puts `bytes` in place of the file `path` names, whole or not at all: a link is followed
 // (linkTarget) and its target replaced, the link left a link. They go to a new file of the
 // target's folder, "<name>.<pid>-<n>.tmp" (created exclusively, never through a link), reach
-// the disk, and that file is renamed over the target; the folder is flushed after. false,
+// the disk, and that file is renamed over the target, with the mode of the file it replaces
+// (and its owner and group, where this process may give them); the folder is flushed after. false,
 // with the target untouched, the new file gone and the system's reason in *why when asked,
 // when any step fails. New files of that pattern left by a process that is gone (one killed
 // part way) are removed first.

@@ -1,10 +1,15 @@
 // The main window over SDL: creation, its events as ours, the cursor and message boxes.
 // Headless runs never touch SDL: the window exists only as a flag.
 #include <SDL.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -354,32 +359,110 @@ void enableTextInput(bool on)
         SDL_StopTextInput();
 }
 
-BoxAnswer messageBox(std::string_view caption, std::string_view text, BoxKind kind)
+namespace {
+
+// While a box waits for its click, the signals that end a session end the program at once:
+// the box runs a loop of its own that reads none of the window's events, so the quit they
+// ask for would wait behind the click, for ever on a desktop nobody watches. The handler
+// makes only async-signal-safe calls, so no quit-time work of the game's runs: what the
+// process holds (its lock, its sockets, the sound device) the system lets go of. Boxes come
+// from loading, nearly all of it before play starts.
+constexpr int BoxEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+void endWhileBoxOpen(int signal)
 {
-    const BoxAnswer fallback = kind == BoxKind::YesNoQuestion ? BoxAnswer::No : BoxAnswer::Ok;
-    const std::string captionText(caption), bodyText(text);
-    if (!headless()) {
-        SDL_MessageBoxButtonData okButton[] = {
-            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"}};
-        SDL_MessageBoxButtonData yesNo[] = {
-            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "No"}};
-        SDL_MessageBoxData box{};
-        box.flags = kind == BoxKind::Warning ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
-        box.window = detail::sdlWindow;
-        box.title = captionText.c_str();
-        box.message = bodyText.c_str();
-        box.numbuttons = kind == BoxKind::Warning ? 1 : 2;
-        box.buttons = kind == BoxKind::Warning ? okButton : yesNo;
-        int pressed = -1;
-        if (SDL_ShowMessageBox(&box, &pressed) == 0) {
-            if (kind == BoxKind::Warning) return BoxAnswer::Ok;
-            return pressed == 1 ? BoxAnswer::Yes : BoxAnswer::No;
+    struct sigaction usual{};
+    usual.sa_handler = SIG_DFL;
+    sigemptyset(&usual.sa_mask);
+    sigaction(signal, &usual, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);  // ends the process as the signal would have, status and all
+}
+
+// The box may be shown by a process of its own, forked by the library (or a helper program
+// it starts): it goes with this one, or a box nobody can answer would stay on the desktop.
+// Set in the child, so only a process forked while a box is open gets it.
+volatile sig_atomic_t boxOpen = 0;
+pid_t boxOwner = 0;
+
+void forkedWhileBoxOpen()
+{
+    if (boxOpen == 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != boxOwner) _exit(1);  // the owner has already gone
+}
+
+// Installs the handler above for the life of one box; the handlers before it come back.
+class BoxSignals {
+public:
+    BoxSignals()
+    {
+        static const bool forkWatched = pthread_atfork(nullptr, nullptr, forkedWhileBoxOpen) == 0;
+        (void)forkWatched;
+        boxOwner = getpid();
+        boxOpen = 1;
+        struct sigaction action{};
+        action.sa_handler = endWhileBoxOpen;
+        sigemptyset(&action.sa_mask);
+        for (size_t i = 0; i < std::size(BoxEndingSignals); ++i) {
+            sigaction(BoxEndingSignals[i], nullptr, &before[i]);
+            // A signal the program was started to ignore (nohup, a background job) stays so.
+            if (before[i].sa_handler != SIG_IGN) sigaction(BoxEndingSignals[i], &action, nullptr);
         }
     }
+    ~BoxSignals()
+    {
+        for (size_t i = 0; i < std::size(BoxEndingSignals); ++i)
+            sigaction(BoxEndingSignals[i], &before[i], nullptr);
+        boxOpen = 0;
+    }
+    BoxSignals(const BoxSignals&) = delete;
+    BoxSignals& operator=(const BoxSignals&) = delete;
+
+private:
+    struct sigaction before[std::size(BoxEndingSignals)] {};
+};
+
+}  // namespace
+
+bool showBox(std::string_view caption, std::string_view text, BoxKind kind, BoxAnswer* answer)
+{
+    if (headless()) return false;
+    const std::string captionText(caption), bodyText(text);
+    SDL_MessageBoxButtonData okButton[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"}};
+    SDL_MessageBoxButtonData yesNo[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "No"}};
+    SDL_MessageBoxData box{};
+    box.flags = kind == BoxKind::Warning ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
+    box.window = detail::sdlWindow;
+    box.title = captionText.c_str();
+    box.message = bodyText.c_str();
+    box.numbuttons = kind == BoxKind::Warning ? 1 : 2;
+    box.buttons = kind == BoxKind::Warning ? okButton : yesNo;
+    int pressed = -1;
+    int shown = -1;
+    {
+        const BoxSignals endOnSignal;
+        shown = SDL_ShowMessageBox(&box, &pressed);
+    }
+    if (shown != 0) return false;
+    if (answer)
+        *answer = kind == BoxKind::Warning ? BoxAnswer::Ok : pressed == 1 ? BoxAnswer::Yes : BoxAnswer::No;
+    return true;
+}
+
+BoxAnswer messageBox(std::string_view caption, std::string_view text, BoxKind kind)
+{
+    BoxAnswer answer = kind == BoxKind::YesNoQuestion ? BoxAnswer::No : BoxAnswer::Ok;
+    if (showBox(caption, text, kind, &answer)) return answer;
     // No display to show it on: the text still reaches someone.
-    std::fprintf(stderr, "[%s] %s\n", captionText.c_str(), bodyText.c_str());
-    return fallback;
+    std::fprintf(stderr, "[%.*s] %.*s\n", int(caption.size()), caption.data(), int(text.size()), text.data());
+    return answer;
 }
 
 }  // namespace pf

@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   sox
   xvfb xauth  # the sanitizer build's window test runs under xvfb-run
+  xfonts-base  # the font a desktop box is drawn in, for the box test under xvfb-run
 )
 if [ "${SHOOTER_SETUP_EXTRA:-}" = "desktop" ]; then
   PACKAGES+=(xdotool imagemagick)

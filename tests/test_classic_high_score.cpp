@@ -7,6 +7,9 @@
 // replaced, and a score not kept is said once on standard error.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -451,6 +455,98 @@ TEST_F(ScoreFile, AStoredScoreSurvivesQuittingOnTheTitle)
         ASSERT_FALSE(trace.rows.empty());
         EXPECT_EQ(trace.At(0, "scene"), 1);
         EXPECT_EQ(trace.At(0, "high_score"), 123456);
+    }
+}
+
+// A user who is not the superuser: this one, or "nobody" when the tests run as the superuser
+// (CI does), since the superuser may write any file. nullopt when there is none.
+struct User {
+    uid_t uid;
+    gid_t gid;
+};
+std::optional<User> NormalUser()
+{
+    if (geteuid() != 0) return User{geteuid(), getegid()};
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr || nobody->pw_uid == 0) return std::nullopt;
+    return User{nobody->pw_uid, nobody->pw_gid};
+}
+
+// Runs SaveHighScore with `score` in hand in a child process as `user`, in `folder` (which
+// that user owns); its standard error goes to said.txt there. true when the child ran it.
+bool SaveAs(const User& user, const fs::path& folder, int score)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(user.gid) != 0 || setuid(user.uid) != 0))
+            _exit(3);
+        if (chdir(folder.c_str()) != 0) _exit(4);
+        const int said = open("said.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (said < 0 || dup2(said, 2) < 0) _exit(5);
+        HighScore = score;
+        SaveHighScore();
+        _exit(0);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(ScoreFile, AFileItsOwnerMayNotWriteIsLeftAndAReplacedFileKeepsItsMode)
+{
+    const std::optional<User> user = NormalUser();
+    if (!user) GTEST_SKIP() << "no user but the superuser to run the save as";
+    // The user's own file in the user's own folder: the folder would let any file be
+    // replaced, the file's mode says whether this one may be.
+    struct Case {
+        fs::perms mode;
+        bool replaced;
+    } cases[] = {
+        {fs::perms(0444), false}, {fs::perms(0400), false}, {fs::perms(0600), true},
+        {fs::perms(0640), true},  {fs::perms(0644), true},  {fs::perms(0660), true},
+    };
+    const fs::path folder = work.dir / "user";
+    fs::create_directories(folder);
+    ASSERT_EQ(chown(folder.c_str(), user->uid, user->gid), 0);
+    const fs::path file = folder / "score.dat";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.mode)));
+        fs::remove(file);
+        fs::remove(folder / "other.dat");
+        program_run::WriteText(file, Stored("400"));
+        ASSERT_EQ(chown(file.c_str(), user->uid, user->gid), 0);
+        fs::permissions(file, c.mode);
+        // A second name of the same file keeps what the file held before a save.
+        fs::create_hard_link(file, folder / "other.dat");
+        ASSERT_TRUE(SaveAs(*user, folder, 123456));
+        struct stat after{};
+        ASSERT_EQ(stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, unsigned(c.mode));
+        EXPECT_EQ(after.st_uid, user->uid);
+        EXPECT_EQ(after.st_gid, user->gid);
+        EXPECT_EQ(program_run::ReadAll(file), Stored(c.replaced ? "123456" : "400"));
+        EXPECT_EQ(program_run::ReadAll(folder / "other.dat"), Stored("400"));
+        EXPECT_EQ(program_run::ReadAll(folder / "said.txt"),
+                  c.replaced ? "" : NotKept("123456", "may not be written (Permission denied), left as it is"));
+    }
+}
+
+TEST_F(ScoreFile, TheSuperuserKeepsTheOwnerAndModeOfTheFileItReplaces)
+{
+    const std::optional<User> user = NormalUser();
+    if (geteuid() != 0 || !user) GTEST_SKIP() << "only the superuser may give a file to another user";
+    for (const fs::perms mode : {fs::perms(0640), fs::perms(0444)}) {
+        SCOPED_TRACE(std::to_string(int(mode)));
+        program_run::WriteText("score.dat", Stored("400"));
+        ASSERT_EQ(chown("score.dat", user->uid, user->gid), 0);
+        fs::permissions("score.dat", mode);
+        HighScore = 123456;
+        EXPECT_EQ(SaveSays(), "");
+        struct stat after{};
+        ASSERT_EQ(stat("score.dat", &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, unsigned(mode));
+        EXPECT_EQ(after.st_uid, user->uid);
+        EXPECT_EQ(after.st_gid, user->gid);
+        EXPECT_EQ(program_run::ReadAll("score.dat"), Stored("123456"));
     }
 }
 

@@ -77,13 +77,16 @@ TEST_F(KzObjects, NameLengthAndMissingFiles)
     EXPECT_EQ(kzSystem::LastBoxText(), "kzDraw::LoadObject : ファイル名またはリソース名が長すぎます");
 
     EXPECT_EQ(kzDraw::LoadObject("IMAGE/NOSUCH.BMP", 1), 0);
-    EXPECT_EQ(kzSystem::LastBoxText(), "kzDraw::LoadObject : BMPファイルを読み込めません");
+    // The box's text, then the file looked at and why, in plain ASCII.
+    const std::string missing =
+        "\ncannot load \"" + (pf::programDir() / "IMAGE/NOSUCH.BMP").string() + "\":\nNo such file or directory";
+    EXPECT_EQ(kzSystem::LastBoxText(), "kzDraw::LoadObject : BMPファイルを読み込めません" + missing);
     EXPECT_EQ(kzDraw::kzDrawObject[5].name, "IMAGE/NOSUCH.BMP");  // the failed load keeps its slot
     EXPECT_EQ(kzDraw::LoadObject(thirty, 1), 6);
     EXPECT_EQ(kzSystem::GetError(), 1);
 
     EXPECT_EQ(kzDraw::SwapObject("IMAGE/NOSUCH.BMP", 4, 1), 0);
-    EXPECT_EQ(kzSystem::LastBoxText(), "kzDraw::SwapObject : BMPファイルを読み込めません");
+    EXPECT_EQ(kzSystem::LastBoxText(), "kzDraw::SwapObject : BMPファイルを読み込めません" + missing);
     EXPECT_EQ(kzDraw::SlotSurface(4), nullptr);
     EXPECT_EQ(kzDraw::SwapObject(thirty, 4, 1), 1);
     EXPECT_NE(kzDraw::SlotSurface(4), nullptr);

@@ -220,7 +220,10 @@ TEST_F(KzPack, FailuresShowTheLoadersBox)
     // A BMP that cannot be read is left out of the pack after its load's box.
     std::ofstream(Dir() / "PICS" / "BAD.BMP") << "BM broken";
     kzDraw::Convert(Pack, Folder + "/PICS", 1);
-    EXPECT_EQ(kzSystem::LastBoxText(), "kzDraw::LoadObject : BMPファイルを読み込めません");
+    EXPECT_EQ(kzSystem::LastBoxText().substr(0, kzSystem::LastBoxText().find('\n')),
+              "kzDraw::LoadObject : BMPファイルを読み込めません");
+    EXPECT_NE(kzSystem::LastBoxText().find("BAD.BMP\":\nnot a BMP picture"), std::string::npos)
+        << kzSystem::LastBoxText();
     kzDraw::SetPackFile(Pack);
     EXPECT_EQ(kzDraw::LoadPack("BAD.BMP", 1), 0);
     EXPECT_GT(kzDraw::LoadPack("B.BMP", 1), 0);

@@ -153,16 +153,23 @@ TEST_F(Objects, RefusedLoadsLeaveNoObjectTaken)
     std::string notWave = Put("n.wav", std::vector<uint8_t>(100, 'x'));
     std::string name30 = Put(std::string(30 - dir.size() - 1, 'x'), ReadBytes(ProgramDir() / ok));
     ASSERT_EQ(name30.size(), 30u);
+    // A file that is missing or no sound also names the file and why, in plain ASCII.
+    const auto file = [](const std::string& name, const std::string& why) {
+        return "\ncannot load \"" + (ProgramDir() / name).string() + "\":\n" + why;
+    };
     struct Case {
         std::string name;
         int count;
-        const char* box;
+        std::string box;
     } cases[] = {
         {ok, 11, "kzSound::LoadObject : ミックス数が多過ぎます"},
         {ok, -11, "kzSound::LoadObject : ミックス数が多過ぎます"},
         {name30 + "y", 1, "kzSound::LoadObject : ファイル名またはリソース名が長すぎます"},
-        {dir + "/missing.wav", 1, "kzSound::LoadObject : WAVEリソースが見つかりません"},
-        {notWave, 1, "kzSound::LoadObject : WAVEリソースが見つかりません"},
+        {dir + "/missing.wav", 1,
+         "kzSound::LoadObject : WAVEリソースが見つかりません" + file(dir + "/missing.wav", "No such file or directory")},
+        {notWave, 1,
+         "kzSound::LoadObject : WAVEリソースが見つかりません" +
+             file(notWave, "not a WAVE sound this game can read")},
         {adpcm, 3, "kzSound::LoadObject : サウンドバッファが生成できません"},
     };
     for (const Case& c : cases) {

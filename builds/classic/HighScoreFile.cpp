@@ -140,6 +140,15 @@ void SaveHighScore()
     case Contents::Kind::Score:
         break;
     }
+    // A file its owner made read-only (one this user may not write) keeps what it holds,
+    // though the folder would let it be replaced.
+    std::error_code gone;
+    if (std::filesystem::exists(*target, gone)) {
+        if (const std::optional<std::string> refusal = pf::outputRefusal(*target)) {
+            HighScoreFile::SayNotKept(HighScore, "may not be written (" + *refusal + "), left as it is");
+            return;
+        }
+    }
     const int score = std::max(HighScore, HighScoreFile::ScoreIn(stored.contents).value_or(HighScore));
     std::array<char, 256> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%d", score);
