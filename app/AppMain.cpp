@@ -42,6 +42,15 @@ bool CreateMainWindow(const BuildSettings& build)
     return true;
 }
 
+// The display is gone and the program ends at once, with no more window calls: what a close
+// keeps is kept, and the run's files end on a whole line.
+void KeepOnDisplayLost()
+{
+    if (ClosingState == 0) ShellBuild::OnClose();
+    Trace::Close();
+    StateDigest::CloseFile();
+}
+
 // Removes and handles every waiting event, then runs idle passes while the program may;
 // returns when the loop's Quit arrives.
 void MessageLoop()
@@ -83,6 +92,11 @@ int AppMain(int argc, char** argv)
         std::fprintf(stderr, "SHOOTER_START_SCENE: scene %d is not in this program's scene table\n", startScene);
         return 2;
     }
+
+    // A closed terminal, Ctrl+C or a kill ends the run as a close does: what it keeps is
+    // kept and the run's files end whole.
+    pf::takeEndSignals();
+    pf::setDisplayLostHandler(&KeepOnDisplayLost);
 
     Shell::ResetAppState();
     if (!Shell::CheckSingleInstance(build.windowTitle)) return 0;

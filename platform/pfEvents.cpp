@@ -1,6 +1,7 @@
 // The event queue behind pollEvent: our own events (scripted input, posted closes, music
 // ends) first, then the window's. The key table follows the events as they are removed.
 #include <array>
+#include <csignal>
 #include <mutex>
 
 #include "pfAutomation.h"
@@ -32,6 +33,18 @@ Queue& queue()
     return q;
 }
 std::array<bool, 256> keysDown{};
+
+// The signal handler only marks the signal's arrival; the loop's thread turns it into a
+// close, as a window close arrives.
+volatile std::sig_atomic_t endSignalled = 0;
+void onEndSignal(int) { endSignalled = 1; }
+
+void takeEndSignal()
+{
+    if (endSignalled == 0) return;
+    endSignalled = 0;
+    postClose();
+}
 
 bool ownWaiting()
 {
@@ -118,8 +131,19 @@ void resetEventState()
 
 }  // namespace detail
 
+void takeEndSignals()
+{
+    struct sigaction action {};
+    action.sa_handler = &onEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    // Set before SDL starts its event core, which then leaves these signals to us.
+    for (int signal : {SIGHUP, SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
+
 bool pollEvent(Event& e)
 {
+    takeEndSignal();
     pollInstanceRequests();
     if (popOwn(e) || (!headless() && detail::pollBackendEvent(e))) {
         track(e);
@@ -132,6 +156,7 @@ void waitEvent()
 {
     if (headless()) return;  // nothing can arrive from outside; the caller polls again
     for (;;) {
+        takeEndSignal();
         pollInstanceRequests();
         if (ownWaiting()) return;
         if (!detail::backendWindowOpen()) return;
@@ -149,6 +174,7 @@ bool waitEventUntil(uint64_t dueCounter)
 {
     constexpr uint64_t NsPerMs = 1'000'000;
     for (;;) {
+        takeEndSignal();
         if (ownWaiting()) return true;
         // Headless: nothing arrives from outside, and the idle pass moves the virtual clock.
         if (headless()) return false;

@@ -131,6 +131,12 @@ SDL_Window* sdlWindow = nullptr;
 bool pollBackendEvent(Event& e)
 {
     if (!videoStarted) return false;
+    noteX11Window(sdlWindow);
+    if (takeWindowGone()) {  // destroyed by another client: closed
+        e = Event{};
+        e.kind = EventKind::CloseRequested;
+        return true;
+    }
     SDL_Event in;
     while (SDL_PollEvent(&in))
         if (!repaintFor(in) && translate(in, e)) return true;
@@ -165,6 +171,7 @@ bool createWindow(const WindowConfig& config)
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     if (!videoStarted) {
+        detail::takeX11Errors();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             std::fprintf(stderr, "window: %s\n", SDL_GetError());
             return false;
@@ -190,6 +197,7 @@ bool createWindow(const WindowConfig& config)
         std::fprintf(stderr, "window: %s\n", SDL_GetError());
         return false;
     }
+    detail::noteX11Window(detail::sdlWindow);
     SDL_DisableScreenSaver();
     SDL_StopTextInput();
     return true;
