@@ -1,6 +1,7 @@
 // The event queue behind pollEvent: our own events (scripted input, posted closes, music
 // ends) first, then the window's. The key table follows the events as they are removed.
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <mutex>
 
@@ -34,16 +35,15 @@ Queue& queue()
 }
 std::array<bool, 256> keysDown{};
 
-// The signal handler only marks the signal's arrival; the loop's thread turns it into a
-// close, as a window close arrives.
-volatile std::sig_atomic_t endSignalled = 0;
-void onEndSignal(int) { endSignalled = 1; }
+// The signal handler (on whichever thread takes the signal) only marks its arrival; the
+// loop's thread turns it into a close, as a window close arrives.
+std::atomic<bool> endSignalled{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+void onEndSignal(int) { endSignalled = true; }
 
 void takeEndSignal()
 {
-    if (endSignalled == 0) return;
-    endSignalled = 0;
-    postClose();
+    if (endSignalled.exchange(false)) postClose();
 }
 
 bool ownWaiting()
