@@ -44,6 +44,15 @@ bool CreateMainWindow(const BuildSettings& build)
     return true;
 }
 
+// The display is gone and the program ends at once, with no more window calls: what a close
+// keeps is kept, and the run's files end on a whole line.
+void KeepOnDisplayLost()
+{
+    if (ClosingState == 0) ShellBuild::OnClose();
+    Trace::Close();
+    StateDigest::CloseFile();
+}
+
 // Removes and handles every waiting event, then runs idle passes while the program may;
 // returns when the loop's Quit arrives.
 void MessageLoop()
@@ -90,6 +99,11 @@ int AppMain(int argc, char** argv)
     const std::string program =
         argc > 0 && argv[0] != nullptr ? std::filesystem::path(argv[0]).filename().string() : "shooter";
     if (!Assets::CheckProgramFolder(program)) return 1;
+
+    // A closed terminal, Ctrl+C or a kill ends the run as a close does: what it keeps is
+    // kept and the run's files end whole.
+    pf::takeEndSignals();
+    pf::setDisplayLostHandler(&KeepOnDisplayLost);
 
     Shell::ResetAppState();
     if (!Shell::CheckSingleInstance(build.windowTitle)) return 0;

@@ -1,6 +1,8 @@
 // The event queue behind pollEvent: our own events (scripted input, posted closes, music
 // ends) first, then the window's. The key table follows the events as they are removed.
 #include <array>
+#include <atomic>
+#include <csignal>
 #include <mutex>
 
 #include "pfAutomation.h"
@@ -32,6 +34,17 @@ Queue& queue()
     return q;
 }
 std::array<bool, 256> keysDown{};
+
+// The signal handler (on whichever thread takes the signal) only marks its arrival; the
+// loop's thread turns it into a close, as a window close arrives.
+std::atomic<bool> endSignalled{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+void onEndSignal(int) { endSignalled = true; }
+
+void takeEndSignal()
+{
+    if (endSignalled.exchange(false)) postClose();
+}
 
 bool ownWaiting()
 {
@@ -118,8 +131,24 @@ void resetEventState()
 
 }  // namespace detail
 
+void takeEndSignals()
+{
+    struct sigaction action {};
+    action.sa_handler = &onEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    // Set before SDL starts its event core, which then leaves these signals to us. A signal
+    // the program was started to ignore (nohup, a background job) stays ignored.
+    for (int signal : {SIGHUP, SIGINT, SIGTERM}) {
+        struct sigaction before {};
+        sigaction(signal, nullptr, &before);
+        if (before.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+    }
+}
+
 bool pollEvent(Event& e)
 {
+    takeEndSignal();
     pollInstanceRequests();
     if (popOwn(e) || (!headless() && detail::pollBackendEvent(e))) {
         track(e);
@@ -132,6 +161,7 @@ void waitEvent()
 {
     if (headless()) return;  // nothing can arrive from outside; the caller polls again
     for (;;) {
+        takeEndSignal();
         pollInstanceRequests();
         if (ownWaiting()) return;
         if (!detail::backendWindowOpen()) return;
@@ -149,6 +179,7 @@ bool waitEventUntil(uint64_t dueCounter)
 {
     constexpr uint64_t NsPerMs = 1'000'000;
     for (;;) {
+        takeEndSignal();
         if (ownWaiting()) return true;
         // Headless: nothing arrives from outside, and the idle pass moves the virtual clock.
         if (headless()) return false;

@@ -1,18 +1,21 @@
 // Single-instance guard: an exclusive lock on a file named after the instance name, and a
-// one-byte "raise your window" request to the holder over an abstract Unix socket.
+// one-byte "raise your window" request to the holder over an abstract Unix socket named by
+// that lock file and the user.
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "pfAutomation.h"
 #include "pfInternal.h"
@@ -37,34 +40,47 @@ std::string lockDirectory()
     return "/tmp";
 }
 
-socklen_t socketAddress(const std::string& key, sockaddr_un& addr)
+uint64_t fnv1a(std::string_view bytes, uint64_t hash = 1469598103934665603ull)
 {
+    for (char c : bytes) hash = (hash ^ uint8_t(c)) * 1099511628211ull;
+    return hash;
+}
+
+// The socket of the lock at `lockPath` (open, so it exists): named by the lock file's real
+// path and the user, so that the request reaches the holder of the very lock that refused
+// it, never a copy holding a lock in another folder nor another user's game.
+socklen_t socketAddress(const std::string& lockPath, sockaddr_un& addr)
+{
+    char real[PATH_MAX];
+    const std::string file = realpath(lockPath.c_str(), real) ? std::string(real) : lockPath;
+    const std::string user = std::to_string(getuid());
+    char name[40];
+    const int length = std::snprintf(name, sizeof name, "shooter-instance-%016llx",
+                                     static_cast<unsigned long long>(fnv1a(user, fnv1a(file + '\0'))));
     std::memset(&addr, 0, sizeof addr);
     addr.sun_family = AF_UNIX;
     // Abstract namespace: a leading zero byte, no file on disk.
-    std::string name = "shooter-instance-" + key;
-    name.resize(std::min(name.size(), sizeof addr.sun_path - 1));
-    std::memcpy(addr.sun_path + 1, name.data(), name.size());
-    return socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    std::memcpy(addr.sun_path + 1, name, size_t(length));
+    return socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(length));
 }
 
-void askHolderToRaise(const std::string& key)
+void askHolderToRaise(const std::string& lockPath)
 {
     int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return;
     sockaddr_un addr;
-    socklen_t len = socketAddress(key, addr);
+    socklen_t len = socketAddress(lockPath, addr);
     const char request = 'R';
     (void)sendto(fd, &request, 1, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&addr), len);
     close(fd);
 }
 
-void listenForRequests(const std::string& key)
+void listenForRequests(const std::string& lockPath)
 {
     socketFd = socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (socketFd < 0) return;
     sockaddr_un addr;
-    socklen_t len = socketAddress(key, addr);
+    socklen_t len = socketAddress(lockPath, addr);
     if (bind(socketFd, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
         close(socketFd);
         socketFd = -1;
@@ -78,10 +94,9 @@ namespace detail {
 std::string instanceKey(std::string_view name)
 {
     // Safe file-name characters only; a hash keeps different names apart after mapping.
-    uint64_t hash = 1469598103934665603ull;
+    const uint64_t hash = fnv1a(name);
     std::string key;
     for (char c : name) {
-        hash = (hash ^ uint8_t(c)) * 1099511628211ull;
         bool safe = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                     c == '-' || c == '_' || c == '.';
         if (key.size() < 64) key += safe ? c : '_';
@@ -120,11 +135,11 @@ bool acquireInstance(std::string_view name)
         const int error = errno;
         close(fd);
         if (error != EWOULDBLOCK) return runWithout(error);
-        askHolderToRaise(key);
+        askHolderToRaise(path);
         return false;
     }
     lockFd = fd;
-    listenForRequests(key);
+    listenForRequests(path);
     return true;
 }
 

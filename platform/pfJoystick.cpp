@@ -27,7 +27,8 @@ bool start()
     if (headless()) {
         SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
         // SDL's event core would turn SIGINT and SIGTERM into a quit event that a headless
-        // run never reads: the signals keep their usual effect.
+        // run never reads: the signals are left to the program (its own close on them, or
+        // their usual effect).
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return false;

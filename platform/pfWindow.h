@@ -50,6 +50,14 @@ void waitEvent();        // blocks until one waits
 // a loop can sleep between frames and still take a key at once. Headless: false at once.
 bool waitEventUntil(uint64_t dueCounter);
 void postClose();        // arrives later as CloseRequested
+// From now on a hang-up, interrupt or termination signal (a closed terminal, Ctrl+C, kill)
+// arrives as CloseRequested at the next poll or wait, headless too: the run ends as a close
+// of the window ends it.
+void takeEndSignals();
+// The display is lost (its X server gone): nothing more can be asked of the window system,
+// so the program ends at once with status 1 after one line on standard error. `keep` runs
+// first and keeps what a close would keep; it may make no window, display or sound call.
+void setDisplayLostHandler(void (*keep)());
 void postQuit();         // arrives later as Quit
 void pushEvent(const Event&);  // queue an event behind those waiting (scripted input, music end)
 bool keyDown(int key);   // state as of the events already removed

@@ -200,6 +200,12 @@ void resetActivation() { activeReported = false; }
 bool pollBackendEvent(Event& e)
 {
     if (!videoStarted) return false;
+    noteX11Window(sdlWindow);
+    if (takeWindowGone()) {  // destroyed by another client: closed
+        e = Event{};
+        e.kind = EventKind::CloseRequested;
+        return true;
+    }
     SDL_Event in;
     while (SDL_PollEvent(&in))
         if (!repaintFor(in) && translate(in, e)) return true;
@@ -234,6 +240,7 @@ bool createWindow(const WindowConfig& config)
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     if (!videoStarted) {
+        detail::takeX11Errors();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             std::fprintf(stderr, "window: %s\n", SDL_GetError());
             return false;
@@ -260,6 +267,7 @@ bool createWindow(const WindowConfig& config)
         std::fprintf(stderr, "window: %s\n", SDL_GetError());
         return false;
     }
+    detail::noteX11Window(detail::sdlWindow);
     SDL_DisableScreenSaver();
     SDL_StopTextInput();
     return true;

@@ -263,6 +263,42 @@ TEST(InstanceHelper, TryAcquire)
     _exit(acquireInstance(name) ? 3 : 0);
 }
 
+// Run in a child process: holds the instance (lock folder SHOOTER_LOCK_DIR) until the file
+// "stop" appears in PF_INSTANCE_HOLD_FILES, answering raise requests meanwhile; it says it
+// holds it with the file "ready" there, and exits with 10 + the raise requests it received
+// (2 when it could not take the instance).
+TEST(InstanceHelper, Hold)
+{
+    const char* name = std::getenv("PF_INSTANCE_HELPER_NAME");
+    const char* files = std::getenv("PF_INSTANCE_HOLD_FILES");
+    if (!name || !files) GTEST_SKIP() << "helper for the two-holder test";
+    if (!acquireInstance(name)) _exit(2);
+    std::ofstream(fs::path(files) / "ready") << "x";
+    while (!fs::exists(fs::path(files) / "stop")) {
+        pollInstanceRequests();
+        usleep(5000);
+    }
+    pollInstanceRequests();
+    _exit(10 + int(detail::raiseRequestsReceived()));
+}
+
+pid_t startHolder(const std::string& name, const fs::path& lockDir, const fs::path& files)
+{
+    fs::create_directories(files);
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("PF_INSTANCE_HELPER_NAME", name.c_str(), 1);
+        setenv("PF_INSTANCE_HOLD_FILES", files.c_str(), 1);
+        setenv("SHOOTER_LOCK_DIR", lockDir.c_str(), 1);
+        unsetenv("SHOOTER_HEADLESS");
+        execl("/proc/self/exe", "holder", "--gtest_filter=InstanceHelper.Hold", static_cast<char*>(nullptr));
+        _exit(99);
+    }
+    // Waits for it to hold the lock, or to have ended without it (a time-out guards a hang).
+    while (!fs::exists(files / "ready") && waitpid(pid, nullptr, WNOHANG) == 0) usleep(5000);
+    return pid;
+}
+
 int runHelper(const std::string& name, bool headlessChild, bool childGetsLockDir = true)
 {
     pid_t pid = fork();
@@ -327,6 +363,36 @@ TEST_F(Instance, SecondProcessIsRefusedAndAsksTheFirstToRaise)
     EXPECT_EQ(runHelper(name + "2", false), 3);
     releaseInstance();
     EXPECT_EQ(runHelper(name, false), 3);
+}
+
+TEST_F(Instance, ASecondStartRaisesTheHolderOfItsOwnLock)
+{
+    // Copy A holds its lock in folder a (another process), copy B in folder b (this one): each
+    // second start is refused by its own copy's lock and raises that copy alone.
+    const fs::path a = locks / "a", b = locks / "b";
+    fs::create_directories(a);
+    fs::create_directories(b);
+    const pid_t holderA = startHolder(name, a, locks / "holder-a");
+    ASSERT_TRUE(fs::exists(locks / "holder-a" / "ready"));
+    setenv("SHOOTER_LOCK_DIR", b.c_str(), 1);
+    ASSERT_TRUE(acquireInstance(name));
+    const long asked = detail::raiseRequestsReceived();
+
+    EXPECT_EQ(runHelper(name, false), 0);  // B's second start
+    pollInstanceRequests();
+    EXPECT_EQ(detail::raiseRequestsReceived(), asked + 1) << "B raised";
+
+    setenv("SHOOTER_LOCK_DIR", a.c_str(), 1);
+    EXPECT_EQ(runHelper(name, false), 0);  // A's second start
+    EXPECT_EQ(runHelper(name, false), 0);  // and a third
+    pollInstanceRequests();
+    EXPECT_EQ(detail::raiseRequestsReceived(), asked + 1) << "B is not raised for A";
+
+    std::ofstream(locks / "holder-a" / "stop") << "x";
+    int status = 0;
+    waitpid(holderA, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 10 + 2) << "A raised twice, for its own second and third starts only";
 }
 
 TEST_F(Instance, HeadlessRunsKeepToThemselvesUnlessGivenAFolder)
