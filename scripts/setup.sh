@@ -9,12 +9,13 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   sox
   xvfb xauth  # the sanitizer build's window test runs under xvfb-run
+  clang       # the test script builds everything with clang too
 )
 if [ "${SHOOTER_SETUP_EXTRA:-}" = "desktop" ]; then
   PACKAGES+=(xdotool imagemagick)
 fi
 if [ "${SHOOTER_SETUP_EXTRA:-}" = "fuzz" ]; then
-  PACKAGES+=(clang libclang-rt-14-dev)
+  PACKAGES+=(libclang-rt-14-dev)
 fi
 # Only the benchmarks compare with SDL2_gfx; the build never needs it.
 if [ "${SHOOTER_SETUP_EXTRA:-}" = "bench" ]; then
