@@ -251,7 +251,11 @@ void Back1(Image& img)
                     rock.set(x, y, Scale(rock.get(x, y), d > 0.5f && dy + dx < 0 ? 0.62f : d > 0.5f ? 1.12f : 0.8f));
                 }
         }
-        PlaceWrapped(img, rock, int(r.range(0, float(period))) - size / 2, int(r.range(50, 300)), true);
+        // The height is drawn before the place along the loop (as two arguments of one call,
+        // the compiler would choose their order).
+        const int y = int(r.range(50, 300));
+        const int x = int(r.range(0, float(period))) - size / 2;
+        PlaceWrapped(img, rock, x, y, true);
     }
 }
 
@@ -463,7 +467,10 @@ void ShaftBack(Image& img, const ShaftLook& look)
                 if (x % 80 == 0 || y % 60 == 0) img.set(x, y, Scale(img.get(x, y), 0.6f));
                 else if (x % 80 == 1 || y % 60 == 1) img.set(x, y, Mix(img.get(x, y), look.back, 0.5f));
         for (int i = 0; i < 26; ++i) {
-            int x = r.below(W / 80) * 80 + 20 + r.below(3) * 16, y = r.below(H / 60) * 60 + 24;
+            // The panel is drawn before the port within it (as the operands of one sum, the
+            // compiler would choose their order).
+            const int panel = r.below(W / 80);
+            const int x = panel * 80 + 20 + r.below(3) * 16, y = r.below(H / 60) * 60 + 24;
             FillRect(img, x, y, x + 4, y + 2, Mix(look.back, look.glow, 0.35f));
         }
         const Ramp far = MakeRamp(Scale(look.back, 1.35f));

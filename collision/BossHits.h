@@ -44,4 +44,19 @@ inline constexpr DamageHits B8{"Boss8", FromTop, WideBoxes(370), B5.effects};
 // clang-format on
 
 }  // namespace BossHitTable
+
+// A boss's member test and row, the boss named by its stage: its record is a member of an
+// element of Bosses::All, and not every compiler takes a reference to such a member as a
+// template argument.
+template <int Stage, void (*Hit)(), const DamageHits& Row>
+void TestBoss(const PassShot& shot)
+{
+    TestDamageOn<Hit, Row>(Bosses::All[std::size_t(Stage - 1)].state, shot);
+}
+template <int Stage, void (*Hit)(), const DamageHits& Row>
+constexpr Target BossDamaged()
+{
+    static_assert(Stage >= 1 && Stage <= Bosses::Count);
+    return {Row.target, &TestBoss<Stage, Hit, Row>};
+}
 }  // namespace ShotCollision

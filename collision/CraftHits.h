@@ -52,12 +52,11 @@ struct DamageHits {
 
 // The member test of one craft or boss: guard flag, entry guard, box, then the damage rule.
 // A shot the rule spends is still tested against the targets that follow.
-template <auto& Record, void (*Hit)(), const DamageHits& Row>
-void TestDamage(const PassShot& shot)
+template <void (*Hit)(), const DamageHits& Row, typename Record>
+void TestDamageOn(Record& target, const PassShot& shot)
 {
     CraftDamage::Effect effect = Row.effects[std::size_t(shot.column)];
     if (effect.rule == CraftDamage::Rule::None) return;
-    auto& target = Record;
     if constexpr (requires { target.noHit; }) {
         if (target.noHit != 0) return;
     } else {
@@ -73,8 +72,13 @@ void TestDamage(const PassShot& shot)
     if constexpr (requires { target.hitPoints; }) hitPoints = &target.hitPoints;
     if (CraftDamage::Apply(effect, hitPoints, Hit)) shot.UseUp();
 }
+template <auto& Record, void (*Hit)(), const DamageHits& Row>
+void TestDamage(const PassShot& shot)
+{
+    TestDamageOn<Hit, Row>(Record, shot);
+}
 
-// A craft's or boss's row of the target table.
+// A craft's row of the target table (a boss's: BossDamaged).
 template <auto& Record, void (*Hit)(), const DamageHits& Row>
 constexpr Target Damaged()
 {

@@ -81,14 +81,14 @@ constexpr std::array TargetTable{
     Damaged<CraftB2::Record, &CraftB2::Hit, Craft::B2>(),
     Damaged<CraftB3::Record, &CraftB3::Hit, Craft::B3>(),
     // The bosses of stages 1 to 8.
-    Damaged<Boss1::Record, &Boss1::Hit, Bosses::B1>(),
-    Damaged<Boss2::Record, &Boss2::Hit, Bosses::B2>(),
-    Damaged<Boss3::Record, &Boss3::Hit, Bosses::B3>(),
-    Damaged<Boss4::Record, &Boss4::Hit, Bosses::B4>(),
-    Damaged<Boss5::Record, &Boss5::Hit, Bosses::B5>(),
-    Damaged<Boss6::Record, &Boss6::Hit, Bosses::B6>(),
-    Damaged<Boss7::Record, &Boss7::Hit, Bosses::B7>(),
-    Damaged<Boss8::Record, &Boss8::Hit, Bosses::B8>(),
+    BossDamaged<1, &Boss1::Hit, Bosses::B1>(),
+    BossDamaged<2, &Boss2::Hit, Bosses::B2>(),
+    BossDamaged<3, &Boss3::Hit, Bosses::B3>(),
+    BossDamaged<4, &Boss4::Hit, Bosses::B4>(),
+    BossDamaged<5, &Boss5::Hit, Bosses::B5>(),
+    BossDamaged<6, &Boss6::Hit, Bosses::B6>(),
+    BossDamaged<7, &Boss7::Hit, Bosses::B7>(),
+    BossDamaged<8, &Boss8::Hit, Bosses::B8>(),
 };
 // clang-format on
 

@@ -170,6 +170,7 @@ void BlurRows(const Five& five, uint32_t fade, const pf::PixelView& v, const Are
     const auto mean = [fade](uint32_t sum) {
         const uint32_t m = (sum >> 2) & SpreadMask;
         if constexpr (Fading) return Fade(m, fade);
+        (void)fade;  // read only by the fading blur
         return m;
     };
     uint32_t *above = rowA.data(), *own = rowB.data(), *lower = rowC.data(), *next = rowD.data();

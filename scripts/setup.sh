@@ -10,12 +10,13 @@ PACKAGES=(
   sox
   xvfb xauth  # the sanitizer build's window test runs under xvfb-run
   xfonts-base  # the font a desktop box is drawn in, for the box test under xvfb-run
+  clang       # the test script builds everything with clang too
 )
 if [ "${SHOOTER_SETUP_EXTRA:-}" = "desktop" ]; then
   PACKAGES+=(xdotool imagemagick)
 fi
 if [ "${SHOOTER_SETUP_EXTRA:-}" = "fuzz" ]; then
-  PACKAGES+=(clang libclang-rt-14-dev)
+  PACKAGES+=(libclang-rt-14-dev)
 fi
 # Only the benchmarks compare with SDL2_gfx; the build never needs it.
 if [ "${SHOOTER_SETUP_EXTRA:-}" = "bench" ]; then

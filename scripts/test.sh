@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test; then the same suite again under the sanitizers.
+# Sets up, builds and runs every test; builds every target again with clang and checks the
+# assets it generates; then runs the whole suite again under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Includes point down the folders' order (README, Layout).
@@ -7,6 +8,14 @@ bash scripts/check-layers.sh
 scripts/setup.sh
 scripts/build.sh
 (cd build && ctest --output-on-failure -j "$(nproc)")
+
+# Clang: every target (programs, asset generator, tests, benchmarks) in a build folder of its
+# own, a warning an error. Its tests are not run again; only the assets it generated are
+# checked against the committed list, which the GCC build's tests held above.
+CXX=clang++ cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOOTER_BENCH=ON \
+  -DCMAKE_CXX_FLAGS=-Werror >/dev/null
+cmake --build build-clang
+build-clang/tests/test_assets_gen_digests
 
 # AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer over the programs, the
 # asset generator and the tests, in a build folder of their own.

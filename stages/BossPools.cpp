@@ -38,7 +38,8 @@ struct BossEntry {
             {"Boss1 small blasts", "Boss2 small blasts", "Boss3 small blasts", "Boss4 small blasts",
              "Boss5 small blasts", "Boss6 small blasts", "Boss7 small blasts", "Boss8 small blasts"},
         };
-        constexpr std::size_t i = Stage - 1;
+        // Static, so the lambda below, which captures nothing, may read it with every compiler.
+        static constexpr std::size_t i = Stage - 1;
         static const auto views = [] {
             Bosses::Boss& boss = *Bosses::OfStage(Stage);
             const Bosses::Start& s = Bosses::Starts[i];

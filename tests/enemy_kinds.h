@@ -122,31 +122,44 @@ struct Single {
     bool Boss() const { return stage != 0; }
 };
 
+// The record reached through a function: a boss's record is a member of an element of
+// Bosses::All, and not every compiler takes a reference to such a member as a template argument.
 template <auto& R>
+auto& RecordOf()
+{
+    return R;
+}
+template <int Stage>
+BossState& BossRecordOf()
+{
+    return Bosses::All[std::size_t(Stage - 1)].state;
+}
+
+template <auto Record>
 Single SingleOf(std::string_view name, int stage = 0)
 {
-    return {name, stage, &R,
+    return {name, stage, &Record(),
             [](float x, float y) {
-                R.x = x;
-                R.y = y;
+                Record().x = x;
+                Record().y = y;
             },
             [](int value) {
-                if constexpr (requires { R.noHit; })
-                    R.noHit = value;
+                if constexpr (requires { Record().noHit; })
+                    Record().noHit = value;
                 else
-                    R.hitGuard = value;
+                    Record().hitGuard = value;
             },
             [] {
-                if constexpr (requires { R.hitPoints; })
-                    return R.hitPoints;
+                if constexpr (requires { Record().hitPoints; })
+                    return Record().hitPoints;
                 else
                     return 0.0f;
             },
             [] {
-                if constexpr (requires { R.hitFlag; })
-                    return R.hitFlag;
+                if constexpr (requires { Record().hitFlag; })
+                    return Record().hitFlag;
                 else
-                    return R.exploding;
+                    return Record().exploding;
             }};
 }
 
@@ -154,16 +167,16 @@ Single SingleOf(std::string_view name, int stage = 0)
 inline const std::vector<Single>& SingleTargets()
 {
     static const std::vector<Single> all{
-        SingleOf<CraftL1::Record>("CraftL1"), SingleOf<CraftL2::Record>("CraftL2"),
-        SingleOf<CraftL3::Record>("CraftL3"), SingleOf<CraftL4::Record>("CraftL4"),
-        SingleOf<CraftL5::Record>("CraftL5"), SingleOf<CraftL6::Record>("CraftL6"),
-        SingleOf<CraftL7::Record>("CraftL7"), SingleOf<CraftL8::Record>("CraftL8"),
-        SingleOf<CraftL9::Record>("CraftL9"), SingleOf<CraftB1::Record>("CraftB1"),
-        SingleOf<CraftB2::Record>("CraftB2"), SingleOf<CraftB3::Record>("CraftB3"),
-        SingleOf<Boss1::Record>("Boss1", 1),  SingleOf<Boss2::Record>("Boss2", 2),
-        SingleOf<Boss3::Record>("Boss3", 3),  SingleOf<Boss4::Record>("Boss4", 4),
-        SingleOf<Boss5::Record>("Boss5", 5),  SingleOf<Boss6::Record>("Boss6", 6),
-        SingleOf<Boss7::Record>("Boss7", 7),  SingleOf<Boss8::Record>("Boss8", 8),
+        SingleOf<RecordOf<CraftL1::Record>>("CraftL1"), SingleOf<RecordOf<CraftL2::Record>>("CraftL2"),
+        SingleOf<RecordOf<CraftL3::Record>>("CraftL3"), SingleOf<RecordOf<CraftL4::Record>>("CraftL4"),
+        SingleOf<RecordOf<CraftL5::Record>>("CraftL5"), SingleOf<RecordOf<CraftL6::Record>>("CraftL6"),
+        SingleOf<RecordOf<CraftL7::Record>>("CraftL7"), SingleOf<RecordOf<CraftL8::Record>>("CraftL8"),
+        SingleOf<RecordOf<CraftL9::Record>>("CraftL9"), SingleOf<RecordOf<CraftB1::Record>>("CraftB1"),
+        SingleOf<RecordOf<CraftB2::Record>>("CraftB2"), SingleOf<RecordOf<CraftB3::Record>>("CraftB3"),
+        SingleOf<BossRecordOf<1>>("Boss1", 1),  SingleOf<BossRecordOf<2>>("Boss2", 2),
+        SingleOf<BossRecordOf<3>>("Boss3", 3),  SingleOf<BossRecordOf<4>>("Boss4", 4),
+        SingleOf<BossRecordOf<5>>("Boss5", 5),  SingleOf<BossRecordOf<6>>("Boss6", 6),
+        SingleOf<BossRecordOf<7>>("Boss7", 7),  SingleOf<BossRecordOf<8>>("Boss8", 8),
     };
     return all;
 }

@@ -1,5 +1,6 @@
 // The large craft as rows of the shot pass's target table: reach guards per build, boxes,
 // which hits kill, drain or count, awards, and which shots fly on.
+#include "collision/BossHits.h"
 #include "collision/CraftHits.h"
 #include "collision/ShotCollision.h"
 #include "enemies/BossRecords.h"
@@ -209,9 +210,9 @@ TEST_F(CraftHits, OneShotHitsACraftAndABossInTheSamePass)
     EXPECT_EQ(Score, 300 + 50);
     // A boss above the field (y < 0) or with noHit set is passed by.
     Boss1::Record.y = -0.5f;
-    TestDamage<Boss1::Record, &Boss1::Hit, Boss1Row>(shot);
+    TestBoss<1, &Boss1::Hit, Boss1Row>(shot);
     Boss1::Record.y = 0.0f;
     Boss1::Record.noHit = 1;
-    TestDamage<Boss1::Record, &Boss1::Hit, Boss1Row>(shot);
+    TestBoss<1, &Boss1::Hit, Boss1Row>(shot);
     EXPECT_EQ(Score, 350);
 }
