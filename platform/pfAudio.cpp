@@ -260,6 +260,23 @@ void onClockAdvance(uint64_t from, uint64_t to)
     mixHeadless(detail::framesBetween(from, to));
 }
 
+// No device: said once a run, naming the driver SDL used (or was asked for) and why; the
+// game then plays silently.
+void sayNoDevice()
+{
+    static bool said = false;
+    if (said) return;
+    said = true;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const char* asked = std::getenv("SDL_AUDIODRIVER");
+    std::string name = driver ? pf::quoted(driver) : asked && *asked ? pf::quoted(asked) : "(none of SDL's drivers)";
+    std::string why = SDL_GetError();
+    for (char& c : why)
+        if ((unsigned char)c < 0x20) c = ' ';
+    std::fprintf(stderr, "sound: no sound device (driver %s: %s); the game plays silently\n", name.c_str(),
+                 why.empty() ? "no reason given" : why.c_str());
+}
+
 void SDLCALL deviceCallback(void*, Uint8* stream, int len)
 {
     detail::mixInto(reinterpret_cast<int16_t*>(stream), uint32_t(len) / 4);
@@ -322,7 +339,10 @@ bool openAudio()
         detail::setClockAdvanceHook(&onClockAdvance);
         return true;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        sayNoDevice();
+        return false;
+    }
     SDL_AudioSpec want{}, have{};
     want.freq = int(detail::MixRate);
     want.format = AUDIO_S16SYS;
@@ -333,6 +353,7 @@ bool openAudio()
     // 44,100 Hz stereo s16.
     SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) {
+        sayNoDevice();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -342,6 +363,8 @@ bool openAudio()
         gOpen = true;
     }
     SDL_PauseAudioDevice(device, 0);
+    // The music's SoundFont takes a while to load: from now on, not in the first song's frame.
+    detail::startSoundFontLoad();
     return true;
 }
 
