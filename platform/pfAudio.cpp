@@ -5,6 +5,7 @@
 #include "pfAudio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -260,6 +261,21 @@ void onClockAdvance(uint64_t from, uint64_t to)
     mixHeadless(detail::framesBetween(from, to));
 }
 
+// ALSA prints its own lines on standard error while a device is looked for (a machine
+// without a sound card gives eight); SDL's reason says what they say. While SDL opens the
+// device they are dropped; where SDL loads ALSA itself, it is loaded here first so that
+// its handler can be set.
+void dropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void dropAlsaMessages(bool on)
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    static auto set = library ? reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")) : nullptr;
+    if (set) set(on ? &dropAlsaMessage : nullptr);  // off: ALSA's own handler again
+}
+
 // No device: said once a run, naming the driver SDL used (or was asked for) and why; the
 // game then plays silently.
 void sayNoDevice()
@@ -339,8 +355,10 @@ bool openAudio()
         detail::setClockAdvanceHook(&onClockAdvance);
         return true;
     }
+    dropAlsaMessages(true);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         sayNoDevice();
+        dropAlsaMessages(false);
         return false;
     }
     SDL_AudioSpec want{}, have{};
@@ -354,9 +372,11 @@ bool openAudio()
     SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) {
         sayNoDevice();
+        dropAlsaMessages(false);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    dropAlsaMessages(false);
     {
         std::lock_guard lock(gLock);
         gDevice = device;

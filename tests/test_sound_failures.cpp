@@ -244,3 +244,63 @@ TEST(SoundLimits, TheMusicNeverEndsARunUnderAThreadOrAddressSpaceLimit)
 }
 
 }  // namespace
+
+namespace {
+
+// The loader's thread cannot start (no thread to spare): one line says so, and the first
+// song loads the SoundFont on the game thread and is heard. Run in a child process of the
+// test, as `nobody` when the test runs as the superuser (whose process count has no limit).
+TEST(SoundLimits, ALoaderThatCannotStartLeavesTheLoadToTheFirstSong)
+{
+    if (!pf::detail::soundFontPath()) GTEST_SKIP() << "no General MIDI SoundFont installed";
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() == 0 && !nobody) GTEST_SKIP() << "run as the superuser and no user nobody to run as";
+    const fs::path dir = temp_folder::Fresh("loader");
+    fs::permissions(dir, fs::perms::all);
+    const std::string said = (dir / "stderr.txt").string();
+    const smf::Bytes song = smf::OneNote(480);
+    std::ofstream(dir / "SONG.MID", std::ios::binary).write(reinterpret_cast<const char*>(song.data()), long(song.size()));
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const int fd = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (fd < 0 || dup2(fd, 2) < 0) _exit(126);
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0))
+            _exit(125);
+        const rlimit one{1, 1};
+        if (setrlimit(RLIMIT_NPROC, &one) != 0) _exit(124);
+        UseHeadlessLayer();
+        if (!pf::openAudio()) _exit(123);
+        pf::detail::startSoundFontLoad();
+        if (!pf::musicOpen(dir / "SONG.MID")) _exit(122);
+        pf::musicSeekStart();
+        pf::musicPlay();
+        pf::captureAudio(true);
+        pf::mixFrames(20 * 735);
+        const auto out = pf::takeAudio();
+        const bool heard = std::any_of(out.begin(), out.end(), [](int16_t s) { return std::abs(int(s)) > 500; });
+        std::fflush(nullptr);
+        _exit(heard ? 0 : 3);
+    }
+    int status = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            ADD_FAILURE() << "the child hung";
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const std::string text = program_run::ReadAll(said);
+    ASSERT_TRUE(WIFEXITED(status)) << text;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: the song is not heard; " << text;
+    EXPECT_EQ(Lines(text), 1u) << text;
+    EXPECT_EQ(text.rfind("music: cannot start the SoundFont's loader (", 0), 0u) << text;
+    EXPECT_NE(text.find("); it loads with the first song\n"), std::string::npos) << text;
+    fs::remove_all(dir);
+}
+
+}  // namespace
