@@ -44,8 +44,8 @@ struct Song {
 };
 
 // Guards the song, the synth and the SoundFont load: held by the mixer while it renders and
-// by each command. The song lives on the heap and is never freed: a loader still running at
-// the program's exit may install its synth after the statics are gone.
+// by each command. What the loader reaches lives on the heap and is never freed: a loader
+// still running at the program's exit may finish after the statics are gone.
 std::mutex gMusicLock;
 Song& gSong = *new Song;
 uint32_t gGeneration = 0;
@@ -61,7 +61,7 @@ fluid_synth_t* gSynth = nullptr;
 enum class FontLoad { NotStarted, Loading, Done };
 FontLoad gFontLoad = FontLoad::NotStarted;
 std::condition_variable& gFontLoaded = *new std::condition_variable;
-std::optional<std::vector<std::filesystem::path>> gSoundFontOverride;
+auto& gSoundFontOverride = *new std::optional<std::vector<std::filesystem::path>>;
 
 std::array<float, detail::MixBlockFrames> gLeft, gRight;
 
@@ -128,10 +128,11 @@ void fluidMessage(int level, const char* text, void*) { noteMessage(text, level 
 // GLib's handler type, reached by name: FluidSynth brings GLib (and libinstpatch, which
 // reports a file it cannot read through GLib's log) only in some builds.
 using GLogFunc = void (*)(const char* domain, int level, const char* text, void* data);
-void glibMessage(const char* domain, int, const char* text, void*)
+void glibMessage(const char* domain, int level, const char* text, void*)
 {
+    constexpr int ErrorCriticalOrWarning = 0x1C;  // GLib's levels below a plain message
     std::string line = domain ? std::string(domain) + ": " + (text ? text : "") : (text ? text : "");
-    noteMessage(line.c_str(), true);
+    noteMessage(line.c_str(), (level & ErrorCriticalOrWarning) != 0);
 }
 
 void routeSynthLogs()
