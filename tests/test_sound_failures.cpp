@@ -195,6 +195,14 @@ TEST(SoundLimits, TheMusicNeverEndsARunUnderAThreadOrAddressSpaceLimit)
         env.push_back("SHOOTER_FRAMES=" + std::to_string(Frames));
         env.push_back("SHOOTER_TRACE=" + (dir / "trace.tsv").string());
         env.push_back("SHOOTER_AUDIO_OUT=" + (dir / "out.wav").string());
+        // The leak check at the end makes a thread of its own, which a run with none to spare
+        // cannot; the other runs check the same program's leaks.
+        if (c.resource == RLIMIT_NPROC && AddressSanitizer) {
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            env.erase(std::remove_if(env.begin(), env.end(), [](const std::string& v) { return v.rfind("ASAN_OPTIONS=", 0) == 0; }),
+                      env.end());
+            env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
+        }
         std::vector<char*> envp;
         for (std::string& s : env) envp.push_back(s.data());
         envp.push_back(nullptr);
