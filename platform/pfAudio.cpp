@@ -5,6 +5,7 @@
 #include "pfAudio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -260,6 +261,38 @@ void onClockAdvance(uint64_t from, uint64_t to)
     mixHeadless(detail::framesBetween(from, to));
 }
 
+// ALSA prints its own lines on standard error while a device is looked for (a machine
+// without a sound card gives eight); SDL's reason says what they say. While SDL opens the
+// device they are dropped; where SDL loads ALSA itself, it is loaded here first so that
+// its handler can be set.
+void dropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void dropAlsaMessages(bool on)
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    static auto set = library ? reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")) : nullptr;
+    if (set) set(on ? &dropAlsaMessage : nullptr);  // off: ALSA's own handler again
+}
+
+// No device: said once a run, naming the driver SDL used (or was asked for) and why; the
+// game then plays silently.
+void sayNoDevice()
+{
+    static bool said = false;
+    if (said) return;
+    said = true;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const char* asked = std::getenv("SDL_AUDIODRIVER");
+    std::string name = driver ? pf::quoted(driver) : asked && *asked ? pf::quoted(asked) : "(none of SDL's drivers)";
+    std::string why = SDL_GetError();
+    for (char& c : why)
+        if ((unsigned char)c < 0x20) c = ' ';
+    std::fprintf(stderr, "sound: no sound device (driver %s: %s); the game plays silently\n", name.c_str(),
+                 why.empty() ? "no reason given" : why.c_str());
+}
+
 void SDLCALL deviceCallback(void*, Uint8* stream, int len)
 {
     detail::mixInto(reinterpret_cast<int16_t*>(stream), uint32_t(len) / 4);
@@ -322,7 +355,12 @@ bool openAudio()
         detail::setClockAdvanceHook(&onClockAdvance);
         return true;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    dropAlsaMessages(true);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        sayNoDevice();
+        dropAlsaMessages(false);
+        return false;
+    }
     SDL_AudioSpec want{}, have{};
     want.freq = int(detail::MixRate);
     want.format = AUDIO_S16SYS;
@@ -333,15 +371,20 @@ bool openAudio()
     // 44,100 Hz stereo s16.
     SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) {
+        sayNoDevice();
+        dropAlsaMessages(false);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    dropAlsaMessages(false);
     {
         std::lock_guard lock(gLock);
         gDevice = device;
         gOpen = true;
     }
     SDL_PauseAudioDevice(device, 0);
+    // The music's SoundFont takes a while to load: from now on, not in the first song's frame.
+    detail::startSoundFontLoad();
     return true;
 }
 

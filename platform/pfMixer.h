@@ -32,10 +32,20 @@ void setMusicRenderProbe(void (*probe)());
 inline constexpr uint32_t MaxSongEvents = 500000;  // the game's songs hold a few thousand
 std::optional<uint64_t> midiLengthFrames(std::span<const uint8_t> smf, uint32_t rate);
 
-// The General MIDI SoundFont: found among the usual system places unless set here (an
-// empty path: play without one; nullopt: look it up again). Setting it closes the song and
-// frees the synth, so the next open loads the new choice.
+// The General MIDI SoundFont: the files SHOOTER_SOUNDFONT names (separated by ':'), else
+// the usual system places, tried in order until one loads; unless set here (an empty path:
+// play without one; nullopt: the list again). Setting it waits for a load running, closes
+// the song and frees the synth, so the next load takes the new choice. soundFontPath: the
+// first of the list that is a regular file.
 void setSoundFontPath(std::optional<std::filesystem::path>);
 std::optional<std::filesystem::path> soundFontPath();
+// Starts loading the SoundFont on a thread of its own (the audio device's opening does,
+// with a device); once per synth. A thread that cannot start is said in one line, and the
+// first song loads it instead.
+void startSoundFontLoad();
+// Tests: waits for a load running to end; a probe called on the loader's thread before it
+// loads (a stand-in for a slow disk).
+void waitForSoundFont();
+void setSoundFontLoadProbe(void (*probe)());
 
 }  // namespace pf::detail

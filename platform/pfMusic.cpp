@@ -2,16 +2,24 @@
 // FluidSynth's player only reports "done" about two seconds after the last event, so the
 // end of a song is our own count: the song's length comes from the file's tempo map and the
 // end is noted when the mixer has rendered that many frames of the play. A song without a
-// SoundFont still runs on that count, silently, and still ends.
+// SoundFont still runs on that count, silently, and still ends. With a sound device the
+// SoundFont loads on a thread of its own from the moment the device opens (it takes a fifth
+// of a second to seconds); a song asked for before it is ready starts when it is.
 #include "pfMusic.h"
 
 #include <fluidsynth.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "pfAudio.h"
@@ -35,16 +43,25 @@ struct Song {
     fluid_player_t* player = nullptr;
 };
 
-// Guards the song and the synth: held by the mixer while it renders and by each command.
+// Guards the song, the synth and the SoundFont load: held by the mixer while it renders and
+// by each command. What the loader reaches lives on the heap and is never freed: a loader
+// still running at the program's exit may finish after the statics are gone.
 std::mutex gMusicLock;
-Song gSong;
+Song& gSong = *new Song;
 uint32_t gGeneration = 0;
 void (*gRenderProbe)() = nullptr;
+void (*gLoadProbe)() = nullptr;
 
 fluid_settings_t* gSettings = nullptr;
 fluid_synth_t* gSynth = nullptr;
-bool gSynthTried = false;
-std::optional<std::filesystem::path> gSoundFontOverride;  // an empty path: none
+// The SoundFont's load: NotStarted until the loader starts (a window's audio device opening)
+// or the first song loads it on the game thread (headless runs, or no loader thread);
+// Loading while it runs, a song asked for meanwhile waiting for it; Done with or without
+// a synth.
+enum class FontLoad { NotStarted, Loading, Done };
+FontLoad gFontLoad = FontLoad::NotStarted;
+std::condition_variable& gFontLoaded = *new std::condition_variable;
+auto& gSoundFontOverride = *new std::optional<std::vector<std::filesystem::path>>;
 
 std::array<float, detail::MixBlockFrames> gLeft, gRight;
 
@@ -81,22 +98,97 @@ void closeLocked()
     gSong.mode = MusicMode::NotOpen;
 }
 
-// Creates the synth once, outside the lock (loading a SoundFont takes a while); the mixer
-// sees it only when installed under the lock.
-void ensureSynth()
+// The synthesiser's and its libraries' own messages. While a SoundFont loads they are
+// gathered for the one line that says why none loaded; at other times an error is said on a
+// line of ours. Never raw on standard error.
+std::mutex gLogLock;
+std::string* gLogCapture = nullptr;
+
+std::string oneLine(std::string_view text)
+{
+    std::string out;
+    for (char c : text) out += (unsigned char)c < 0x20 || c == 0x7F ? ' ' : c;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+void noteMessage(const char* text, bool error)
+{
+    std::lock_guard lock(gLogLock);
+    if (gLogCapture) {
+        if (!gLogCapture->empty()) *gLogCapture += ", ";
+        *gLogCapture += oneLine(text ? text : "");
+    } else if (error) {
+        std::fprintf(stderr, "music: synthesiser: %s\n", oneLine(text ? text : "").c_str());
+    }
+}
+
+void fluidMessage(int level, const char* text, void*) { noteMessage(text, level <= FLUID_ERR); }
+
+// GLib's handler type, reached by name: FluidSynth brings GLib (and libinstpatch, which
+// reports a file it cannot read through GLib's log) only in some builds.
+using GLogFunc = void (*)(const char* domain, int level, const char* text, void* data);
+void glibMessage(const char* domain, int level, const char* text, void*)
+{
+    constexpr int ErrorCriticalOrWarning = 0x1C;  // GLib's levels below a plain message
+    std::string line = domain ? std::string(domain) + ": " + (text ? text : "") : (text ? text : "");
+    noteMessage(line.c_str(), (level & ErrorCriticalOrWarning) != 0);
+}
+
+void routeSynthLogs()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        fluid_set_log_function(FLUID_PANIC, &fluidMessage, nullptr);
+        fluid_set_log_function(FLUID_ERR, &fluidMessage, nullptr);
+        fluid_set_log_function(FLUID_WARN, &fluidMessage, nullptr);
+        fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+        fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+        using SetDefault = GLogFunc (*)(GLogFunc, void*);
+        if (auto set = reinterpret_cast<SetDefault>(dlsym(RTLD_DEFAULT, "g_log_set_default_handler")))
+            set(&glibMessage, nullptr);
+    });
+}
+
+// The synthesiser loads a SoundFont's samples in an OpenMP team as large as the machine,
+// and OpenMP ends the process when it cannot make those threads (few processes allowed,
+// little address space). One thread does: the calling thread's team is set to one, where
+// FluidSynth was built with OpenMP.
+void oneLoadThread()
+{
+    using SetThreads = void (*)(int);
+    if (auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(1);
+}
+
+std::vector<std::filesystem::path> soundFontCandidates()
 {
     {
         std::lock_guard lock(gMusicLock);
-        if (gSynthTried) return;
-        gSynthTried = true;
+        if (gSoundFontOverride) return *gSoundFontOverride;
     }
-    auto font = detail::soundFontPath();
-    if (!font) return;
-    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
-    fluid_settings_t* settings = new_fluid_settings();
-    if (!settings) return;
+    std::vector<std::filesystem::path> list;
+    if (const char* env = std::getenv("SHOOTER_SOUNDFONT"); env && *env) {
+        std::string_view rest = env;
+        while (!rest.empty()) {
+            size_t colon = std::min(rest.find(':'), rest.size());
+            if (colon > 0) list.emplace_back(std::string(rest.substr(0, colon)));
+            rest.remove_prefix(std::min(colon + 1, rest.size()));
+        }
+        if (!list.empty()) return list;
+    }
+    for (const char* place : {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
+                              "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/default.sf2"})
+        list.emplace_back(place);
+    return list;
+}
+
+struct LoadedSynth {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+};
+
+fluid_synth_t* newSynth(fluid_settings_t* settings)
+{
     fluid_settings_setnum(settings, "synth.sample-rate", double(detail::MixRate));
     fluid_settings_setint(settings, "synth.cpu-cores", 1);
     fluid_settings_setint(settings, "synth.threadsafe-api", 0);  // our lock serialises it
@@ -107,15 +199,95 @@ void ensureSynth()
     fluid_settings_setnum(settings, "synth.gain", MusicGain);
     // A bound on the synth's cost whatever file is played; the game's songs stay well under it.
     fluid_settings_setint(settings, "synth.polyphony", MaxSynthVoices);
-    fluid_synth_t* synth = new_fluid_synth(settings);
-    if (!synth || fluid_synth_sfload(synth, font->c_str(), 1) == FLUID_FAILED) {
-        if (synth) delete_fluid_synth(synth);
-        delete_fluid_settings(settings);
-        return;
+    return new_fluid_synth(settings);
+}
+
+// Makes the synth with the first SoundFont of the list that loads. None: nothing, and one
+// line on standard error naming the files looked for, or each one tried and why it failed.
+LoadedSynth loadSoundFont()
+{
+    routeSynthLogs();
+    oneLoadThread();
+    const auto candidates = soundFontCandidates();
+    LoadedSynth made;
+    std::vector<std::string> tried;
+    bool anyFound = false;
+    for (const auto& path : candidates) {
+        const std::string name = pf::quoted(path.string());
+        OpenedFile file = openFile(path, OpenFor::Read);
+        if (!file.file) {
+            tried.push_back(name + ": " + (file.missing ? "no such file" : file.why));
+            continue;
+        }
+        std::fclose(file.file);
+        anyFound = true;
+        std::string said;
+        {
+            std::lock_guard lock(gLogLock);
+            gLogCapture = &said;
+        }
+        if (!made.settings) made.settings = new_fluid_settings();
+        if (made.settings && !made.synth) made.synth = newSynth(made.settings);
+        const bool loaded = made.synth && fluid_synth_sfload(made.synth, path.c_str(), 1) != FLUID_FAILED;
+        {
+            std::lock_guard lock(gLogLock);
+            gLogCapture = nullptr;
+        }
+        if (loaded) return made;
+        if (!made.synth) {
+            tried.push_back(name + ": the synthesiser cannot be made" + (said.empty() ? "" : " (" + said + ")"));
+            break;
+        }
+        tried.push_back(name + ": " + (said.empty() ? "not a SoundFont the synthesiser reads" : said));
     }
+    if (made.synth) delete_fluid_synth(made.synth);
+    if (made.settings) delete_fluid_settings(made.settings);
+    if (candidates.empty()) return {};
+    std::string list;
+    if (anyFound)
+        for (size_t i = 0; i < tried.size(); ++i) list += (i ? "; " : "") + tried[i];
+    else
+        for (size_t i = 0; i < candidates.size(); ++i) list += (i ? ", " : "") + pf::quoted(candidates[i].string());
+    if (anyFound)
+        std::fprintf(stderr, "music: no SoundFont could be loaded (%s); the game plays without music\n", list.c_str());
+    else
+        std::fprintf(stderr, "music: no SoundFont found (looked for %s); the game plays without music\n", list.c_str());
+    return {};
+}
+
+// With the lock held: the load is over; a song asked for meanwhile starts now, from its
+// beginning (its count of frames waited at zero).
+void installLocked(LoadedSynth loaded)
+{
+    gSettings = loaded.settings;
+    gSynth = loaded.synth;
+    gFontLoad = FontLoad::Done;
+    if (gSynth && gSong.mode != MusicMode::NotOpen) {
+        newPlayerLocked();
+        if (gSong.mode == MusicMode::Playing && gSong.player) fluid_player_play(gSong.player);
+    }
+    gFontLoaded.notify_all();
+}
+
+// The first song with no load started yet loads the SoundFont here, on the game thread:
+// headless runs always do (their recording then starts every song when the game asks for
+// it), and a window whose loader could not start. A load already running is not waited
+// for: the song waits for it instead.
+void ensureSynth()
+{
+    {
+        std::lock_guard lock(gMusicLock);
+        if (gFontLoad != FontLoad::NotStarted) return;
+        gFontLoad = FontLoad::Loading;
+    }
+    LoadedSynth loaded = loadSoundFont();
     std::lock_guard lock(gMusicLock);
-    gSettings = settings;
-    gSynth = synth;
+    installLocked(loaded);
+}
+
+void waitForLoad(std::unique_lock<std::mutex>& lock)
+{
+    gFontLoaded.wait(lock, [] { return gFontLoad != FontLoad::Loading; });
 }
 
 void releaseMusic()
@@ -123,13 +295,14 @@ void releaseMusic()
     fluid_synth_t* synth;
     fluid_settings_t* settings;
     {
-        std::lock_guard lock(gMusicLock);
+        std::unique_lock lock(gMusicLock);
+        waitForLoad(lock);
         closeLocked();
         synth = gSynth;
         settings = gSettings;
         gSynth = nullptr;
         gSettings = nullptr;
-        gSynthTried = false;
+        gFontLoad = FontLoad::NotStarted;
     }
     if (synth) delete_fluid_synth(synth);
     if (settings) delete_fluid_settings(settings);
@@ -299,7 +472,8 @@ void renderMusic(int32_t* acc, uint32_t frames)
 {
     std::lock_guard lock(gMusicLock);
     if (gRenderProbe) gRenderProbe();
-    if (gSong.mode == MusicMode::Playing) {
+    // A song asked for while the SoundFont loads waits for it, its count of frames too.
+    if (gSong.mode == MusicMode::Playing && gFontLoad != FontLoad::Loading) {
         uint64_t remaining = gSong.lengthFrames - std::min(gSong.playedFrames, gSong.lengthFrames);
         if (remaining <= frames) {
             // The last event falls in this block. The player is left to finish by itself:
@@ -325,27 +499,52 @@ void renderMusic(int32_t* acc, uint32_t frames)
 void setSoundFontPath(std::optional<std::filesystem::path> path)
 {
     releaseMusic();
-    gSoundFontOverride = path;
+    std::lock_guard lock(gMusicLock);
+    if (!path)
+        gSoundFontOverride.reset();
+    else
+        gSoundFontOverride = path->empty() ? std::vector<std::filesystem::path>{}
+                                           : std::vector<std::filesystem::path>{*path};
 }
 
 std::optional<std::filesystem::path> soundFontPath()
 {
-    if (gSoundFontOverride) {
-        if (gSoundFontOverride->empty()) return std::nullopt;
-        return gSoundFontOverride;
-    }
-    static const char* const places[] = {
-        "/usr/share/sounds/sf2/TimGM6mb.sf2",
-        "/usr/share/sounds/sf2/default-GM.sf2",
-        "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-        "/usr/share/soundfonts/default.sf2",
-    };
-    for (const char* place : places) {
+    for (const auto& path : soundFontCandidates()) {
         std::error_code ec;
-        if (std::filesystem::is_regular_file(place, ec)) return std::filesystem::path(place);
+        if (std::filesystem::is_regular_file(path, ec)) return path;
     }
     return std::nullopt;
 }
+
+void startSoundFontLoad()
+{
+    {
+        std::lock_guard lock(gMusicLock);
+        if (gFontLoad != FontLoad::NotStarted) return;
+        gFontLoad = FontLoad::Loading;
+    }
+    try {
+        // Detached: a program that ends while it loads does not wait for it.
+        std::thread([] {
+            if (gLoadProbe) gLoadProbe();
+            LoadedSynth loaded = loadSoundFont();
+            std::lock_guard lock(gMusicLock);
+            installLocked(loaded);
+        }).detach();
+    } catch (const std::system_error& e) {
+        std::fprintf(stderr, "music: cannot start the SoundFont's loader (%s); it loads with the first song\n", e.what());
+        std::lock_guard lock(gMusicLock);
+        gFontLoad = FontLoad::NotStarted;
+    }
+}
+
+void waitForSoundFont()
+{
+    std::unique_lock lock(gMusicLock);
+    waitForLoad(lock);
+}
+
+void setSoundFontLoadProbe(void (*probe)()) { gLoadProbe = probe; }
 
 }  // namespace detail
 

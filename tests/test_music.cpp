@@ -320,6 +320,49 @@ TEST_F(Music, OpenReportsTheFileAndRefusesWhatItCannotPlay)
     EXPECT_TRUE(run(60, false).empty());
 }
 
+// With a sound device the SoundFont loads on a thread of its own. A song asked for before it
+// is ready waits for it, silent and with its count of frames held, and starts from its
+// beginning when it is: heard, and ending a whole song's length after the load. A load that
+// finds no SoundFont lets the waiting song run silently on its count from then on.
+std::atomic<bool> loadRelease{false};
+
+TEST_F(Music, ASongAskedForBeforeTheSoundFontIsReadyStartsWhenItIs)
+{
+    const bool installed = pf::detail::soundFontPath().has_value();
+    for (bool withFont : {true, false}) {
+        SCOPED_TRACE(withFont ? "a SoundFont that loads" : "no SoundFont");
+        if (withFont && !installed) continue;
+        pf::detail::setSoundFontPath(withFont ? std::nullopt : std::optional(std::filesystem::path()));
+        loadRelease = false;
+        pf::detail::setSoundFontLoadProbe([] {
+            while (!loadRelease) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        pf::detail::startSoundFontLoad();
+        pf::captureAudio(true);
+        start(write("WAIT.MID", OneNote(480)));  // 0.5 s: 30 frames
+        EXPECT_EQ(pf::musicMode(), pf::MusicMode::Playing);
+        EXPECT_TRUE(run(60, false).empty()) << "the song ended while it waited";
+        auto waiting = pf::takeAudio();
+        EXPECT_TRUE(std::all_of(waiting.begin(), waiting.end(), [](int16_t v) { return v == 0; }));
+
+        loadRelease = true;
+        pf::detail::waitForSoundFont();
+        const long ready = frame;
+        EXPECT_EQ(run(40, false), (std::vector<long>{ready + 30}));
+        auto played = pf::takeAudio();
+        int peak = 0;
+        for (size_t i = 0; i < std::min<size_t>(played.size(), 20 * 735 * 2); ++i) peak = std::max(peak, std::abs(int(played[i])));
+        if (withFont)
+            EXPECT_GT(peak, 500) << "the song is not heard once the SoundFont is ready";
+        else
+            EXPECT_EQ(peak, 0);
+        pf::captureAudio(false);
+        pf::detail::setSoundFontLoadProbe(nullptr);
+        pf::musicClose();
+    }
+    if (!installed) GTEST_SKIP() << "no General MIDI SoundFont installed: only the case without one ran";
+}
+
 // The music renders outside the voices' lock: while a render takes its time, the game's
 // sound calls still go through at once.
 std::atomic<bool> renderEntered{false}, renderRelease{false};
