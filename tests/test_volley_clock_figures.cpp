@@ -1,12 +1,15 @@
-// The bosses' twin drops and aimed volleys ticked through two whole cycles of their counter:
-// each pair or group leaves on its key and on no other call (a key the counter never reaches
-// launches nothing), at its place about the boss, the volleys at their speed.
+// The twin drops and aimed volleys of the bosses and of the large craft L1 to L3, ticked
+// through two whole cycles of their clock: each pair or group leaves on its key and on no other
+// call (a key the clock never reaches launches nothing), at its place about the boss or the
+// craft, the volleys at their speed.
 #include <cmath>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "enemies/Craft.h"
+#include "enemies/EnemyPools.h"
 #include "game/GameRandom.h"
 #include "player_fixture.h"
 #include "stages/BossPools.h"
@@ -16,6 +19,7 @@
 namespace {
 
 constexpr float BossX = 200.0f, BossY = 100.0f;
+constexpr float CraftX = 300.0f, CraftY = 150.0f;
 constexpr float Any = -1.0e9f;  // a figure the row does not check
 
 struct Shot {
@@ -36,10 +40,10 @@ struct Clocked {
     float speed;
 };
 
-template <class M>
-Shot ShotOf(int s)
+template <auto& Slots>
+Shot SlotOf(int s)
 {
-    auto& r = M::Slots[std::size_t(s)];
+    auto& r = Slots[std::size_t(s)];
     if constexpr (requires { r.speed; })
         return {&r.active, r.x, r.y, r.speed};
     else
@@ -50,16 +54,41 @@ Shot ShotOf(int s)
 template <class M>
 Clocked Twin(const char* name, float l, float r, float h, int cycle, std::vector<int> keys)
 {
-    return {name, int(M::Slots.size()), 2, &M::Tick, &M::Reset, &ShotOf<M>, cycle, std::move(keys),
+    return {name, int(M::Slots.size()), 2, &M::Tick, &M::Reset, &SlotOf<M::Slots>, cycle, std::move(keys),
             [=](int s) { return BossX + (s % 2 == 0 ? l : r); }, [=](int) { return BossY + h; }, Any};
 }
 // An aimed volley: every shot from the muzzle at boss + (mx, my).
 template <class M>
 Clocked Volley(const char* name, int group, float mx, float my, float speed, int cycle, std::vector<int> keys)
 {
-    return {name, int(M::Slots.size()), group, &M::Tick, &M::Reset, &ShotOf<M>, cycle, std::move(keys),
+    return {name, int(M::Slots.size()), group, &M::Tick, &M::Reset, &SlotOf<M::Slots>, cycle, std::move(keys),
             [=](int) { return BossX + mx; }, [=](int) { return BossY + my; }, speed};
 }
+// A craft's pools: fresh pools, the craft at (CraftX, CraftY).
+template <auto& Craft>
+void ResetWithCraft()
+{
+    Enemies::ResetPools();
+    Craft.x = CraftX;
+    Craft.y = CraftY;
+    Craft.active = 1;
+}
+template <auto& Slots, auto& Craft>
+Clocked CraftTwin(const char* name, void (*tick)(int), float first, float second)
+{
+    return {name, int(Slots.size()), 2, tick, &ResetWithCraft<Craft>, &SlotOf<Slots>, 150,
+            {10, 20, 30, 70, 80, 90, 130, 140, 150, 160},
+            [=](int s) { return CraftX + (s % 2 == 0 ? first : second); }, [](int) { return CraftY + 130; }, Any};
+}
+template <auto& Slots, auto& Craft>
+Clocked CraftVolley(const char* name, void (*tick)(int), int group, float ox, float oy, float speed, int period,
+                    std::vector<int> keys)
+{
+    return {name, int(Slots.size()), group, tick, &ResetWithCraft<Craft>, &SlotOf<Slots>, period, std::move(keys),
+            [=](int) { return CraftX + ox; }, [=](int) { return CraftY + oy; }, speed};
+}
+#define CRAFT_TWIN(K, C, ...) CraftTwin<K::Slots, C::Record>(#K, &K::Tick, __VA_ARGS__)
+#define CRAFT_VOLLEY(K, C, ...) CraftVolley<K::Slots, C::Record>(#K, &K::Tick, __VA_ARGS__)
 #define TWIN(K, ...) Twin<K>(#K, __VA_ARGS__)
 #define VOLLEY(K, ...) Volley<K>(#K, __VA_ARGS__)
 
@@ -117,10 +146,21 @@ std::vector<Clocked> Rows()
         VOLLEY(Boss7AimedVolley1, 12, 140, 130, 140, 200, {30, 50, 90, 110, 130, 150}),
         VOLLEY(Boss7AimedVolley2, 12, 340, 130, 140, 200, {30, 50, 90, 110, 130, 150}),
         VOLLEY(Boss8AimedVolley1, 30, 230, 230, 100, 340, Every(30, 10)),
+        // The large craft's pools.
+        CRAFT_VOLLEY(CraftL1AimedVolley1, CraftL1, 5, 92, 70, 280, 80, {15, 30, 45, 60, 75}),
+        CRAFT_VOLLEY(CraftL2AimedVolley1, CraftL2, 5, 92, 70, 280, 80, {15, 30, 45, 60, 65}),
+        CRAFT_VOLLEY(CraftL2AimedVolley2, CraftL2, 5, 2, 70, 160, 370, Every(60, 5)),
+        CRAFT_VOLLEY(CraftL2AimedVolley3, CraftL2, 5, 222, 70, 160, 370, Every(60, 5)),
+        CRAFT_VOLLEY(CraftL3AimedVolley1, CraftL3, 5, 92, 70, 130, 430, Every(70, 5)),
+        CRAFT_VOLLEY(CraftL3AimedVolley2, CraftL3, 12, 92, 32, 150, 660, Every(60, 10)),
+        CRAFT_TWIN(CraftL2TwinDrop1, CraftL2, 60, 140),
+        CRAFT_TWIN(CraftL2TwinDrop2, CraftL2, 60, 140),
+        CRAFT_TWIN(CraftL3TwinDrop1, CraftL3, 40, 120),
+        CRAFT_TWIN(CraftL3TwinDrop2, CraftL3, 40, 120),
     };
 }
 
-class BossVolleyFigures : public PlayerStage {
+class VolleyClockFigures : public PlayerStage {
 protected:
     void SetUp() override
     {
@@ -138,7 +178,7 @@ protected:
 };
 
 // Two whole cycles; a launched shot is parked again at once, so every key finds its slots free.
-TEST_F(BossVolleyFigures, EveryGroupLeavesOnItsKeysAtItsPlace)
+TEST_F(VolleyClockFigures, EveryGroupLeavesOnItsKeysAtItsPlace)
 {
     for (const Clocked& k : Rows()) {
         k.reset();
