@@ -1,6 +1,6 @@
-// What the ship's own objects are given when they start: the power item's entry draws, and the
-// death burst's rings, each leaving on its frame of the burst from the ship's place at its
-// speed, turned toward the screen corner.
+// What the ship's own objects are given when they start: each shot array's launch point and
+// steps, the power item's entry draws, and the death burst's rings, each leaving on its frame
+// of the burst from the ship's place at its speed, turned toward the screen corner.
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -8,12 +8,42 @@
 #include "enemies/EnemyShared.h"
 #include "game/GameRandom.h"
 #include "player/DeathBurst.h"
+#include "player/PlayerShot.h"
 #include "player/PowerItem.h"
 #include "player_fixture.h"
 
 namespace {
 
 class PlayerLaunchFigures : public PlayerStage {};
+
+// With both power-ups every weapon launches slot k of each of its arrays at the ship's
+// truncated place plus the array's offset, with the array's steps (a step the array does not
+// set stays 0).
+TEST_F(PlayerLaunchFigures, EveryShotArrayLaunchesAtItsOffsetWithItsSteps)
+{
+    struct Row {
+        int array, a, b, dx, dy;
+    };
+    const Row rows[] = {
+        {1, -30, -38, 0, 20}, {2, -30, -38, 6, 20},  {3, 30, -38, 6, 20},  {4, 48, 0, 20, 0},
+        {5, 50, 0, 20, 4},    {6, 50, 0, 20, 4},     {9, 48, 15, 20, 0},   {10, 50, 10, 28, 4},
+        {11, 50, 10, 28, 4},  {12, 50, 10, 20, 8},   {13, 50, 10, 20, 8},
+    };
+    PowerUp1 = PowerUp2 = 1;
+    PlayerX = 100.75f;
+    PlayerY = 200.5f;
+    MainShot::Fire(3);
+    SubShot::Fire(3);
+    ThirdShot::Fire(3);
+    for (const Row& r : rows) {
+        const PlayerShot& s = ShotArrayN(r.array)[3];
+        EXPECT_EQ(s.active, 1) << "array " << r.array;
+        EXPECT_EQ(s.x, 100 + r.a) << "array " << r.array;
+        EXPECT_EQ(s.y, 200 + r.b) << "array " << r.array;
+        EXPECT_EQ(s.dx, r.dx) << "array " << r.array;
+        EXPECT_EQ(s.dy, r.dy) << "array " << r.array;
+    }
+}
 
 // y 30 + rand() % 390, then the speed 100 + rand() % 130, from the right edge; the full-screen
 // build's field starts 60 lower.
