@@ -1,6 +1,8 @@
-// The craft's drop formations: a Fire places every slot at its spot on the craft, and the first
-// Move carries the formation at the pool's speed (down, or left for CraftL5's); the slots
-// without a sideways drift keep their x.
+// The craft's lasers and drop formations. A laser leaves its spot on the craft at its speed,
+// grows 4 pixels a draw to its full length and flies left in whole pixels. A drop Fire places
+// every slot at its spot on the craft, and the first Move carries the formation at the pool's
+// speed (down, or left for CraftL5's); the slots without a sideways drift keep their x.
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -50,9 +52,9 @@ std::vector<DropRow> Drops()
     };
 }
 
-class CraftDropFigures : public PlayerStage {};
+class CraftWeaponFigures : public PlayerStage {};
 
-TEST_F(CraftDropFigures, EveryFormationLeavesItsCraftAndMovesAtItsSpeed)
+TEST_F(CraftWeaponFigures, EveryFormationLeavesItsCraftAndMovesAtItsSpeed)
 {
     FrameTime = FT;
     PlayerAlive = 0;
@@ -74,6 +76,54 @@ TEST_F(CraftDropFigures, EveryFormationLeavesItsCraftAndMovesAtItsSpeed)
             if (!d.formation[i].drifts) {
                 EXPECT_FLOAT_EQ(d.slots[i].x, CraftX + d.formation[i].x + d.vx * FT) << d.name << " slot " << i;
             }
+        }
+    }
+}
+
+struct LaserRow {
+    const char* name;
+    EnemyLaser* laser;
+    void (*fire)();
+    void (*draw)();
+    void (*move)();
+    float* craftX;
+    float* craftY;
+    int ox, oy, full;
+    float speed;
+};
+#define LASER(L, Craft, ...) \
+    LaserRow{#L, &L::Record, &L::Fire, &L::Draw, &L::Move, &Craft::Record.x, &Craft::Record.y, __VA_ARGS__}
+
+TEST_F(CraftWeaponFigures, EveryLaserLeavesItsSpotGrowsToItsLengthAndFliesAtItsSpeed)
+{
+    const LaserRow lasers[] = {
+        LASER(CraftL3Laser1, CraftL3, 85, 95, 240, 520), LASER(CraftL4Laser1, CraftL4, 85, 95, 240, 520),
+        LASER(CraftL6Laser1, CraftL6, 100, 40, 200, 420), LASER(CraftL6Laser2, CraftL6, 120, 95, 200, 420),
+        LASER(CraftL7Laser1, CraftL7, 100, 40, 200, 420), LASER(CraftL7Laser2, CraftL7, 120, 95, 200, 420),
+        LASER(CraftL8Laser1, CraftL8, 100, 40, 200, 420), LASER(CraftL8Laser2, CraftL8, 120, 95, 200, 420),
+    };
+    PlayerAlive = 0;
+    for (const LaserRow& l : lasers) {
+        Enemies::ResetPools();
+        *l.craftX = 300.75f;
+        *l.craftY = 100.5f;
+        l.fire();
+        EXPECT_EQ(l.laser->active, 1) << l.name;
+        EXPECT_EQ(l.laser->x, 300 + l.ox) << l.name;
+        EXPECT_EQ(l.laser->y, 100 + l.oy) << l.name;
+        EXPECT_EQ(l.laser->speed, l.speed) << l.name;
+        // 4 pixels a draw up to the full length, which it then keeps.
+        for (int draw = 1; draw <= l.full / 4 + 2; ++draw) {
+            l.draw();
+            EXPECT_EQ(l.laser->length, std::min(4 * draw, l.full)) << l.name << " draw " << draw;
+        }
+        // Whole pixels a move: the step truncated toward zero.
+        for (float ft : {1.0f / 64.0f, 1.0f / 8.0f, 1.0f}) {
+            FrameTime = ft;
+            l.laser->x = 400;
+            l.laser->active = 1;
+            l.move();
+            EXPECT_EQ(l.laser->x, 400 - int(ft * l.speed)) << l.name << " frame time " << ft;
         }
     }
 }
