@@ -8,12 +8,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "temp_folder.h"
@@ -54,17 +58,81 @@ struct WorkFolder {
     }
 };
 
-// Starts `exe` with SHOOTER_HEADLESS=1 plus `vars` (no other SHOOTER_ variable of ours
-// leaks in), in `dir` as its working folder: what a program keeps there (the earlier build's
-// score.dat) is its test's alone, never in a folder other tests share. Standard output and
-// error go to files in `dir`. -1 when it did not start.
-inline pid_t StartProgram(const char* exe, const fs::path& dir, const std::map<std::string, std::string>& vars)
+// The three programs, by the name they are started as.
+struct Program {
+    const char* name;
+    const char* exe;
+};
+inline const Program Programs[] = {
+    {"shooter", SHOOTER_EXE},
+    {"shooter_full", SHOOTER_FULL_EXE},
+    {"shooter_classic", SHOOTER_CLASSIC_EXE},
+};
+// A test's parameter shown by the program's name.
+inline void PrintTo(const Program& p, std::ostream* out) { *out << p.name; }
+
+// A picture, a sound or a song the programs read. Nothing a run writes (score.dat and the
+// new files of its save) is one: a link to such a file would carry the run's writes into
+// the folder every test shares.
+inline bool IsAsset(const fs::path& file)
+{
+    std::string ext = file.extension().string();
+    for (char& c : ext) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return ext == ".BMP" || ext == ".WAV" || ext == ".MID";
+}
+
+// Links every asset file of `from` into `to` (a real folder, so single files can be taken
+// away).
+inline void LinkAssets(const fs::path& from, const fs::path& to)
+{
+    fs::create_directories(to);
+    for (const auto& item : fs::directory_iterator(from))
+        if (item.is_regular_file() && IsAsset(item.path()))
+            fs::create_symlink(item.path(), to / item.path().filename());
+}
+
+// A copy of the program `exe` in the folder `dir`, with its asset files and asset folders
+// linked when `withAssets`; nothing else. The copy's path.
+inline fs::path CopyProgram(const char* exe, const fs::path& dir, bool withAssets)
+{
+    const fs::path from = fs::path(exe).parent_path(), copy = dir / fs::path(exe).filename();
+    fs::create_directories(dir);
+    fs::copy_file(exe, copy);
+    if (!withAssets) return copy;
+    LinkAssets(from, dir);
+    for (const char* folder : {"IMAGE", "SOUND", "MIDI"})
+        if (fs::is_directory(from / folder)) LinkAssets(from / folder, dir / folder);
+    return copy;
+}
+
+// This process's environment for a program it starts: without our SHOOTER_ variables and
+// those whose names begin with one of `drop`, then `set` in order.
+inline std::vector<std::string> Environment(const std::vector<std::string>& set,
+                                            std::initializer_list<std::string_view> drop = {})
 {
     std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e)
-        if (std::string(*e).rfind("SHOOTER_", 0) != 0) env.emplace_back(*e);
-    env.emplace_back("SHOOTER_HEADLESS=1");
-    for (const auto& [k, v] : vars) env.push_back(k + "=" + v);
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string_view var = *e;
+        bool kept = var.rfind("SHOOTER_", 0) != 0;
+        for (std::string_view prefix : drop) kept = kept && var.rfind(prefix, 0) != 0;
+        if (kept) env.emplace_back(var);
+    }
+    env.insert(env.end(), set.begin(), set.end());
+    return env;
+}
+
+// `vars` as NAME=value entries, in order.
+inline std::vector<std::string> Assignments(const std::map<std::string, std::string>& vars)
+{
+    std::vector<std::string> out;
+    for (const auto& [k, v] : vars) out.push_back(k + "=" + v);
+    return out;
+}
+
+// Starts `exe` with the environment `env`, in `dir` as its working folder; standard output
+// and error go to files in `dir`. -1 when it did not start.
+inline pid_t StartWith(const char* exe, const fs::path& dir, std::vector<std::string> env)
+{
     std::vector<char*> envp;
     for (std::string& s : env) envp.push_back(s.data());
     envp.push_back(nullptr);
@@ -84,6 +152,17 @@ inline pid_t StartProgram(const char* exe, const fs::path& dir, const std::map<s
     return rc == 0 ? pid : -1;
 }
 
+// Starts `exe` with SHOOTER_HEADLESS=1 plus `vars` (no other SHOOTER_ variable of ours
+// leaks in), in `dir` as its working folder: what a program keeps there (the earlier build's
+// score.dat) is its test's alone, never in a folder other tests share. Standard output and
+// error go to files in `dir`. -1 when it did not start.
+inline pid_t StartProgram(const char* exe, const fs::path& dir, const std::map<std::string, std::string>& vars)
+{
+    std::vector<std::string> set{"SHOOTER_HEADLESS=1"};
+    for (std::string& v : Assignments(vars)) set.push_back(std::move(v));
+    return StartWith(exe, dir, Environment(set));
+}
+
 // The exit code, or -1 when the process did not end normally.
 inline int WaitProgram(pid_t pid)
 {
@@ -100,6 +179,25 @@ inline int RunProgram(const char* exe, const fs::path& dir, const std::map<std::
 // RunProgram's result for a program still running after its time: it was killed.
 inline constexpr int Hung = -2;
 
+// Waits for `pid` for at most `seconds`; one still running then is killed. False when it
+// was killed so; `status` is the wait status either way (-1, neither exited nor signalled,
+// when there was nothing to wait for).
+inline bool WaitWithin(pid_t pid, int& status, int seconds = 300)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    for (;;) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done < 0) status = -1;
+        if (done != 0) return true;
+        if (std::chrono::steady_clock::now() >= end) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return false;
+        }
+        usleep(20000);
+    }
+}
+
 // RunProgram for a run that might hang: a program still running after `seconds` (far more
 // than the run needs) is killed, and the test fails on Hung rather than waiting for ever.
 inline int RunProgramWithin(const char* exe, const fs::path& dir, const std::map<std::string, std::string>& vars,
@@ -107,19 +205,9 @@ inline int RunProgramWithin(const char* exe, const fs::path& dir, const std::map
 {
     const pid_t pid = StartProgram(exe, dir, vars);
     if (pid < 0) return -1;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    for (;;) {
-        int status = 0;
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        if (done < 0) return -1;
-        if (std::chrono::steady_clock::now() >= end) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return Hung;
-        }
-        usleep(20000);
-    }
+    int status = 0;
+    if (!WaitWithin(pid, status, seconds)) return Hung;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // While it lives, a file written by this process, or by a program it starts meanwhile, ends

@@ -23,16 +23,6 @@ using namespace program_run;
 
 namespace {
 
-struct Program {
-    const char* name;
-    const char* exe;
-};
-const Program Programs[] = {
-    {"shooter", SHOOTER_EXE},
-    {"shooter_full", SHOOTER_FULL_EXE},
-    {"shooter_classic", SHOOTER_CLASSIC_EXE},
-};
-
 std::vector<fs::path> madeDirs;
 
 // Run folders stay behind only when a test fails, for a look at the trace and stderr.
@@ -59,7 +49,6 @@ fs::path FreshDir(const std::string& name)
     return dir;
 }
 
-void PrintTo(const Program& p, std::ostream* out) { *out << p.name; }
 
 class EndToEnd : public ::testing::TestWithParam<Program> {};
 

@@ -4,10 +4,10 @@
 // and its line on standard error names the file and the reason in plain ASCII.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "program_run.h"
@@ -17,16 +17,8 @@ using namespace program_run;
 
 namespace {
 
-struct Program {
-    const char* name;
-    const char* exe;
-    bool folders;  // its files in IMAGE/, SOUND/, MIDI/; else bare names beside it
-};
-const Program Programs[] = {
-    {"shooter", SHOOTER_EXE, true},
-    {"shooter_full", SHOOTER_FULL_EXE, true},
-    {"shooter_classic", SHOOTER_CLASSIC_EXE, false},
-};
+// Its files in IMAGE/, SOUND/, MIDI/; else (the earlier build) bare names beside it.
+bool InFolders(const Program& p) { return std::string_view(p.name) != "shooter_classic"; }
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -45,33 +37,6 @@ bool Ascii(const std::string& text)
     return true;
 }
 
-bool IsAsset(const fs::path& file)
-{
-    std::string ext = file.extension().string();
-    for (char& c : ext) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return ext == ".BMP" || ext == ".WAV" || ext == ".MID";
-}
-
-// A copy of the program in a folder of its own, with its asset files linked (a real folder
-// each, so one file can be replaced) when `withAssets`.
-fs::path CopyProgram(const Program& p, const fs::path& dir, bool withAssets)
-{
-    const fs::path from = fs::path(p.exe).parent_path();
-    fs::create_directories(dir);
-    fs::copy_file(p.exe, dir / p.name);
-    if (!withAssets) return dir;
-    auto link = [](const fs::path& a, const fs::path& b) {
-        fs::create_directories(b);
-        for (const auto& item : fs::directory_iterator(a))
-            if (item.is_regular_file() && IsAsset(item.path()))
-                fs::create_symlink(item.path(), b / item.path().filename());
-    };
-    link(from, dir);
-    for (const char* folder : {"IMAGE", "SOUND", "MIDI"})
-        if (fs::is_directory(from / folder)) link(from / folder, dir / folder);
-    return dir;
-}
-
 class AwayFromFiles : public ::testing::TestWithParam<Program> {
 protected:
     WorkFolder work;
@@ -79,13 +44,12 @@ protected:
     void TearDown() override { work.Leave(); }
 };
 
-void PrintTo(const Program& p, std::ostream* out) { *out << p.name; }
 
 TEST_P(AwayFromFiles, AFolderWithoutTheGameFilesIsSaidOnceAndEndsTheRun)
 {
     const Program& p = GetParam();
     // Copied away alone; a stray file of another kind beside it changes nothing.
-    const fs::path bin = CopyProgram(p, work.dir / "bin", false);
+    const fs::path bin = CopyProgram(p.exe, work.dir / "bin", false).parent_path();
     WriteText(bin / "notes.txt", "x");
     const fs::path run = work.dir / "run";
     fs::create_directories(run);
@@ -98,7 +62,7 @@ TEST_P(AwayFromFiles, AFolderWithoutTheGameFilesIsSaidOnceAndEndsTheRun)
     EXPECT_TRUE(Ascii(lines[0])) << lines[0];
     EXPECT_EQ(lines[0].rfind(std::string(p.name) + ": ", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find("\"" + bin.string() + "/\""), std::string::npos) << "names the folder: " << lines[0];
-    EXPECT_NE(lines[0].find(p.folders ? "IMAGE, SOUND and MIDI folders" : ".BMP, .WAV and .MID files"),
+    EXPECT_NE(lines[0].find(InFolders(p) ? "IMAGE, SOUND and MIDI folders" : ".BMP, .WAV and .MID files"),
               std::string::npos)
         << "says what to do: " << lines[0];
     EXPECT_FALSE(fs::exists(run / "trace.tsv")) << "ended before its window";
@@ -108,12 +72,12 @@ TEST_P(AwayFromFiles, AFolderWithoutTheGameFilesIsSaidOnceAndEndsTheRun)
 TEST_P(AwayFromFiles, AFileThatFailsToLoadIsNamedWithItsReason)
 {
     const Program& p = GetParam();
-    if (!fs::exists(fs::path(p.exe).parent_path() / (p.folders ? "IMAGE/ZBAK1B.BMP" : "ZBAK1B.BMP")))
+    if (!fs::exists(fs::path(p.exe).parent_path() / (InFolders(p) ? "IMAGE/ZBAK1B.BMP" : "ZBAK1B.BMP")))
         GTEST_SKIP() << "the generated asset set is not built";
-    const fs::path bin = CopyProgram(p, work.dir / "bin", true);
+    const fs::path bin = CopyProgram(p.exe, work.dir / "bin", true).parent_path();
     // One picture that is no picture, one sound that is not there.
-    const fs::path picture = bin / (p.folders ? "IMAGE/BOSS1.BMP" : "BOSS1.BMP");
-    const fs::path sound = bin / (p.folders ? "SOUND/BOM.WAV" : "BOM.WAV");
+    const fs::path picture = bin / (InFolders(p) ? "IMAGE/BOSS1.BMP" : "BOSS1.BMP");
+    const fs::path sound = bin / (InFolders(p) ? "SOUND/BOM.WAV" : "BOM.WAV");
     fs::remove(picture);
     WriteText(picture, "BM this is not a picture");
     fs::remove(sound);
@@ -148,7 +112,7 @@ TEST(BoxOnADesktop, SessionSignalsEndTheProgramWhileItsBoxIsOpen)
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     WorkFolder work;
     work.Enter("shooter-box");
-    const fs::path bin = CopyProgram(Programs[0], work.dir / "bin", false);
+    const fs::path bin = CopyProgram(Programs[0].exe, work.dir / "bin", false).parent_path();
     // Job control on: a background job of a shell without it starts with SIGINT ignored.
     WriteText(work.dir / "box.sh", R"(set -m
 exe=$1 sig=$2

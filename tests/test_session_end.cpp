@@ -191,31 +191,11 @@ struct VirtualDisplay {
 pid_t StartInWindow(const char* exe, const fs::path& dir, const std::string& display,
                     const std::map<std::string, std::string>& vars)
 {
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string var = *e;
-        if (var.rfind("SHOOTER_", 0) != 0 && var.rfind("DISPLAY=", 0) != 0 && var.rfind("SDL_", 0) != 0)
-            env.push_back(var);
-    }
-    env.push_back("DISPLAY=" + display);
-    env.push_back("SDL_VIDEODRIVER=x11");
-    env.push_back("SDL_AUDIODRIVER=dummy");  // the test machine's sound device stays out of it
-    env.push_back("SHOOTER_LOCK_DIR=" + dir.string());  // a game being played is not raised
-    for (const auto& [k, v] : vars) env.push_back(k + "=" + v);
-    std::vector<char*> envp;
-    for (std::string& s : env) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, (dir / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, (dir / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    std::string program = exe;
-    char* argv[] = {program.data(), nullptr};
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, exe, &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
+    std::vector<std::string> set = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11",
+                                    "SDL_AUDIODRIVER=dummy",  // the test machine's sound device stays out of it
+                                    "SHOOTER_LOCK_DIR=" + dir.string()};  // a game being played is not raised
+    for (std::string& v : Assignments(vars)) set.push_back(std::move(v));
+    return StartWith(exe, dir, Environment(set, {"DISPLAY=", "SDL_"}));
 }
 
 // Another client of the display, through libX11 loaded at run time: it moves the focus away

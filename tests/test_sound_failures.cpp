@@ -12,13 +12,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "headless_layer.h"
@@ -35,6 +33,24 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// In a forked child: becomes `nobody` when the test runs as the superuser (whose process
+// count has no limit), then takes `resource`'s limit. Ends the child when either fails.
+void BecomeLimited(const passwd* nobody, int resource, rlim_t limit)
+{
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0))
+        _exit(125);
+    const rlimit both{limit, limit};
+    if (setrlimit(resource, &both) != 0) _exit(124);
+}
+
+// Waits for the child `pid` (a hang is a failure) and gives its wait status.
+int WaitForChild(pid_t pid)
+{
+    int status = 0;
+    if (!program_run::WaitWithin(pid, status)) ADD_FAILURE() << "the child hung";
+    return status;
+}
 
 size_t Lines(const std::string& text) { return size_t(std::count(text.begin(), text.end(), '\n')); }
 
@@ -161,8 +177,9 @@ constexpr bool AddressSanitizer = false;
 #endif
 
 // The program itself, headless, straight into the first stage (its song at once) under a
-// limit: no thread to make (`ulimit -u`) or little address space (`ulimit -v 100000`). It reaches its last pass with status 0, and its recording holds the song. The
-// superuser's process count is not limited, so a run as the superuser is made as `nobody`.
+// limit: no thread to make (`ulimit -u`) or little address space (`ulimit -v 100000`). It
+// reaches its last pass with status 0, and its recording holds the song. The superuser's
+// process count is not limited, so a run as the superuser is made as `nobody`.
 TEST(SoundLimits, TheMusicNeverEndsARunUnderAThreadOrAddressSpaceLimit)
 {
     if (!pf::detail::soundFontPath()) GTEST_SKIP() << "no General MIDI SoundFont installed: nothing loads threads";
@@ -188,13 +205,9 @@ TEST(SoundLimits, TheMusicNeverEndsARunUnderAThreadOrAddressSpaceLimit)
         }
         const fs::path dir = temp_folder::Fresh(std::string("limits-") + (c.resource == RLIMIT_AS ? "as" : "nproc"));
         fs::permissions(dir, fs::perms::all);
-        std::vector<std::string> env;
-        for (char** e = environ; *e != nullptr; ++e)
-            if (std::string(*e).rfind("SHOOTER_", 0) != 0) env.emplace_back(*e);
-        for (std::string v : {"SHOOTER_HEADLESS=1", "SHOOTER_SEED=1", "SHOOTER_START_SCENE=2"}) env.push_back(v);
-        env.push_back("SHOOTER_FRAMES=" + std::to_string(Frames));
-        env.push_back("SHOOTER_TRACE=" + (dir / "trace.tsv").string());
-        env.push_back("SHOOTER_AUDIO_OUT=" + (dir / "out.wav").string());
+        std::vector<std::string> env = program_run::Environment(
+            {"SHOOTER_HEADLESS=1", "SHOOTER_SEED=1", "SHOOTER_START_SCENE=2", "SHOOTER_FRAMES=" + std::to_string(Frames),
+             "SHOOTER_TRACE=" + (dir / "trace.tsv").string(), "SHOOTER_AUDIO_OUT=" + (dir / "out.wav").string()});
         // The leak check at the end makes a thread of its own, which a run with none to spare
         // cannot; the other runs check the same program's leaks.
         if (c.resource == RLIMIT_NPROC && AddressSanitizer) {
@@ -215,24 +228,11 @@ TEST(SoundLimits, TheMusicNeverEndsARunUnderAThreadOrAddressSpaceLimit)
         if (pid == 0) {
             const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
             if (fd < 0 || dup2(fd, 1) < 0 || dup2(fd, 2) < 0 || chdir(dir.c_str()) != 0) _exit(126);
-            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0))
-                _exit(125);
-            const rlimit limit{c.limit, c.limit};
-            if (setrlimit(c.resource, &limit) != 0) _exit(124);
+            BecomeLimited(nobody, c.resource, c.limit);
             execve(exe.c_str(), argv, envp.data());
             _exit(127);
         }
-        int status = 0;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(300);
-        while (waitpid(pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > end) {
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-                ADD_FAILURE() << "the run hung";
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        const int status = WaitForChild(pid);
         const std::string said = program_run::ReadAll(out);
         ASSERT_TRUE(WIFEXITED(status)) << said;
         EXPECT_EQ(WEXITSTATUS(status), 0) << said;
@@ -274,10 +274,7 @@ TEST(SoundLimits, ALoaderThatCannotStartLeavesTheLoadToTheFirstSong)
     if (pid == 0) {
         const int fd = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         if (fd < 0 || dup2(fd, 2) < 0) _exit(126);
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0))
-            _exit(125);
-        const rlimit one{1, 1};
-        if (setrlimit(RLIMIT_NPROC, &one) != 0) _exit(124);
+        BecomeLimited(nobody, RLIMIT_NPROC, 1);
         UseHeadlessLayer();
         if (!pf::openAudio()) _exit(123);
         pf::detail::startSoundFontLoad();
@@ -291,17 +288,7 @@ TEST(SoundLimits, ALoaderThatCannotStartLeavesTheLoadToTheFirstSong)
         std::fflush(nullptr);
         _exit(heard ? 0 : 3);
     }
-    int status = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(300);
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > end) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            ADD_FAILURE() << "the child hung";
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    const int status = WaitForChild(pid);
     const std::string text = program_run::ReadAll(said);
     ASSERT_TRUE(WIFEXITED(status)) << text;
     EXPECT_EQ(WEXITSTATUS(status), 0) << "3: the song is not heard; " << text;

@@ -2,7 +2,6 @@
 // in their stated slots, in every build, with no error box; missing files fail one by one.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +21,7 @@
 #include "kzSoundState.h"
 #include "kzSystem.h"
 #include "program_folder.h"
+#include "program_run.h"
 
 namespace fs = std::filesystem;
 
@@ -89,25 +89,7 @@ const std::vector<int*> Extra = {
 // The program's folder while a test runs: one of the test's own (SetUp).
 fs::path Program;
 
-// A picture, a sound or a song the programs read. Nothing a run writes (score.dat and the
-// new files of its save) is one: a link to such a file would carry the run's writes into
-// the folder every test shares.
-bool IsAsset(const fs::path& file)
-{
-    std::string ext = file.extension().string();
-    for (char& c : ext) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return ext == ".BMP" || ext == ".WAV" || ext == ".MID";
-}
-
-// Links every asset file of `from` into `to` (a real folder, so single files can be taken
-// away).
-void LinkAssets(const fs::path& from, const fs::path& to)
-{
-    fs::create_directories(to);
-    for (const auto& item : fs::directory_iterator(from))
-        if (item.is_regular_file() && IsAsset(item.path()))
-            fs::create_symlink(item.path(), to / item.path().filename());
-}
+using program_run::LinkAssets;
 
 class Startup : public ::testing::Test {
 protected:
@@ -255,13 +237,8 @@ TEST_F(Startup, ProgramsStartWithoutAnErrorBox)
         // Started in a copy of its folder, so what it keeps in its working folder (the
         // earlier build's score.dat) lands in no folder other tests share: the program
         // copied, its assets and asset folders linked, nothing else.
-        const fs::path from = fs::path(exe).parent_path(), name = fs::path(exe).filename();
-        const fs::path copy = Program / name;
-        fs::create_directories(copy);
-        fs::copy_file(exe, copy / name);
-        LinkAssets(from, copy);
-        for (const char* folder : {"IMAGE", "SOUND", "MIDI"})
-            if (fs::is_directory(from / folder)) LinkAssets(from / folder, copy / folder);
+        const fs::path name = fs::path(exe).filename();
+        const fs::path copy = program_run::CopyProgram(exe, Program / name, true).parent_path();
         std::string command = "cd '" + copy.string() +
                               "' && SHOOTER_HEADLESS=1 SHOOTER_FRAMES=3 SHOOTER_LOCK_DIR='" +
                               locks.string() + "' './" + name.string() + "' 2>&1";
