@@ -35,15 +35,15 @@ Queue& queue()
 }
 std::array<bool, 256> keysDown{};
 
-// The signal handler (on whichever thread takes the signal) only marks its arrival; the
-// loop's thread turns it into a close, as a window close arrives.
-std::atomic<bool> endSignalled{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
-void onEndSignal(int) { endSignalled = true; }
+// The signal handler (on whichever thread takes the signal) only marks its arrival, by its
+// number; the loop's thread turns it into a close, as a window close arrives.
+std::atomic<int> endSignalled{0};
+static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
+void onEndSignal(int signal) { endSignalled = signal; }
 
 void takeEndSignal()
 {
-    if (endSignalled.exchange(false)) postClose();
+    if (endSignalled.exchange(0) != 0) postClose();
 }
 
 bool ownWaiting()
@@ -128,6 +128,8 @@ void resetEventState()
     keysDown.fill(false);
     setRunConfig(runConfig());  // also forgets the automation's pass and script state
 }
+
+int pendingEndSignal() { return endSignalled.load(); }
 
 }  // namespace detail
 

@@ -90,6 +90,10 @@ Point clientToWindow(int x, int y);
 void repaintWindow(bool texturesLost);
 long repaintCount();
 
+// A hang-up, interrupt or termination signal taken (takeEndSignals) and not yet turned into
+// a close by a poll: its number; 0 when none waits.
+int pendingEndSignal();
+
 // The program is active while its window has the keyboard focus and is shown and not
 // minimised, all three together: a window manager may take the focus to a window of its own
 // in a way the focus events do not report, or leave it on a minimised window. On every

@@ -420,6 +420,9 @@ public:
             // A signal the program was started to ignore (nohup, a background job) stays so.
             if (before[i].sa_handler != SIG_IGN) sigaction(BoxEndingSignals[i], &action, nullptr);
         }
+        // One taken just before (loading, between two polls) would have closed the program at
+        // the next poll, which waits behind the box's click: it ends the program now.
+        if (const int signal = detail::pendingEndSignal()) endWhileBoxOpen(signal);
     }
     ~BoxSignals()
     {

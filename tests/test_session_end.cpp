@@ -21,6 +21,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/pfAutomation.h"
+#include "platform/pfSystem.h"
+#include "platform/pfWindow.h"
 #include "program_run.h"
 #include "temp_folder.h"
 
@@ -347,6 +350,29 @@ TEST_F(InAWindow, AWindowDestroyedByAnotherClientIsClosed)
         ExpectWholeTrace(dir / "trace.tsv");
         ExpectWholeLines(dir / "digests.txt");
     }
+}
+
+// A session's signal taken while the program loads, just before an error box opens (its
+// mark not yet turned into a close), ends the program as one taken while the box is open
+// does: the box never waits for a click nobody will give.
+TEST_F(InAWindow, ASignalTakenJustBeforeABoxEndsTheProgram)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("DISPLAY", server.name.c_str(), 1);
+        pf::setRunConfig(pf::RunConfig{});  // in a window
+        pf::takeEndSignals();
+        raise(SIGTERM);  // marked for the next poll
+        const bool shown = pf::showBox("box", "a file failed to load", pf::BoxKind::Warning);
+        _exit(shown ? 0 : 3);
+    }
+    int status = 0;
+    EXPECT_TRUE(program_run::WaitWithin(child, status, 60)) << "the box waited for its click";
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "no box can be shown on this desktop";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
 }
 
 }  // namespace
