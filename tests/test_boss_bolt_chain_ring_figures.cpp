@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "boss_launch_fixture.h"
 #include "enemies/BossRecords.h"
 #include "enemies/EnemyShared.h"
 #include "game/GameRandom.h"
@@ -16,22 +17,14 @@
 
 namespace {
 
-constexpr int BossX = 200, BossY = 100;
 
-class BossLaunchFigures : public PlayerStage {
+class BossLaunchFigures : public BossLaunchStage {
 protected:
     void SetUp() override
     {
-        PlayerStage::SetUp();
-        GameRandom::Seed(5);
-        PlayerAlive = 0;
+        BossLaunchStage::SetUp();
         PlayerX = 60.0f;
         PlayerY = 380.0f;
-        for (int stage = 1; stage <= 8; ++stage) {
-            BossState& b = Bosses::OfStage(stage)->state;
-            b.x = float(BossX);
-            b.y = float(BossY);
-        }
         // Boss2TriBolt1 at its full speed.
         Boss2::Record.attackCycle = 700;
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "boss_launch_fixture.h"
 #include "game/GameRandom.h"
 #include "player_fixture.h"
 #include "stages/BossPools.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr float FT = 1.0f / 64.0f;
-constexpr float BossX = 200.0f, BossY = 100.0f;
 
 struct Cluster {
     std::string name;
@@ -87,19 +87,12 @@ float Drift(const Cluster& c, int n, int i)
     return i % 2 == 0 ? -v : v;
 }
 
-class BossClusterFigures : public PlayerStage {
+class BossClusterFigures : public BossLaunchStage {
 protected:
     void SetUp() override
     {
-        PlayerStage::SetUp();
-        GameRandom::Seed(5);
-        PlayerAlive = 0;
+        BossLaunchStage::SetUp();
         FrameTime = FT;
-        for (int stage = 1; stage <= 8; ++stage) {
-            BossState& b = Bosses::OfStage(stage)->state;
-            b.x = BossX;
-            b.y = BossY;
-        }
     }
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "boss_launch_fixture.h"
 #include "game/GameRandom.h"
 #include "player_fixture.h"
 #include "stages/BossPools.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr float FT = 1.0f / 64.0f;
-constexpr float BossX = 200.0f, BossY = 100.0f;
 constexpr float NoLaunch = 1.0e9f;  // a launch offset the table does not give
 
 enum class Axis { X, Y };
@@ -146,21 +146,14 @@ std::vector<FanRow> Fans()
     };
 }
 
-class BossFanFigures : public PlayerStage {
+class BossFanFigures : public BossLaunchStage {
 protected:
     void SetUp() override
     {
-        PlayerStage::SetUp();
-        GameRandom::Seed(5);
+        BossLaunchStage::SetUp();
         // The ship far from every volley: no contact changes a slot.
         PlayerX = -300.0f;
         PlayerY = -300.0f;
-        PlayerAlive = 0;
-        for (int stage = 1; stage <= 8; ++stage) {
-            BossState& b = Bosses::OfStage(stage)->state;
-            b.x = BossX;
-            b.y = BossY;
-        }
     }
 };
 

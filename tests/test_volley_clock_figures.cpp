@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "boss_launch_fixture.h"
 #include "enemies/Craft.h"
 #include "enemies/EnemyPools.h"
 #include "game/GameRandom.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr float BossX = 200.0f, BossY = 100.0f;
 constexpr float CraftX = 300.0f, CraftY = 150.0f;
 constexpr float Any = -1.0e9f;  // a figure the row does not check
 
@@ -160,20 +160,13 @@ std::vector<Clocked> Rows()
     };
 }
 
-class VolleyClockFigures : public PlayerStage {
+class VolleyClockFigures : public BossLaunchStage {
 protected:
     void SetUp() override
     {
-        PlayerStage::SetUp();
-        GameRandom::Seed(5);
+        BossLaunchStage::SetUp();
         PlayerX = 100.0f;
         PlayerY = 400.0f;
-        PlayerAlive = 0;
-        for (int stage = 1; stage <= 8; ++stage) {
-            BossState& b = Bosses::OfStage(stage)->state;
-            b.x = BossX;
-            b.y = BossY;
-        }
     }
 };
 
