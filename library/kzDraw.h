@@ -105,9 +105,10 @@ pf::Status SetSurfaceColorKey(pf::Surface*, int rgb);
 // Stretches `picture` (or its (x, y, width, height) part; 0 means the whole) over the surface.
 pf::Status CopyBitmap(pf::Surface* surface, const pf::Surface* picture, int x, int y, int width,
                       int height);
-// A new surface holding the BMP at path (or the program's bitmap resource of that name).
+// A new surface holding the BMP at path (or the program's bitmap resource of that name);
+// nullptr, and *why says why when asked, when it cannot be read.
 pf::Surface* LoadBitmapSurface(std::string_view path, uint16_t* width, uint16_t* height,
-                               int memoryKind);
+                               int memoryKind, std::string* why = nullptr);
 
 // --- Image pack file ------------------------------------------------------------------
 // Entries of u16 width, u16 height, an upper-case NUL-ended name and width x height

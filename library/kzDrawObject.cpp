@@ -44,10 +44,7 @@ std::string_view bareName(std::string_view name)
 }
 
 // Why a picture file did not load, for the error box: the file looked at and the reason.
-struct LoadFailure {
-    std::string path;
-    std::string why;
-};
+using LoadFailure = kzSystem::FileFailure;
 
 // The picture from the program's folder, else from a bitmap resource of its bare name.
 pf::Surface* loadPicture(std::string_view name, ImageObject& object, LoadFailure& failure)
@@ -55,21 +52,10 @@ pf::Surface* loadPicture(std::string_view name, ImageObject& object, LoadFailure
     const std::filesystem::path dir = pf::programDir();
     if (auto path = pf::resolveFile(dir, name)) {
         failure.path = path->string();
-        if (auto bytes = pf::readFile(*path, pf::MaxBmpFileBytes, &failure.why)) {
-            if (pf::Surface* surface = pf::decodeBmp(*bytes)) {
-                object.width = uint16_t(pf::surfaceWidth(surface));
-                object.height = uint16_t(pf::surfaceHeight(surface));
-                return surface;
-            }
-            failure.why = "not a BMP picture this game can read";
-        }
+        if (pf::Surface* surface = LoadBitmapSurface(failure.path, &object.width, &object.height, 2, &failure.why))
+            return surface;
     } else {
-        // Not there under any case of its name: the system says why for the name as given.
-        std::string relative(name);
-        std::replace(relative.begin(), relative.end(), '\\', '/');
-        failure.path = (dir / relative).string();
-        (void)pf::readFile(failure.path, 1, &failure.why);
-        if (failure.why.empty()) failure.why = "No such file or directory";
+        failure = kzSystem::LookedFor(dir, name);
     }
     if (auto bytes = pf::findResource(bareName(name), "BITMAP")) {
         if (pf::Surface* surface = pf::decodeBmp(*bytes)) {
@@ -133,13 +119,17 @@ pf::Status CopyBitmap(pf::Surface* surface, const pf::Surface* picture, int x, i
                            {x, y, x + width, y + height}, false);
 }
 
-pf::Surface* LoadBitmapSurface(std::string_view path, uint16_t* width, uint16_t* height, int memoryKind)
+pf::Surface* LoadBitmapSurface(std::string_view path, uint16_t* width, uint16_t* height, int memoryKind,
+                               std::string* why)
 {
     (void)memoryKind;
-    auto bytes = pf::readFile(std::string(path), pf::MaxBmpFileBytes);
+    auto bytes = pf::readFile(std::string(path), pf::MaxBmpFileBytes, why);
     if (!bytes) return nullptr;
     pf::Surface* surface = pf::decodeBmp(*bytes);
-    if (!surface) return nullptr;
+    if (!surface) {
+        if (why) *why = "not a BMP picture this game can read";
+        return nullptr;
+    }
     if (width) *width = uint16_t(pf::surfaceWidth(surface));
     if (height) *height = uint16_t(pf::surfaceHeight(surface));
     return surface;

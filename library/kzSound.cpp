@@ -288,18 +288,13 @@ int LoadObject(std::string_view name, int count)
     std::vector<uint8_t> format, data;
     bool found = false;
     // The file looked at and why it did not load, for the error box.
-    std::string path, why;
+    kzSystem::FileFailure failure;
     const std::string dir = kzSystem::GetExeDir(0);
     if (auto file = pf::resolveFile(dir, name)) {
-        path = file->string();
-        found = ReadWave(*file, format, data, &why) == 0;
+        failure.path = file->string();
+        found = ReadWave(*file, format, data, &failure.why) == 0;
     } else {
-        // Not there under any case of its name: the system says why for the name as given.
-        std::string relative(name);
-        std::replace(relative.begin(), relative.end(), '\\', '/');
-        path = dir + relative;
-        (void)pf::readFile(path, 1, &why);
-        if (why.empty()) why = "No such file or directory";
+        failure = kzSystem::LookedFor(dir, name);
     }
     for (const char* type : {"WAVE", "RCDATA"}) {
         if (found) break;
@@ -307,7 +302,7 @@ int LoadObject(std::string_view name, int count)
             found = ParseWave(res->data(), res->size(), format, data) == 0;
     }
     if (!found) {
-        kzSystem::FileError(op, "WAVEリソースが見つかりません", path, why);
+        kzSystem::FileError(op, "WAVEリソースが見つかりません", failure.path, failure.why);
         return -1;
     }
     return FillObject(op, name, format, data, count, 0);

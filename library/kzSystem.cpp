@@ -221,6 +221,16 @@ int FileError(std::string_view operation, std::string_view message, const std::s
     return 0;
 }
 
+FileFailure LookedFor(const std::filesystem::path& dir, std::string_view name)
+{
+    std::string relative(name);
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    FileFailure found{(dir / relative).string(), {}};
+    (void)pf::readFile(found.path, 1, &found.why);
+    if (found.why.empty()) found.why = "No such file or directory";
+    return found;
+}
+
 int GetError() { return errorFlag; }
 
 int QuitIfError()

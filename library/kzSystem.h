@@ -2,6 +2,7 @@
 // the program folder and small files, system queries, and frame pacing.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -38,6 +39,13 @@ int Error(std::string_view operation, std::string_view message, int code = 0);
 // whether or not a box could be shown.
 int FileError(std::string_view operation, std::string_view message, const std::string& path,
               std::string_view why);
+// A file that did not load, for FileError: the path looked at and why.
+struct FileFailure {
+    std::string path, why;
+};
+// The failure of a file found under no case of its name: the path it was looked for at
+// (`name` in the folder `dir`, a backslash read as a slash) and the system's reason.
+FileFailure LookedFor(const std::filesystem::path& dir, std::string_view name);
 int GetError();
 int QuitIfError();
 // The text of the last error or message box shown ("" before any).
