@@ -165,6 +165,7 @@ Status openDisplay(const DisplayConfig& config)
             std::fprintf(stderr, "display: %s\n", SDL_GetError());
             return Status::Failed;
         }
+        detail::noteX11Window(detail::sdlWindow);  // the renderer may have made the X window anew
         // The sanitizer build (CMake sets this for platform/ only): the GL driver the
         // renderer loaded stays for the leak check at exit, not unloaded with the window.
         if (PF_KEEP_LIBRARIES_LOADED) detail::keepLoadedLibraries();

@@ -244,14 +244,13 @@ LoadedSynth loadSoundFont()
     if (made.settings) delete_fluid_settings(made.settings);
     if (candidates.empty()) return {};
     std::string list;
-    if (anyFound)
+    if (anyFound) {
         for (size_t i = 0; i < tried.size(); ++i) list += (i ? "; " : "") + tried[i];
-    else
-        for (size_t i = 0; i < candidates.size(); ++i) list += (i ? ", " : "") + pf::quoted(candidates[i].string());
-    if (anyFound)
         std::fprintf(stderr, "music: no SoundFont could be loaded (%s); the game plays without music\n", list.c_str());
-    else
+    } else {
+        for (size_t i = 0; i < candidates.size(); ++i) list += (i ? ", " : "") + pf::quoted(candidates[i].string());
         std::fprintf(stderr, "music: no SoundFont found (looked for %s); the game plays without music\n", list.c_str());
+    }
     return {};
 }
 

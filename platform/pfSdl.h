@@ -10,7 +10,7 @@ extern SDL_Window* sdlWindow;  // the main window; nullptr headless or before cr
 // the handler of setDisplayLostHandler, and the window destroyed by another client reads as
 // closed (takeWindowGone). Nothing where libX11 cannot be loaded.
 void takeX11Errors();
-// The window's X id, taken afresh after the window is made and at every poll (the renderer
+// The window's X id, taken after the window is made and again once its renderer is made (which
 // may make the X window anew); nothing for a window of another video driver.
 void noteX11Window(SDL_Window*);
 // True once after the window was found destroyed by another client.

@@ -200,7 +200,6 @@ void resetActivation() { activeReported = false; }
 bool pollBackendEvent(Event& e)
 {
     if (!videoStarted) return false;
-    noteX11Window(sdlWindow);
     if (takeWindowGone()) {  // destroyed by another client: closed
         e = Event{};
         e.kind = EventKind::CloseRequested;
