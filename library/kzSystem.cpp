@@ -191,16 +191,29 @@ int EnableIme(int on)
 
 // --- Reports and program control ------------------------------------------------------
 
+namespace {
+
+// The error box of every report: the beep, the box and the flag. false when no box could be
+// shown (headless, no display).
+bool ShowErrorBox(const std::string& text)
+{
+    kzSound::Beep();
+    lastBoxText = text;
+    const bool shown = pf::showBox("エラー発生", text, pf::BoxKind::Warning);
+    errorFlag = 1;
+    return shown;
+}
+
+}  // namespace
+
 int Error(std::string_view operation, std::string_view message, int code)
 {
     (void)code;
     std::string text;
     text.reserve(operation.size() + 3 + message.size());
     text.append(operation).append(" : ").append(message);
-    kzSound::Beep();
-    lastBoxText = text;
-    pf::messageBox("エラー発生", text, pf::BoxKind::Warning);
-    errorFlag = 1;
+    // No display to show it on: the text still reaches someone.
+    if (!ShowErrorBox(text)) std::fprintf(stderr, "[エラー発生] %s\n", text.c_str());
     return 0;
 }
 
@@ -214,10 +227,7 @@ int FileError(std::string_view operation, std::string_view message, const std::s
     std::fprintf(stderr, "[エラー発生] %s: %s %s\n", text.c_str(), file.c_str(), reason.c_str());
     // A desktop box does not wrap its lines: the reason on a line of its own.
     text.append("\n").append(file).append("\n").append(reason);
-    kzSound::Beep();
-    lastBoxText = text;
-    pf::showBox("エラー発生", text, pf::BoxKind::Warning);
-    errorFlag = 1;
+    ShowErrorBox(text);
     return 0;
 }
 
