@@ -105,6 +105,13 @@ int AppMain(int argc, char** argv)
     pf::takeEndSignals();
     pf::setDisplayLostHandler(&KeepOnDisplayLost);
 
+    // No display to show the game on: said once, before the lock is taken or a scene runs,
+    // rather than running unseen.
+    if (std::string why; !pf::openWindowSystem(why)) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), why.c_str());
+        return 1;
+    }
+
     Shell::ResetAppState();
     if (!Shell::CheckSingleInstance(build.windowTitle)) return 0;
     pf::setCommandLine(argc, argv);  // kept whole; nothing interprets it
@@ -118,7 +125,7 @@ int AppMain(int argc, char** argv)
         WindowWidth = build.screenWidth;
         WindowHeight = build.screenHeight;
     }
-    if (!CreateMainWindow(build)) return 0;
+    if (!CreateMainWindow(build)) return 1;
 
     pf::seedRandom(pf::timeSeed());
     kzSystem::EnableIme(0);

@@ -13,6 +13,11 @@ struct WindowConfig {
     bool fullScreen = false;
     bool startHidden = false;
 };
+// Opens the window system, unless headless or open already: the driver SDL_VIDEODRIVER names,
+// or else the first desktop that answers (X11, then Wayland). false when none does, with
+// `why`: the lines that explain it, then what was tried and what to do (no line end).
+// createWindow opens it too when nothing has.
+bool openWindowSystem(std::string& why);
 bool createWindow(const WindowConfig&);
 void destroyWindow();
 bool windowExists();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -229,6 +230,86 @@ bool backendWindowOpen() { return sdlWindow != nullptr; }
 
 }  // namespace detail
 
+namespace {
+
+// What `probe` writes on standard error, kept apart rather than shown: a driver that cannot
+// open says why in lines of its own (libwayland's XDG_RUNTIME_DIR, Xlib's authorisation),
+// which the caller shows only where they explain the failure. Nothing else runs meanwhile.
+template <class Probe>
+std::string keepStandardError(Probe probe)
+{
+    std::fflush(stderr);
+    std::FILE* kept = std::tmpfile();
+    const int saved = kept ? dup(2) : -1;
+    if (saved < 0 || dup2(fileno(kept), 2) < 0) {
+        if (saved >= 0) close(saved);
+        if (kept) std::fclose(kept);
+        probe();
+        return {};
+    }
+    probe();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::string lines;
+    std::rewind(kept);
+    char buffer[512];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, kept)) > 0;) lines.append(buffer, n);
+    std::fclose(kept);
+    return lines;
+}
+
+}  // namespace
+
+bool openWindowSystem(std::string& why)
+{
+    if (headless() || videoStarted) return true;
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    detail::takeX11Errors();
+    if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && *asked) {
+        // The driver asked for by name is the one used, whatever it shows.
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            why = "the video driver " + quoted(asked) + " named by SDL_VIDEODRIVER cannot be opened (" +
+                  SDL_GetError() + ")";
+            return false;
+        }
+        videoStarted = true;
+        return true;
+    }
+    // Only the desktops are tried, in SDL's order: past them SDL would take its off-screen
+    // driver, and the game would run where nobody sees it.
+    struct Desktop {
+        const char* driver;
+        const char* variable;  // names the display
+    };
+    constexpr Desktop desktops[] = {{"x11", "DISPLAY"}, {"wayland", "WAYLAND_DISPLAY"}};
+    std::string tried, explained;
+    for (const Desktop& d : desktops) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, d.driver);
+        bool opened = false;
+        const std::string lines = keepStandardError([&] { opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; });
+        if (opened) {
+            videoStarted = true;
+            return true;
+        }
+        const char* display = std::getenv(d.variable);
+        tried += tried.empty() ? "" : "; ";
+        tried += std::string(d.driver) + ": ";
+        if (display && *display) {
+            // A display named and refused: what the library said is the reason.
+            tried += "the display " + quoted(display) + " cannot be opened";
+            explained += lines;
+        } else {
+            tried += std::string(d.variable) + " is not set";
+        }
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    why = explained + "no display to show the game on (" + tried +
+          "); start it on a desktop, or run it without a window with SHOOTER_HEADLESS=1";
+    return false;
+}
+
 bool createWindow(const WindowConfig& config)
 {
     if (windowExists()) return true;
@@ -236,15 +317,9 @@ bool createWindow(const WindowConfig& config)
         headlessWindow = true;
         return true;
     }
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
-    if (!videoStarted) {
-        detail::takeX11Errors();
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            std::fprintf(stderr, "window: %s\n", SDL_GetError());
-            return false;
-        }
-        videoStarted = true;
+    if (std::string why; !openWindowSystem(why)) {
+        std::fprintf(stderr, "window: %s\n", why.c_str());
+        return false;
     }
     Uint32 flags = config.startHidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;

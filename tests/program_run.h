@@ -2,6 +2,8 @@
 // their traces, for the end-to-end tests.
 #pragma once
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -12,8 +14,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -42,12 +46,13 @@ inline void WriteText(const fs::path& path, const std::string& text)
 }
 
 // A fresh folder of the test's own made the working folder, for code that keeps its files
-// there (score.dat); Leave() goes back and removes it.
+// there (score.dat); Leave() goes back and removes it. Every user may pass into it, so a
+// test may run something there as another.
 struct WorkFolder {
     fs::path dir, before;
     void Enter(const std::string& prefix)
     {
-        dir = temp_folder::Fresh(prefix);
+        dir = temp_folder::FreshForAll(prefix);
         before = fs::current_path();
         fs::current_path(dir);
     }
@@ -81,27 +86,52 @@ inline bool IsAsset(const fs::path& file)
     return ext == ".BMP" || ext == ".WAV" || ext == ".MID";
 }
 
-// Links every asset file of `from` into `to` (a real folder, so single files can be taken
-// away).
-inline void LinkAssets(const fs::path& from, const fs::path& to)
+// Puts every asset file of `from` into `to` (a real folder, so single files can be taken
+// away) by `place`, which makes the second path stand for the first.
+inline void PlaceAssets(const fs::path& from, const fs::path& to, void (*place)(const fs::path&, const fs::path&))
 {
     fs::create_directories(to);
     for (const auto& item : fs::directory_iterator(from))
-        if (item.is_regular_file() && IsAsset(item.path()))
-            fs::create_symlink(item.path(), to / item.path().filename());
+        if (item.is_regular_file() && IsAsset(item.path())) place(item.path(), to / item.path().filename());
+}
+
+inline void LinkFile(const fs::path& file, const fs::path& as) { fs::create_symlink(file, as); }
+
+inline void LinkAssets(const fs::path& from, const fs::path& to) { PlaceAssets(from, to, &LinkFile); }
+
+// A copy of the program `exe` in the folder `dir` with its asset files and asset folders put
+// beside it by `place` (none when null); nothing else. The copy's path.
+inline fs::path PlaceProgram(const char* exe, const fs::path& dir, void (*place)(const fs::path&, const fs::path&))
+{
+    const fs::path from = fs::path(exe).parent_path(), copy = dir / fs::path(exe).filename();
+    fs::create_directories(dir);
+    fs::copy_file(exe, copy);
+    if (place == nullptr) return copy;
+    PlaceAssets(from, dir, place);
+    for (const char* folder : {"IMAGE", "SOUND", "MIDI"})
+        if (fs::is_directory(from / folder)) PlaceAssets(from / folder, dir / folder, place);
+    return copy;
 }
 
 // A copy of the program `exe` in the folder `dir`, with its asset files and asset folders
 // linked when `withAssets`; nothing else. The copy's path.
 inline fs::path CopyProgram(const char* exe, const fs::path& dir, bool withAssets)
 {
-    const fs::path from = fs::path(exe).parent_path(), copy = dir / fs::path(exe).filename();
-    fs::create_directories(dir);
-    fs::copy_file(exe, copy);
-    if (!withAssets) return copy;
-    LinkAssets(from, dir);
-    for (const char* folder : {"IMAGE", "SOUND", "MIDI"})
-        if (fs::is_directory(from / folder)) LinkAssets(from / folder, dir / folder);
+    return PlaceProgram(exe, dir, withAssets ? &LinkFile : nullptr);
+}
+
+// A copy of the program `exe` and of its assets in `dir`, which every user may read (the
+// program run) and pass (its folders): another user may run it from there, where a link into
+// the build would end in a folder of the build's owner that the user may not enter.
+inline fs::path CopyProgramForAll(const char* exe, const fs::path& dir)
+{
+    const fs::path copy = PlaceProgram(exe, dir, [](const fs::path& file, const fs::path& as) {
+        fs::copy_file(file, as);
+        fs::permissions(as, fs::perms(0644));
+    });
+    for (const fs::path& folder : {dir, dir / "IMAGE", dir / "SOUND", dir / "MIDI"})
+        if (fs::is_directory(folder)) fs::permissions(folder, fs::perms(0755));
+    fs::permissions(copy, fs::perms(0755));
     return copy;
 }
 
@@ -208,6 +238,69 @@ inline int RunProgramWithin(const char* exe, const fs::path& dir, const std::map
     int status = 0;
     if (!WaitWithin(pid, status, seconds)) return Hung;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A user who is not the superuser: this one, or `nobody` when the tests run as the superuser
+// (CI does), who may read and write any file and has no process limit. nullopt when there is
+// none.
+struct User {
+    uid_t uid;
+    gid_t gid;
+};
+inline std::optional<User> NormalUser()
+{
+    if (geteuid() != 0) return User{geteuid(), getegid()};
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr || nobody->pw_uid == 0) return std::nullopt;
+    return User{nobody->pw_uid, nobody->pw_gid};
+}
+
+// In a forked child: becomes `user` where this process is the superuser, without its groups.
+// false when it could not.
+inline bool BecomeUser(const User& user)
+{
+    return geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(user.gid) == 0 && setuid(user.uid) == 0);
+}
+
+// What a child's body gave back, and what it wrote on standard error meanwhile.
+struct ChildSaid {
+    std::string result, said;
+};
+
+// Runs `body` in a child process as `user`, in the folder `dir`; nullopt when the child could
+// not become the user or enter the folder, or did not end as it should.
+inline std::optional<ChildSaid> RunAs(const User& user, const fs::path& dir, const std::function<std::string()>& body)
+{
+    const fs::path said = temp_folder::Fresh("said") / "stderr.txt";
+    std::fflush(nullptr);
+    int result[2];
+    // Closed on exec: a body that becomes another program leaves the result empty at once.
+    if (pipe2(result, O_CLOEXEC) != 0) return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(result[0]);
+        const int err = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (err < 0 || dup2(err, 2) < 0 || !BecomeUser(user) || chdir(dir.c_str()) != 0) _exit(3);
+        const std::string out = body();
+        std::fflush(nullptr);
+        for (size_t done = 0; done < out.size();) {
+            const ssize_t n = write(result[1], out.data() + done, out.size() - done);
+            if (n <= 0) _exit(4);
+            done += size_t(n);
+        }
+        _exit(0);
+    }
+    close(result[1]);
+    ChildSaid got;
+    char buffer[512];
+    for (ssize_t n; child > 0 && (n = read(result[0], buffer, sizeof buffer)) > 0;) got.result.append(buffer, size_t(n));
+    close(result[0]);
+    int status = 0;
+    const bool ended = child > 0 && WaitWithin(child, status) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    got.said = ReadAll(said);
+    fs::remove_all(said.parent_path());
+    if (!ended) return std::nullopt;
+    return got;
 }
 
 // While it lives, a file written by this process, or by a program it starts meanwhile, ends

@@ -4,6 +4,7 @@
 // one, and whatever an earlier run left under it is gone.
 #pragma once
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,16 +12,40 @@
 
 namespace temp_folder {
 
-inline std::filesystem::path Fresh(const std::string& prefix)
+inline std::filesystem::path FreshIn(const std::filesystem::path& base, const std::string& prefix)
 {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = test ? test->name() : "none";
     for (char& c : name)
         if (c == '/') c = '_';  // a parameterised case's number
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(getpid()) + "-" + name);
+    const std::filesystem::path dir = base / (prefix + "-" + std::to_string(getpid()) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    return dir;
+}
+
+inline std::filesystem::path Fresh(const std::string& prefix)
+{
+    return FreshIn(std::filesystem::temp_directory_path(), prefix);
+}
+
+// Whether every user may pass through every folder on the way to `dir`.
+inline bool OpenToAll(const std::filesystem::path& dir)
+{
+    for (std::filesystem::path p = std::filesystem::absolute(dir);; p = p.parent_path()) {
+        struct stat s{};
+        if (stat(p.c_str(), &s) != 0 || (s.st_mode & S_IXOTH) == 0) return false;
+        if (p == p.root_path()) return true;
+    }
+}
+
+// A fresh folder, as Fresh, on a way every user may pass (the system's temporary folder, or
+// /tmp where that one is closed), mode 0755: for what a test runs as another user.
+inline std::filesystem::path FreshForAll(const std::string& prefix)
+{
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    const std::filesystem::path dir = FreshIn(OpenToAll(temp) ? temp : std::filesystem::path("/tmp"), prefix);
+    std::filesystem::permissions(dir, std::filesystem::perms(0755));
     return dir;
 }
 

@@ -36,10 +36,10 @@ protected:
     void TearDown() override { work.Leave(); }
     program_run::WorkFolder work;
 
-    static std::vector<std::string> Names()
+    static std::vector<std::string> Names(const fs::path& folder = ".")
     {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -144,15 +144,32 @@ TEST_F(ScoreFile, ASaveThatFailsIsSaidAndTheQuitGoesOn)
     EXPECT_EQ(program_run::ReadAll(work.dir / "score.dat"), Stored("400"));
 }
 
+// A folder of `user`'s own in the test's folder.
+fs::path FolderOf(const program_run::User& user, const fs::path& in)
+{
+    const fs::path folder = in / "user";
+    fs::create_directories(folder);
+    EXPECT_EQ(chown(folder.c_str(), user.uid, user.gid), 0);
+    return folder;
+}
+
+// As a user who is not the superuser (who writes in a read-only folder): `nobody` when the
+// tests run as the superuser.
 TEST_F(ScoreFile, AReadOnlyFolderIsSaid)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes in a read-only folder";
-    fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
-    HighScore = 123456;
-    const std::string said = SaveSays();
-    fs::permissions(".", fs::perms::owner_all);
-    EXPECT_EQ(said, NotKept("123456", "Permission denied"));
-    EXPECT_TRUE(Names().empty());
+    const std::optional<program_run::User> user = program_run::NormalUser();
+    if (!user) GTEST_SKIP() << "no user but the superuser to save as";
+    const fs::path folder = FolderOf(*user, work.dir);
+    const auto got = program_run::RunAs(*user, folder, [] {
+        fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
+        HighScore = 123456;
+        SaveHighScore();
+        fs::permissions(".", fs::perms::owner_all);
+        return std::to_string(Names().size());
+    });
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->said, NotKept("123456", "Permission denied"));
+    EXPECT_EQ(got->result, "0") << "nothing made";
 }
 
 TEST_F(ScoreFile, ANameThatCannotBeReadIsNeverReplaced)
@@ -183,21 +200,36 @@ TEST_F(ScoreFile, ANameThatCannotBeReadIsNeverReplaced)
     }
 }
 
+// The program as a user who is not the superuser (who reads a file of mode 000), from a copy
+// of its own that the user may reach wherever the build lies.
 TEST_F(ScoreFile, AFileThatMayNotBeReadIsLeftAsItIs)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads a file of mode 000";
-    program_run::WriteText(work.dir / "score.dat", "123456");
-    fs::permissions(work.dir / "score.dat", fs::perms::none);
-    program_run::WriteText(work.dir / "input.txt", "20 down Esc\n");
-    const int code = program_run::RunProgramWithin(SHOOTER_CLASSIC_EXE, work.dir,
-                                                   {{"SHOOTER_INPUT", (work.dir / "input.txt").string()}});
-    EXPECT_EQ(code, 0);
-    EXPECT_EQ(program_run::ReadAll(work.dir / "stderr.txt"),
-              "high score: \"score.dat\": Permission denied, taken as no file\n" +
-                  NotKept("500", "Permission denied, left as it is"));
-    EXPECT_EQ(fs::status(work.dir / "score.dat").permissions(), fs::perms::none);
-    fs::permissions(work.dir / "score.dat", fs::perms::owner_read);
-    EXPECT_EQ(program_run::ReadAll(work.dir / "score.dat"), "123456");
+    const std::optional<program_run::User> user = program_run::NormalUser();
+    if (!user) GTEST_SKIP() << "no user but the superuser to run the program as";
+    std::string exe = program_run::CopyProgramForAll(SHOOTER_CLASSIC_EXE, work.dir / "bin").string();
+    const fs::path folder = FolderOf(*user, work.dir);
+    const fs::path file = folder / "score.dat";
+    program_run::WriteText(file, "123456");
+    ASSERT_EQ(chown(file.c_str(), user->uid, user->gid), 0);
+    fs::permissions(file, fs::perms::none);
+    program_run::WriteText(folder / "input.txt", "20 down Esc\n");
+    std::vector<std::string> env =
+        program_run::Environment({"SHOOTER_HEADLESS=1", "SHOOTER_INPUT=" + (folder / "input.txt").string()});
+    std::vector<char*> envp;
+    for (std::string& v : env) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    char* argv[] = {exe.data(), nullptr};
+    const auto got = program_run::RunAs(*user, folder, [&] {
+        execve(exe.c_str(), argv, envp.data());
+        _exit(127);
+        return std::string();
+    });
+    ASSERT_TRUE(got) << "the run did not end with 0";
+    EXPECT_EQ(got->said, "high score: \"score.dat\": Permission denied, taken as no file\n" +
+                             NotKept("500", "Permission denied, left as it is"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::none);
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_EQ(program_run::ReadAll(file), "123456");
 }
 
 TEST_F(ScoreFile, NewFilesLeftByAGoneProcessAreRemovedAtTheNextSave)
@@ -458,37 +490,20 @@ TEST_F(ScoreFile, AStoredScoreSurvivesQuittingOnTheTitle)
     }
 }
 
-// A user who is not the superuser: this one, or "nobody" when the tests run as the superuser
-// (CI does), since the superuser may write any file. nullopt when there is none.
-struct User {
-    uid_t uid;
-    gid_t gid;
-};
-std::optional<User> NormalUser()
-{
-    if (geteuid() != 0) return User{geteuid(), getegid()};
-    const passwd* nobody = getpwnam("nobody");
-    if (nobody == nullptr || nobody->pw_uid == 0) return std::nullopt;
-    return User{nobody->pw_uid, nobody->pw_gid};
-}
+using program_run::NormalUser;
+using program_run::User;
 
 // Runs SaveHighScore with `score` in hand in a child process as `user`, in `folder` (which
-// that user owns); its standard error goes to said.txt there. true when the child ran it.
-bool SaveAs(const User& user, const fs::path& folder, int score)
+// that user owns). What it said on standard error; nullopt when the child did not run it.
+std::optional<std::string> SaveAs(const User& user, const fs::path& folder, int score)
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(user.gid) != 0 || setuid(user.uid) != 0))
-            _exit(3);
-        if (chdir(folder.c_str()) != 0) _exit(4);
-        const int said = open("said.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (said < 0 || dup2(said, 2) < 0) _exit(5);
+    const auto got = program_run::RunAs(user, folder, [score] {
         HighScore = score;
         SaveHighScore();
-        _exit(0);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return std::string();
+    });
+    if (!got) return std::nullopt;
+    return got->said;
 }
 
 TEST_F(ScoreFile, AFileItsOwnerMayNotWriteIsLeftAndAReplacedFileKeepsItsMode)
@@ -504,9 +519,7 @@ TEST_F(ScoreFile, AFileItsOwnerMayNotWriteIsLeftAndAReplacedFileKeepsItsMode)
         {fs::perms(0444), false}, {fs::perms(0400), false}, {fs::perms(0600), true},
         {fs::perms(0640), true},  {fs::perms(0644), true},  {fs::perms(0660), true},
     };
-    const fs::path folder = work.dir / "user";
-    fs::create_directories(folder);
-    ASSERT_EQ(chown(folder.c_str(), user->uid, user->gid), 0);
+    const fs::path folder = FolderOf(*user, work.dir);
     const fs::path file = folder / "score.dat";
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(int(c.mode)));
@@ -517,7 +530,8 @@ TEST_F(ScoreFile, AFileItsOwnerMayNotWriteIsLeftAndAReplacedFileKeepsItsMode)
         fs::permissions(file, c.mode);
         // A second name of the same file keeps what the file held before a save.
         fs::create_hard_link(file, folder / "other.dat");
-        ASSERT_TRUE(SaveAs(*user, folder, 123456));
+        const std::optional<std::string> said = SaveAs(*user, folder, 123456);
+        ASSERT_TRUE(said);
         struct stat after{};
         ASSERT_EQ(stat(file.c_str(), &after), 0);
         EXPECT_EQ(after.st_mode & 07777, unsigned(c.mode));
@@ -525,7 +539,7 @@ TEST_F(ScoreFile, AFileItsOwnerMayNotWriteIsLeftAndAReplacedFileKeepsItsMode)
         EXPECT_EQ(after.st_gid, user->gid);
         EXPECT_EQ(program_run::ReadAll(file), Stored(c.replaced ? "123456" : "400"));
         EXPECT_EQ(program_run::ReadAll(folder / "other.dat"), Stored("400"));
-        EXPECT_EQ(program_run::ReadAll(folder / "said.txt"),
+        EXPECT_EQ(*said,
                   c.replaced ? "" : NotKept("123456", "may not be written (Permission denied), left as it is"));
     }
 }

@@ -16,6 +16,8 @@
 #include "platform/pfAutomation.h"
 #include "platform/pfInternal.h"
 #include "platform/pfSystem.h"
+#include "program_run.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -126,21 +128,36 @@ TEST_F(Files, ReadFileTakesOnlyRegularFilesWithinItsLimit)
     std::fclose(f);
 }
 
-// Names written without write rights: refused before the run, as the superuser is not.
+// Names written without write rights: refused before the run. Asked as a user who is not the
+// superuser (who writes anywhere): `nobody` when the tests run as the superuser, in a folder
+// of that user's own.
 TEST_F(Files, OutputsWithoutTheRightToWriteAreRefused)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes anywhere";
-    fs::create_directories(root / "locked");
-    touch(root / "kept.txt");
-    fs::permissions(root / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-    fs::permissions(root / "kept.txt", fs::perms::owner_read);
-    EXPECT_EQ(outputRefusal(root / "locked" / "new.txt"), "Permission denied");
-    EXPECT_EQ(outputRefusal(root / "kept.txt"), "Permission denied");
-    EXPECT_EQ(outputFolderRefusal(root / "locked"), "Permission denied");
-    EXPECT_EQ(outputFolderRefusal(root / "locked" / "new" / "shots"), "Permission denied");
-    EXPECT_EQ(outputFolderRefusal(root / "image" / "new" / "shots"), std::nullopt);
-    EXPECT_EQ(outputRefusal(root / "image" / "new.txt"), std::nullopt);
-    fs::permissions(root / "locked", fs::perms::owner_all);
+    const std::optional<program_run::User> user = program_run::NormalUser();
+    if (!user) GTEST_SKIP() << "no user but the superuser to ask as";
+    const fs::path own = temp_folder::FreshForAll("outputs") / "user";
+    fs::create_directories(own / "image");
+    fs::create_directories(own / "locked");
+    touch(own / "kept.txt");
+    for (const fs::path& p : {own, own / "image", own / "locked", own / "kept.txt"})
+        ASSERT_EQ(chown(p.c_str(), user->uid, user->gid), 0);
+    fs::permissions(own / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(own / "kept.txt", fs::perms::owner_read);
+    const std::pair<std::optional<std::string> (*)(const fs::path&), const char*> asked[] = {
+        {&outputRefusal, "locked/new.txt"},         {&outputRefusal, "kept.txt"},
+        {&outputFolderRefusal, "locked"},           {&outputFolderRefusal, "locked/new/shots"},
+        {&outputFolderRefusal, "image/new/shots"},  {&outputRefusal, "image/new.txt"},
+    };
+    const auto got = program_run::RunAs(*user, own, [&] {
+        std::string answers;
+        for (const auto& [ask, name] : asked) answers += ask(own / name).value_or("-") + "\n";
+        return answers;
+    });
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->result,
+              "Permission denied\nPermission denied\nPermission denied\nPermission denied\n-\n-\n");
+    fs::permissions(own / "locked", fs::perms::owner_all);
+    fs::remove_all(own.parent_path());
 }
 
 TEST_F(Files, AHeldFolderIsOneHoldersAtATimeAndLeavesNothing)

@@ -1,7 +1,8 @@
 // A program away from its files: copied out of its folder, each of the three says so once, in
 // plain ASCII naming the folder it looked in and what to do, and ends with status 1 before
-// any window (or trace) is made. A single file that fails to load keeps its error box text,
-// and its line on standard error names the file and the reason in plain ASCII.
+// any window (or trace) is made; so does a program with no display to show the game on. A
+// single file that fails to load keeps its error box text, and its line on standard error
+// names the file and the reason in plain ASCII.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -168,6 +169,98 @@ echo "box process left:$left"
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, AwayFromFiles, ::testing::ValuesIn(Programs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+class NoDisplay : public ::testing::TestWithParam<Program> {
+protected:
+    WorkFolder work;
+    void SetUp() override { work.Enter("shooter-nodisplay"); }
+    void TearDown() override { work.Leave(); }
+};
+
+// A display number no X server has here.
+std::string AbsentDisplay()
+{
+    int n = 97;
+    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) ++n;
+    return ":" + std::to_string(n);
+}
+
+// With no display named, or one that is not there, each program says so in one line naming
+// what it tried and what to do, takes no lock and runs no scene (no trace, nothing in its
+// lock folder), and ends with status 1. The lines of the libraries it tried stay unshown.
+TEST_P(NoDisplay, IsSaidInOneLineAndEndsTheRunBeforeItsLock)
+{
+    const Program& p = GetParam();
+    const std::string absent = AbsentDisplay();
+    struct Case {
+        const char* what;
+        std::string display;  // empty: not set
+        bool runtime;         // XDG_RUNTIME_DIR set (else Wayland's library complains of it)
+        std::string x11;      // what the line says of X11
+    } cases[] = {
+        {"DISPLAY not set, as over SSH", "", false, "x11: DISPLAY is not set"},
+        {"a display that is not there", absent, true, "x11: the display \"" + absent + "\" cannot be opened"},
+    };
+    // No Wayland display either: no runtime folder, or an empty one of the test's own.
+    fs::create_directories(work.dir / "runtime");
+    fs::permissions(work.dir / "runtime", fs::perms::owner_all);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path run = work.dir / "run", locks = work.dir / "locks";
+        fs::remove_all(run);
+        fs::remove_all(locks);
+        fs::create_directories(run);
+        fs::create_directories(locks);
+        std::vector<std::string> set = {"SHOOTER_FRAMES=30", "SHOOTER_TRACE=" + (run / "trace.tsv").string(),
+                                        "SHOOTER_LOCK_DIR=" + locks.string(), "SDL_AUDIODRIVER=dummy"};
+        if (!c.display.empty()) set.push_back("DISPLAY=" + c.display);
+        if (c.runtime) set.push_back("XDG_RUNTIME_DIR=" + (work.dir / "runtime").string());
+        const pid_t pid = StartWith(p.exe, run,
+                                    Environment(set, {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=",
+                                                      "XDG_RUNTIME_DIR=", "XDG_SESSION_TYPE="}));
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        ASSERT_TRUE(WaitWithin(pid, status)) << "ran on with no display";
+        const std::string said = ReadAll(run / "stderr.txt");
+        ASSERT_TRUE(WIFEXITED(status)) << said;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << said;
+        const std::vector<std::string> lines = Lines(said);
+        ASSERT_EQ(lines.size(), 1u) << said;
+        EXPECT_EQ(lines[0], std::string(p.name) + ": no display to show the game on (" + c.x11 +
+                                "; wayland: WAYLAND_DISPLAY is not set); start it on a desktop, or run it "
+                                "without a window with SHOOTER_HEADLESS=1");
+        EXPECT_FALSE(fs::exists(run / "trace.tsv")) << "no scene ran";
+        EXPECT_TRUE(fs::is_empty(locks)) << "no lock taken";
+    }
+}
+
+// A driver asked for by name is the one used, even one that shows nothing: `shooter` (which
+// plays on while inactive) runs its passes on SDL's dummy driver and ends with 0.
+TEST(NoDisplayAsked, TheDriverNamedIsUsed)
+{
+    WorkFolder work;
+    work.Enter("shooter-nodisplay-asked");
+    const pid_t pid = StartWith(SHOOTER_EXE, work.dir,
+                                Environment({"SHOOTER_FRAMES=30", "SHOOTER_TRACE=" + (work.dir / "trace.tsv").string(),
+                                             "SHOOTER_LOCK_DIR=" + work.dir.string(), "SDL_VIDEODRIVER=dummy",
+                                             "SDL_AUDIODRIVER=dummy"},
+                                            {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="}));
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_TRUE(WaitWithin(pid, status));
+    const std::string said = ReadAll(work.dir / "stderr.txt");
+    ASSERT_TRUE(WIFEXITED(status)) << said;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << said;
+    EXPECT_EQ(ReadTrace(work.dir / "trace.tsv").rows.size(), 30u) << said;
+    work.Leave();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, NoDisplay, ::testing::ValuesIn(Programs),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -34,12 +34,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// In a forked child: becomes `nobody` when the test runs as the superuser (whose process
-// count has no limit), then takes `resource`'s limit. Ends the child when either fails.
-void BecomeLimited(const passwd* nobody, int resource, rlim_t limit)
+// In a forked child: becomes `user` (`nobody` when the test runs as the superuser, whose
+// process count has no limit), then takes `resource`'s limit. Ends the child when either fails.
+void BecomeLimited(const program_run::User& user, int resource, rlim_t limit)
 {
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0))
-        _exit(125);
+    if (!program_run::BecomeUser(user)) _exit(125);
     const rlimit both{limit, limit};
     if (setrlimit(resource, &both) != 0) _exit(124);
 }
@@ -194,8 +193,8 @@ TEST(SoundLimits, TheMusicNeverEndsARunUnderAThreadOrAddressSpaceLimit)
         {"ulimit -u 1", RLIMIT_NPROC, 1},
         {"ulimit -v 100000", RLIMIT_AS, rlim_t(100000) * 1024},
     };
-    const passwd* nobody = getpwnam("nobody");
-    if (geteuid() == 0 && !nobody) GTEST_SKIP() << "run as the superuser and no user nobody to run the program as";
+    const std::optional<program_run::User> user = program_run::NormalUser();
+    if (!user) GTEST_SKIP() << "run as the superuser and no user nobody to run the program as";
     constexpr int Frames = 240;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -203,7 +202,10 @@ TEST(SoundLimits, TheMusicNeverEndsARunUnderAThreadOrAddressSpaceLimit)
             std::printf("%s: not run in the sanitizer build (its shadow memory needs terabytes of address space)\n", c.what);
             continue;
         }
-        const fs::path dir = temp_folder::Fresh(std::string("limits-") + (c.resource == RLIMIT_AS ? "as" : "nproc"));
+        // The program runs from a copy of its own that the user may reach, wherever the
+        // build lies (a home folder only its owner may enter).
+        const fs::path dir = temp_folder::FreshForAll(std::string("limits-") + (c.resource == RLIMIT_AS ? "as" : "nproc"));
+        std::string exe = program_run::CopyProgramForAll(SHOOTER_EXE, dir / "bin").string();
         fs::permissions(dir, fs::perms::all);
         std::vector<std::string> env = program_run::Environment(
             {"SHOOTER_HEADLESS=1", "SHOOTER_SEED=1", "SHOOTER_START_SCENE=2", "SHOOTER_FRAMES=" + std::to_string(Frames),
@@ -219,7 +221,6 @@ TEST(SoundLimits, TheMusicNeverEndsARunUnderAThreadOrAddressSpaceLimit)
         std::vector<char*> envp;
         for (std::string& s : env) envp.push_back(s.data());
         envp.push_back(nullptr);
-        std::string exe = SHOOTER_EXE;
         char* argv[] = {exe.data(), nullptr};
         const std::string out = (dir / "stderr.txt").string();
 
@@ -228,7 +229,7 @@ TEST(SoundLimits, TheMusicNeverEndsARunUnderAThreadOrAddressSpaceLimit)
         if (pid == 0) {
             const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
             if (fd < 0 || dup2(fd, 1) < 0 || dup2(fd, 2) < 0 || chdir(dir.c_str()) != 0) _exit(126);
-            BecomeLimited(nobody, c.resource, c.limit);
+            BecomeLimited(*user, c.resource, c.limit);
             execve(exe.c_str(), argv, envp.data());
             _exit(127);
         }
@@ -261,9 +262,9 @@ namespace {
 TEST(SoundLimits, ALoaderThatCannotStartLeavesTheLoadToTheFirstSong)
 {
     if (!pf::detail::soundFontPath()) GTEST_SKIP() << "no General MIDI SoundFont installed";
-    const passwd* nobody = getpwnam("nobody");
-    if (geteuid() == 0 && !nobody) GTEST_SKIP() << "run as the superuser and no user nobody to run as";
-    const fs::path dir = temp_folder::Fresh("loader");
+    const std::optional<program_run::User> user = program_run::NormalUser();
+    if (!user) GTEST_SKIP() << "run as the superuser and no user nobody to run as";
+    const fs::path dir = temp_folder::FreshForAll("loader");
     fs::permissions(dir, fs::perms::all);
     const std::string said = (dir / "stderr.txt").string();
     const smf::Bytes song = smf::OneNote(480);
@@ -274,7 +275,7 @@ TEST(SoundLimits, ALoaderThatCannotStartLeavesTheLoadToTheFirstSong)
     if (pid == 0) {
         const int fd = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         if (fd < 0 || dup2(fd, 2) < 0) _exit(126);
-        BecomeLimited(nobody, RLIMIT_NPROC, 1);
+        BecomeLimited(*user, RLIMIT_NPROC, 1);
         UseHeadlessLayer();
         if (!pf::openAudio()) _exit(123);
         pf::detail::startSoundFontLoad();
