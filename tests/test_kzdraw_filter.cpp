@@ -7,6 +7,7 @@
 
 #include "kzdraw_fixture.h"
 #include "library/kzDrawFilter.h"
+#include "platform/pfSystem.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_F(Filter, BlurMatchesTheInPlaceRule)
         int left, top, width, height;
     };
     for (const Case& c : {Case{{0, 0, 0}, 5, 4, 30, 20}, Case{{1, 1, 1}, 0, 0, 64, 48}, Case{{1, 0, 1}, 50, 40, 30, 30},
-                          Case{{0, 1, 0}, -10, -7, 30, 20}, Case{{0, 0, 0}, 3, 3, 2, 9}}) {
+                          Case{{0, 1, 0}, -10, -7, 30, 20}, Case{{0, 0, 0}, 3, 3, 2, 9}, Case{{0, 0, 0}, 7, 9, 3, 3}}) {
         Paint(kzDraw::BackBuffer, Scatter);
         Copy want = Screen();
         // The area cut to the screen; inside it rows and columns 1 .. size - 2.
@@ -86,11 +87,16 @@ TEST_F(Filter, RiseMatchesTheInPlaceRule)
 {
     int counter = 0, position = 0;
     const int fade[3] = {1, 0, 1}, none[3] = {0, 0, 0};
-    for (int call = 0; call < 4; ++call) {
+    struct Area {
+        int l, t, w, h;
+    };
+    // The last call: an area 3 wide and tall, whose middle pixel alone is written.
+    const Area areas[] = {{3, 2, 50, 40}, {3, 2, 50, 40}, {3, 2, 50, 40}, {3, 2, 50, 40}, {20, 30, 3, 3}};
+    for (int call = 0; call < 5; ++call) {
         const bool faded = call >= 2;
         if (call == 2) counter = position = 0;  // the Fade variant keeps a state of its own
         Copy want = Screen();
-        const int l = 3, t = 2, w = 50, h = 40;
+        const auto [l, t, w, h] = areas[call];
         for (int r = 1; r <= h - 2; ++r)
             for (int c = 1; c <= w - 2; ++c) {
                 const int x = l + c, y = t + r;
@@ -142,6 +148,13 @@ TEST_F(Filter, ZoomDoublesThroughTheWorkBuffer)
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 20; ++x)
             ASSERT_EQ(Back(4 + x, 4 + y), x % 4 < 2 && y % 4 < 2 ? Scatter(4 + x / 4, 4 + y / 4) : 0x0202) << x << "," << y;
+    // Sparse 2x: only the top-left pixel of each 2 x 2 block.
+    Paint(kzDraw::SlotSurface(0), [](int, int) { return uint16_t(0x0202); });
+    Paint(kzDraw::BackBuffer, Scatter);
+    ASSERT_EQ(kzDraw::ZoomArea2(4, 4, 5, 4, 1), 1);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 10; ++x)
+            ASSERT_EQ(Back(4 + x, 4 + y), x % 2 == 0 && y % 2 == 0 ? Scatter(4 + x / 2, 4 + y / 2) : 0x0202) << x << "," << y;
     // An area larger than the work buffer allows is cut: the whole screen zoomed 2x shows
     // the top-left quarter doubled.
     Paint(kzDraw::BackBuffer, Scatter);
@@ -197,5 +210,25 @@ TEST_F(Filter, NoiseAddsTheTableGrain)
         else
             ASSERT_EQ(kzDraw::NoiseArea(c.shift, 10, 5, 30, 20), 1);
         Expect(want, "noise");
+    }
+}
+
+// After the table's last entry the grain goes on at an entry among the first thousand chosen
+// by the random generator, not at the first.
+TEST_F(Filter, NoiseGoesOnAtARandomEntryAfterTheLast)
+{
+    for (int call = 0; call < 4; ++call) ASSERT_EQ(kzDraw::NoiseArea(0, 0, 0, 50, 40), 1);  // entries 0..7999
+    pf::seedRandom(7);
+    const int next = pf::random15() % 1000;
+    pf::seedRandom(7);
+    ASSERT_EQ(kzDraw::NoiseArea(0, 0, 0, 50, 40), 1);  // 8000..9999, then the random entry
+    bool differs = false;
+    for (int i = 0; i < 64; ++i) differs |= kzDraw::RandomTable[size_t(next + i)] != kzDraw::RandomTable[size_t(i)];
+    ASSERT_TRUE(differs);  // so that a restart at entry 0 would show
+    FillBack(0);
+    ASSERT_EQ(kzDraw::NoiseArea(0, 0, 0, 64, 1), 1);
+    for (int i = 0; i < 64; ++i) {
+        const int n = kzDraw::RandomTable[size_t(next + i)];
+        ASSERT_EQ(Back(i, 0), PackFive(n, n, n)) << i;
     }
 }

@@ -152,6 +152,14 @@ TEST_F(Gdi, PolygonOutlineHatchAndTransparentHatch)
     EXPECT_EQ(Back(8, 8), Red);
     EXPECT_EQ(Back(9, 8), 0x0001);     // gaps left as they were
     EXPECT_EQ(Count(0x07E0), 0);
+
+    // Every fill but 0 hatches, and every one but 2 paints the gaps.
+    for (const int fill : {3, -1, 255}) {
+        FillBack(0x0001);
+        kzDraw::Polygon(square, RedRef, 0x00FF00, 1, fill);
+        EXPECT_EQ(Back(8, 8), Red) << fill;
+        EXPECT_EQ(Back(9, 8), 0x07E0) << fill;
+    }
 }
 
 TEST_F(Gdi, BezierRunsFromTheFirstPointAndNeedsWholePieces)
@@ -232,6 +240,38 @@ TEST_F(Screenshot, FileLayoutPaddingAndRoundTripThroughTheLoader)
         for (int x = 0; x < 10; ++x)
             // Green goes out as 5 bits, like the other two channels.
             EXPECT_EQ(Pixel(kzDraw::SlotSurface(slot), x, y), Back(x, y) & ~0x0020) << x << "," << y;
+}
+
+// Every header field of a 10 x 3 shot, and the row length (width x 3 rounded up to 4 bytes)
+// for several widths.
+TEST_F(Screenshot, HeaderFieldsAndRowLengths)
+{
+    FillBack(0x1234);
+    ASSERT_EQ(kzDraw::SaveBitmap(shot.c_str(), 10, 3), 1);
+    const std::vector<uint8_t> f = Read(shot.c_str());
+    ASSERT_EQ(f.size(), 58u + 32u * 3u);
+    struct Field {
+        size_t offset, size;
+        uint32_t value;
+    };
+    for (const Field& field : {Field{0, 2, 0x4D42}, Field{2, 4, 58 + 96}, Field{6, 2, 0}, Field{8, 2, 0}, Field{10, 4, 58},
+                               Field{14, 4, 40}, Field{18, 4, 10}, Field{22, 4, 3}, Field{26, 2, 1}, Field{28, 2, 24},
+                               Field{30, 4, 0}, Field{34, 4, 96}, Field{38, 4, 2834}, Field{42, 4, 2834},
+                               Field{46, 4, 0}, Field{50, 4, 0}, Field{54, 4, 0}}) {
+        const uint32_t got = field.size == 2 ? uint32_t(f[field.offset] | f[field.offset + 1] << 8) : U32(f, field.offset);
+        EXPECT_EQ(got, field.value) << "offset " << field.offset;
+    }
+    struct Row {
+        int width;
+        uint32_t rowBytes;
+    };
+    for (const Row r : {Row{1, 4}, Row{3, 12}, Row{4, 12}, Row{5, 16}, Row{8, 24}, Row{10, 32}}) {
+        ASSERT_EQ(kzDraw::SaveBitmap(shot.c_str(), r.width, 2), 1);
+        const std::vector<uint8_t> g = Read(shot.c_str());
+        EXPECT_EQ(g.size(), 58u + 2 * r.rowBytes) << r.width;
+        ASSERT_GE(g.size(), 58u);
+        EXPECT_EQ(U32(g, 34), 2 * r.rowBytes) << r.width;
+    }
 }
 
 TEST_F(Screenshot, SizesAreCutToTheBufferAndFailuresLeaveNoFile)

@@ -63,6 +63,25 @@ TEST_F(Glow, EdgeStretchModes)
         for (int c = 0; c < 12; ++c)
             ASSERT_EQ(Back(30 + c, y), y < 20 ? (c == 3 ? uint16_t(0) : Mark(c, 0)) : c == 3 ? Ground : Mark(c, y - 20))
                 << c << "," << y;
+    // Modes 0 and 2 take the screen's width or height less the source's own left or top as
+    // the source's far edge: from source column 2 at x 0 the block is 64 - 2 - 2 = 60 wide,
+    // from source row 2 at y 0 it is 48 - 2 - 2 = 44 tall.
+    struct Stretch {
+        int mode, x, y, edge, srcLeft, srcTop;
+    };
+    for (const Stretch st : {Stretch{0, 0, 5, 3, 2, 0}, Stretch{2, 30, 0, 1, 0, 2}}) {
+        FillBack(Ground);
+        ASSERT_EQ(kzDraw::BltEdgeStretch(st.x, st.y, st.mode, st.edge, slot, st.srcLeft, st.srcTop, 12, 8), 1);
+        if (st.mode == 0) {
+            for (int x = 0; x < 64; ++x) {
+                const int sx = st.srcLeft + std::min(x, st.edge);
+                ASSERT_EQ(Back(x, 6), x >= 60 || sx == 3 ? Ground : Mark(sx, 1)) << "mode 0 at " << x;
+            }
+        } else {
+            for (int y = 0; y < 48; ++y)
+                ASSERT_EQ(Back(30, y), y >= 44 ? Ground : Mark(0, st.srcTop + std::min(y, st.edge))) << "mode 2 at " << y;
+        }
+    }
     // Other modes draw nothing.
     FillBack(Ground);
     EXPECT_EQ(kzDraw::BltEdgeStretch(0, 0, 4, 0, slot, 0, 0, 12, 8), 1);
@@ -156,4 +175,22 @@ TEST_F(Glow, WhitePixelDrawsAFadingLineToTheRight)
         EXPECT_EQ(Back(10 + k, 10), PackFive(v, v, v)) << k;
     }
     EXPECT_EQ(Back(10, 9), 0);
+}
+
+// The glow's place in the random table moves on by one for every opaque pixel, carries over
+// from call to call and after entry 9,999 starts again at entry 0.
+TEST_F(Glow, TablePositionWrapsToTheFirstEntry)
+{
+    const int slot = Sprite(1, 1, [](int, int) { return uint16_t(0xFFFF); });
+    kzDraw::RandomTable[9999] = 1;
+    kzDraw::RandomTable[0] = 0;
+    kzDraw::RandomTable[1] = 2;
+    for (int i = 0; i < 9999; ++i) ASSERT_EQ(kzDraw::BltGlow(10, 10, 0, 0, 0, 0, 0, slot, 0, 0, 1, 1), 1);
+    // The pixel's own ray step: 31 less the entry, less one.
+    for (const int entry : {9999, 0, 1}) {
+        FillBack(0);
+        ASSERT_EQ(kzDraw::BltGlow(10, 10, 0, 0, 0, 0x10, 0, slot, 0, 0, 1, 1), 1);
+        const int v = 30 - kzDraw::RandomTable[size_t(entry)];
+        EXPECT_EQ(Back(10, 10), PackFive(v, v, v)) << entry;
+    }
 }

@@ -44,7 +44,9 @@ TEST_F(Tunnel, MapFollowsTheFormulas)
     for (const S& s : {S{256, 256, 64, 48}, S{128, 64, 40, 30, 10, 5, 4, 0, 1, 0}, S{100, 90, 33, 21, -1, -1, 6, 0, 2, 4},
                        S{64, 64, 30, 20, -1, -1, 3, 0, 3, 5}, S{64, 64, 30, 20, -1, -1, 8, 0, 4, 2},
                        S{64, 64, 30, 20, -1, -1, 8, 0, 5, 1}, S{64, 64, 30, 20, -1, -1, 8, 0, 6, 3},
-                       S{64, 64, 30, 20, -1, -1, 8, 3, 0, 0}, S{64, 64, 30, 20, -1, -1, 8, 4, 0, 0}}) {
+                       S{64, 64, 30, 20, -1, -1, 8, 3, 0, 0}, S{64, 64, 30, 20, -1, -1, 8, 4, 0, 0},
+                       S{64, 64, 30, 20, -2, 25, 8, 0, 0, 0},  // only -1 means the middle
+                       S{64, 64, 30, 20, -1, -1, 1, 0, 0, 0}, S{64, 64, 30, 20, -1, -1, 0, 0, 0, 0}}) {  // 2 sides
         ASSERT_TRUE(kzDraw::BuildEffectMap(kzDraw::TunnelMap, s));
         int cx = s.centreX == -1 ? s.mapWidth / 2 : s.centreX, cy = s.centreY == -1 ? s.mapHeight / 2 : s.centreY;
         if (s.centreMotion == 3) cx = s.mapWidth;
@@ -82,6 +84,35 @@ TEST_F(Tunnel, CircleRunsAroundTheCentre)
     kzDraw::MakeTunnelMap(256, 256, 64, 48, -1, -1, -1, 2, 4, 0);
     for (int j = 0; j < 64; ++j)
         EXPECT_EQ(at(j, 7).v, Expected(kzDraw::MapShape{256, 256, 64, 48, -1, -1, -1, 2, 4, 0}, 7, j, 64 - j - 1, 24).v) << j;
+}
+
+// A centre sliding left (motion 3) stops at column 0 and one sliding right (motion 4) at the
+// map's width, after which every row is that of a still centre there.
+TEST_F(Tunnel, SlidingCentresStopAtTheMapsSides)
+{
+    using S = kzDraw::MapShape;
+    struct Case {
+        const char* what;
+        S shape, same;
+        int fromRow;
+    };
+    const Case cases[] = {
+        // 10 wide, 30 tall: from column 10 one a row, at 0 from row 9 on.
+        {"motion 3 stops at 0", S{64, 64, 10, 30, -1, -1, 8, 3}, S{64, 64, 10, 30, 0, -1, 8}, 9},
+        // From column 0 one a row, at 10 from row 9 on.
+        {"motion 4 stops at the width", S{64, 64, 10, 30, -1, -1, 8, 4}, S{64, 64, 10, 30, 10, -1, 8}, 9},
+    };
+    static kzDraw::EffectMap plain;  // too large for the stack
+    for (const Case& c : cases) {
+        ASSERT_TRUE(kzDraw::BuildEffectMap(plain, c.same));
+        ASSERT_TRUE(kzDraw::BuildEffectMap(kzDraw::TunnelMap, c.shape));
+        for (int i = c.fromRow; i < c.shape.mapHeight; ++i)
+            for (int j = 0; j < c.shape.mapWidth; ++j) {
+                const size_t at = size_t(i * c.shape.mapWidth + j);
+                ASSERT_EQ(kzDraw::TunnelMap.entries[at].u, plain.entries[at].u) << c.what << " at " << j << "," << i;
+                ASSERT_EQ(kzDraw::TunnelMap.entries[at].v, plain.entries[at].v) << c.what << " at " << j << "," << i;
+            }
+    }
 }
 
 TEST_F(Tunnel, RefusedMapsLeaveTheTableAlone)
@@ -128,6 +159,11 @@ TEST_F(Tunnel, BlitWrapsTheOffsetsAndStaysOnTheScreen)
                 ASSERT_EQ(Back(x, y), want) << c.x << "," << c.y << " at " << x << "," << y;
             }
     }
+    // A texture of exactly the map's texture size is drawn.
+    const int exact = Sprite(tw, th, [](int x, int y) { return Mark(x, y); });
+    FillBack(0x0101);
+    ASSERT_EQ(kzDraw::BltTunnel(0, 0, 0, 0, exact), 1);
+    EXPECT_EQ(Back(3, 3), Mark(entry(3, 3).u, entry(3, 3).v));
     // A texture smaller than the map's texture size draws nothing.
     const int small = Sprite(15, 8, [](int x, int y) { return Mark(x, y); });
     FillBack(0x0101);

@@ -293,6 +293,12 @@ TEST_F(KzPack, DamagedPacksAreReadSafely)
     EXPECT_EQ(kzDraw::LoadPack("CUT.BMP", 1), 0);
     EXPECT_EQ(kzSystem::LastBoxText(), "kzDraw::LoadPack : BMPファイルを読み込めません");
     EXPECT_GT(kzDraw::LoadPack("first.bmp", 1), 0);
+    // So does a whole name whose NUL the file has lost: it is not taken as found.
+    Bytes unended = Entry(1, 1, "CUT.BMP", {1});
+    unended.resize(4 + 7);
+    WritePack({Entry(1, 1, "FIRST.BMP", {1}), unended});
+    EXPECT_EQ(kzDraw::LoadPack("CUT.BMP", 1), 0);
+    EXPECT_EQ(kzSystem::LastBoxText(), "kzDraw::LoadPack : BMPファイルを読み込めません");
 }
 
 }  // namespace

@@ -107,6 +107,8 @@ TEST_F(Rotate, FamilyMatchesTheFormulas)
         {Kind::Zoom, 4, 4, 44, 36, 333, 0.6f, 0, 0, 20, 16},
         {Kind::TileZoom, 0, 0, 48, 40, 10, 1.5f, 0, 0, 20, 16},
         {Kind::TileZoom, 2, 1, 37, 39, 190, 0.75f, 3, 3, 13, 9},
+        // Narrower and lower than the picture by odd amounts: ox = -11 >> 1 = -6, oy = -9 >> 1 = -5.
+        {Kind::TileZoom, 10, 10, 19, 17, 0, 1, 0, 0, 20, 16},
     };
     for (const Case& c : cases) {
         FillBack(0);
@@ -195,7 +197,9 @@ TEST_F(Rotate, HugeTileRectangleStaysExact)
         }
 }
 
-// The Rgb variant: zooms that grow row by row and scaled 5-bit channels.
+// The Rgb variant: zooms that grow row by row (the rows above the clip rectangle counted)
+// and scaled 5-bit channels, unclamped, so a product above 31 spills into the next channel's
+// bits and a pixel scaled to black is still written.
 TEST_F(Rotate, TileZoomRgbStepsAndScales)
 {
     const int slot = Sprite(10, 10, [](int x, int y) { return uint16_t(0xFFFF - x - 64 * y); });
@@ -203,27 +207,40 @@ TEST_F(Rotate, TileZoomRgbStepsAndScales)
         return uint16_t(int(((p >> 11) & 31) * double(r)) << 11 | int(((p >> 6) & 31) * double(g)) << 6 |
                         int((p & 31) * double(b)));
     };
-    struct Scale {
-        float r, g, b;
+    struct Case {
+        int top;  // of the 30 x 20 rectangle at the left edge
+        float zoomX, zoomXStep, zoomY, zoomYStep, r, g, b;
     };
-    for (const Scale sc : {Scale{1, 1, 1}, Scale{0, 1, 1}, Scale{0.5f, 0.25f, 1}}) {
-        FillBack(0);
-        ASSERT_EQ(kzDraw::BltRotateTileZoomRgb(0, 0, 30, 20, 0, 1.0f, 0.05f, 1.0f, 0.1f, sc.r, sc.g, sc.b,
-                                               slot, 0, 0, 10, 10), 1);
-        float zx = 1.0f, zy = 1.0f;
+    const Case cases[] = {
+        {0, 1.0f, 0.05f, 1.0f, 0.1f, 1, 1, 1},
+        {0, 1.0f, 0.05f, 1.0f, 0.1f, 0, 1, 1},
+        {0, 1.0f, 0.05f, 1.0f, 0.1f, 0.5f, 0.25f, 1},
+        {0, 1.0f, 0.0f, 1.0f, 0.0f, 0, 0, 0},     // black, written over the ground
+        {0, 1.0f, 0.0f, 1.0f, 0.0f, 1, 2, 2},     // green and blue spill upward
+        {0, 1.0f, 0.0f, 2.0f, 0.0f, 1, 1, 1},     // two zooms without steps
+        {-6, 1.0f, 0.05f, 1.0f, 0.1f, 1, 1, 1},   // six rows above the screen still step
+    };
+    for (const Case& c : cases) {
+        FillBack(0x0101);
+        ASSERT_EQ(kzDraw::BltRotateTileZoomRgb(0, c.top, 30, c.top + 20, 0, c.zoomX, c.zoomXStep, c.zoomY, c.zoomYStep,
+                                               c.r, c.g, c.b, slot, 0, 0, 10, 10), 1);
+        float zx = c.zoomX, zy = c.zoomY;
         for (int row = 0; row < 20; ++row) {
-            for (int col = 0; col < 30; ++col) {
+            for (int col = 0; col < 30 && c.top + row >= 0; ++col) {
                 const int a = col - 10, b = row - 5;  // ox = 10, oy = 5
                 const int u = std::abs(int(std::trunc(a / double(zx)))) % 10;
                 const int v = std::abs(int(std::trunc(b / double(zy)))) % 10;
-                ASSERT_EQ(Back(col, row), five(uint16_t(0xFFFF - u - 64 * v), sc.r, sc.g, sc.b))
-                    << col << "," << row;
+                ASSERT_EQ(Back(col, c.top + row), five(uint16_t(0xFFFF - u - 64 * v), c.r, c.g, c.b))
+                    << "top " << c.top << " scales " << c.r << "," << c.g << "," << c.b << " at " << col << "," << row;
             }
-            zx += 0.05f;
-            zy += 0.1f;
+            zx += c.zoomXStep;
+            zy += c.zoomYStep;
         }
+        EXPECT_EQ(Back(0, c.top + 20), 0x0101);
     }
     // Scales of 1 keep the colours but clear the low bit of the 6-bit green.
+    FillBack(0);
+    ASSERT_EQ(kzDraw::BltRotateTileZoomRgb(0, 0, 30, 20, 0, 1, 0, 1, 0, 1, 1, 1, slot, 0, 0, 10, 10), 1);
     EXPECT_EQ(Back(10, 5) & 0x20, 0);
 }
 

@@ -1,6 +1,7 @@
 // Clip-rectangle wipes: the starting shapes, how many frames each kind takes, the step
 // size from the frame time, refusals, the random kind, and the scene change's cancel.
 #include <set>
+#include <span>
 
 #include "app/SceneMachine.h"
 #include "app/Shell.h"
@@ -61,31 +62,53 @@ constexpr WipeCase cases[] = {
     {9, {400, 190, 400, 290}, 590, 590, {400, 190, 400, 290}},
 };
 
+// The same on a rectangle away from the origin with odd sizes and an odd band: (100, 40,
+// 701, 441), centre (300 + 100, 200 + 40) = (400, 240), band 51 (a half of 25).
+constexpr WipeCase offsetCases[] = {
+    {1, {100, 441, 701, 441}, 401, 401, {100, 441, 701, 441}},
+    {2, {100, 40, 701, 40}, 401, 401, {100, 40, 701, 40}},
+    {3, {701, 40, 701, 441}, 601, 601, {701, 40, 701, 441}},
+    {4, {100, 40, 100, 441}, 601, 601, {100, 40, 100, 441}},
+    // Top and bottom 200 and 201 from their edges: the nearer ends the opening; closing, they
+    // cross after 201 frames.
+    {5, {100, 240, 701, 240}, 200, 201, {100, 241, 701, 240}},
+    {6, {400, 40, 400, 441}, 300, 301, {401, 40, 400, 441}},
+    {7, {400, 240, 400, 240}, 300, 301, {400, 240, 400, 240}},
+    {8, {375, 240, 425, 240}, 200 + 275, 275 + 201, {375, 241, 425, 240}},
+    {9, {400, 215, 400, 265}, 300 + 175, 175 + 301, {401, 215, 400, 265}},
+};
+
 TEST_F(Wipes, EveryKindOpensFromItsShapeAndClosesAtItsEnd)
 {
-    for (const WipeCase& c : cases) {
-        SCOPED_TRACE(c.kind);
-        kzDraw::SetClip(0, 0, 800, 480);
-        ASSERT_EQ(kzDraw::StartWipe(0, c.kind, 0.0f, 100), 1);
-        EXPECT_EQ(kzDraw::Wipe.state, 1);
-        ExpectClip(c.start);
-        EXPECT_EQ(FramesToEnd(), c.openFrames);
-        EXPECT_EQ(kzDraw::Wipe.state, 0);
-        ExpectClip({0, 0, 800, 480});
-        EXPECT_EQ(kzDraw::StepWipe(), 0);
+    struct Table {
+        pf::Rect full;
+        int band;
+        std::span<const WipeCase> cases;
+    };
+    for (const Table& t : {Table{{0, 0, 800, 480}, 100, cases}, Table{{100, 40, 701, 441}, 51, offsetCases}})
+        for (const WipeCase& c : t.cases) {
+            SCOPED_TRACE(testing::Message() << "kind " << c.kind << " in " << t.full.left << "," << t.full.top);
+            kzDraw::SetClip(t.full.left, t.full.top, t.full.right, t.full.bottom);
+            ASSERT_EQ(kzDraw::StartWipe(0, c.kind, 0.0f, t.band), 1);
+            EXPECT_EQ(kzDraw::Wipe.state, 1);
+            ExpectClip(c.start);
+            EXPECT_EQ(FramesToEnd(), c.openFrames);
+            EXPECT_EQ(kzDraw::Wipe.state, 0);
+            ExpectClip(t.full);
+            EXPECT_EQ(kzDraw::StepWipe(), 0);
 
-        ASSERT_EQ(kzDraw::StartWipe(1, c.kind, 0.0f, 100), 1);
-        ExpectClip({0, 0, 800, 480});  // a closing wipe starts full
-        EXPECT_EQ(FramesToEnd(), c.closeFrames);
-        EXPECT_EQ(kzDraw::Wipe.state, -1);
-        ExpectClip(c.closedAt);
-        EXPECT_EQ(kzDraw::StepWipe(), 0);
-        // The next start gives the full rectangle back first.
-        ASSERT_EQ(kzDraw::StartWipe(0, c.kind, 0.0f, 100), 1);
-        EXPECT_EQ(kzDraw::Wipe.saved.right, 800);
-        EXPECT_EQ(kzDraw::Wipe.saved.bottom, 480);
-        EXPECT_EQ(FramesToEnd(), c.openFrames);
-    }
+            ASSERT_EQ(kzDraw::StartWipe(1, c.kind, 0.0f, t.band), 1);
+            ExpectClip(t.full);  // a closing wipe starts full
+            EXPECT_EQ(FramesToEnd(), c.closeFrames);
+            EXPECT_EQ(kzDraw::Wipe.state, -1);
+            ExpectClip(c.closedAt);
+            EXPECT_EQ(kzDraw::StepWipe(), 0);
+            // The next start gives the full rectangle back first.
+            ASSERT_EQ(kzDraw::StartWipe(0, c.kind, 0.0f, t.band), 1);
+            EXPECT_EQ(kzDraw::Wipe.saved.right, t.full.right);
+            EXPECT_EQ(kzDraw::Wipe.saved.bottom, t.full.bottom);
+            EXPECT_EQ(FramesToEnd(), c.openFrames);
+        }
 }
 
 TEST_F(Wipes, EachEdgeMovesTheTruncatedFrameDistancePlusOne)
