@@ -234,6 +234,16 @@ TEST_F(Effects, StretchScalesKeyedOnBlackAndIsCutToTheScreen)
     for (int x = 8; x < 12; ++x) EXPECT_EQ(Back(x, 4), 0x0421) << x;
     EXPECT_EQ(Back(4, 5), 0x0421);
 
+    // Placed across the left and top edges: the stretch goes on from where the screen cuts it.
+    const int four = Sprite(4, 2, [](int x, int y) { return uint16_t(0x1000 + 16 * y + x); });
+    FillBack(0);
+    EXPECT_EQ(kzDraw::BltStretch(-3, -2, four, 0, 0, 4, 2, 8, 4), 1);
+    for (int x = 0; x < 5; ++x) {
+        EXPECT_EQ(Back(x, 0), 0x1010 + (x + 3) / 2) << x;  // stretch column x + 3, row 2
+        EXPECT_EQ(Back(x, 1), 0x1010 + (x + 3) / 2) << x;
+    }
+    EXPECT_EQ(Back(5, 0), 0);
+    EXPECT_EQ(Back(0, 2), 0);
     // Far wider than the screen: the first W columns of the stretch.
     const int wide = Sprite(4, 1, [](int x, int) { return uint16_t(0x1000 + x); });
     FillBack(0);
