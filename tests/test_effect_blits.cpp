@@ -119,6 +119,7 @@ TEST_F(Effects, SinglePixelResults)
         {"transparent source", kzDraw::BltAdd, 0x0000, 0x1234, 0x1234},
         {"half of white over black", kzDraw::BltHalf, 0xFFFF, 0x0000, 0x7BEF},
         {"half loses the low bits", kzDraw::BltHalf, 0x0001, 0x0000, 0x0000},
+        {"half of white over white sums the halves", kzDraw::BltHalf, 0xFFFF, 0xFFFF, 0xF7DE},
         {"sub by full red blacks out", kzDraw::BltSub, 0xF800, 0xFFFF, 0x0000},
         {"sub by pure green keeps the colour", kzDraw::BltSub, 0x07E0, 0x8421, 0x8401},
     };
@@ -142,6 +143,57 @@ TEST_F(Effects, AddLevelEndsMatchAddAndRewrite)
     EXPECT_EQ(Back(0, 0), 0x1843);  // the destination from its own 5-bit components
     kzDraw::BltAddLevel(0, 0, 7.0f, slot, 0, 0, 1, 1);  // kept to 0..1, no stray read
     EXPECT_EQ(Back(0, 0), AddReference(0x4208, 0x1843));
+}
+
+// The table level is 31 - 31 x level, truncated: the source loses that much before the add.
+TEST_F(Effects, AddLevelTakesTheTruncatedTableLevel)
+{
+    struct Case {
+        float level;
+        int source, dest, want;  // one 5-bit component in every channel
+    } cases[] = {
+        {0.5f, 20, 5, 10},    // table level 15 (15.5 truncated)
+        {0.9f, 10, 0, 7},     // table level 3 (3.1 truncated)
+        {0.1f, 31, 4, 8},     // table level 27 (27.9 truncated)
+        {0.75f, 31, 20, 31},  // table level 7: 24 + 20, held at 31
+    };
+    const auto grey = [](int v) { return uint16_t(v << 11 | v << 6 | v); };
+    for (const Case& c : cases) {
+        const int slot = Sprite(1, 1, [&](int, int) { return grey(c.source); });
+        FillBack(grey(c.dest));
+        EXPECT_EQ(kzDraw::BltAddLevel(3, 3, c.level, slot, 0, 0, 1, 1), 1);
+        EXPECT_EQ(Back(3, 3), grey(c.want)) << c.level;
+        kzDraw::ReleaseObject(slot);
+    }
+}
+
+// Every edge of the clip rectangle cuts a locked blit: pixel for pixel, the picture shows
+// only inside the clip, from the source pixel under it; placed on or past an edge, nothing.
+TEST_F(Effects, LockedBlitsAreCutAtEachEdgeOfTheClip)
+{
+    const int slot = Sprite(7, 7, Mark);
+    struct Case {
+        int x, y;
+    } cases[] = {
+        {2, 2},   // one column past the right edge and one row past the bottom
+        {1, 1},   // one column and row before the left and top edges
+        {-4, 3},  // four columns before the left edge
+        {8, 2},   // starting on the right edge: nothing
+        {2, 8},   // starting on the bottom edge: nothing
+        {-5, 2},  // ending on the left edge: nothing
+        {2, -5},  // ending on the top edge: nothing
+    };
+    for (const Case& c : cases) {
+        kzDraw::SetClip(2, 2, 8, 8);
+        FillBack(0);
+        EXPECT_EQ(kzDraw::BltAdd(c.x, c.y, slot, 0, 0, 7, 7), 1);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const bool shown = x >= 2 && x < 8 && y >= 2 && y < 8 && x >= c.x && x < c.x + 7 && y >= c.y && y < c.y + 7;
+                ASSERT_EQ(Back(x, y), shown ? AddReference(Mark(x - c.x, y - c.y), 0) : 0)
+                    << "at " << c.x << "," << c.y << ": " << x << "," << y;
+            }
+    }
 }
 
 TEST_F(Effects, ClippingAndPictureBounds)
@@ -182,6 +234,16 @@ TEST_F(Effects, StretchScalesKeyedOnBlackAndIsCutToTheScreen)
     for (int x = 8; x < 12; ++x) EXPECT_EQ(Back(x, 4), 0x0421) << x;
     EXPECT_EQ(Back(4, 5), 0x0421);
 
+    // Placed across the left and top edges: the stretch goes on from where the screen cuts it.
+    const int four = Sprite(4, 2, [](int x, int y) { return uint16_t(0x1000 + 16 * y + x); });
+    FillBack(0);
+    EXPECT_EQ(kzDraw::BltStretch(-3, -2, four, 0, 0, 4, 2, 8, 4), 1);
+    for (int x = 0; x < 5; ++x) {
+        EXPECT_EQ(Back(x, 0), 0x1010 + (x + 3) / 2) << x;  // stretch column x + 3, row 2
+        EXPECT_EQ(Back(x, 1), 0x1010 + (x + 3) / 2) << x;
+    }
+    EXPECT_EQ(Back(5, 0), 0);
+    EXPECT_EQ(Back(0, 2), 0);
     // Far wider than the screen: the first W columns of the stretch.
     const int wide = Sprite(4, 1, [](int x, int) { return uint16_t(0x1000 + x); });
     FillBack(0);
@@ -195,6 +257,12 @@ TEST_F(Effects, StretchScalesKeyedOnBlackAndIsCutToTheScreen)
     EXPECT_EQ(Back(2, 0), 0x2001);
     EXPECT_EQ(Back(5, H - 1), 0x2001);
     EXPECT_EQ(Back(6, 0), 0);
+    // The opaque stretch draws black too.
+    FillBack(0x0421);
+    kzDraw::BltStretchOpaque(4, 3, slot, 0, 0, 2, 1, 8, 2);
+    for (int x = 4; x < 8; ++x) EXPECT_EQ(Back(x, 4), 0xF81F) << x;
+    for (int x = 8; x < 12; ++x) EXPECT_EQ(Back(x, 4), 0) << x;
+    EXPECT_EQ(Back(12, 4), 0x0421);
     // Height 0 draws nothing.
     FillBack(0);
     kzDraw::BltStretch(0, 10, wide, 0, 0, 4, 1, 300, 0);

@@ -178,3 +178,34 @@ TEST_F(Alpha, HandWorkedRamps)
     kzDraw::BltFadeRamp(0, 0, 0, 0, 0, 0, -1, 1, slot, 0, 0, 40, 30);
     EXPECT_EQ(Back(39, 29), 0);
 }
+
+// Ramp columns and rows count from the first one drawn after clipping, not from the
+// picture's own edge.
+TEST_F(Alpha, RampsCountFromTheFirstDrawnColumnOrRow)
+{
+    const int slot = Sprite(40, 30, [](int, int) { return uint16_t(0xFFFF); });
+    struct Case {
+        bool fade;      // BltFadeRamp with levels 0, else BltAlphaRamp with alphas 0
+        int direction, x, y;
+        int probeX, probeY;
+        uint16_t want;
+    } cases[] = {
+        {true, 0, -10, 0, 0, 5, 0},                    // the first drawn column: the background
+        {true, 0, -10, 0, 1, 5, PackFive(1, 1, 1)},    // one ramp step
+        {true, 0, -10, 0, 29, 5, PackFive(29, 29, 29)},
+        {true, 1, 0, -10, 5, 0, 0},                    // the first drawn row
+        {true, 1, 0, -10, 5, 3, PackFive(3, 3, 3)},
+        {false, 0, -10, 0, 0, 5, 0},
+        {false, 0, -10, 0, 1, 5, PackFull(0, 1, 0)},   // weight 1/32: green 63 / 32
+        {false, 1, 0, -12, 5, 2, PackFull(1, 3, 1)},   // weight 2/32
+    };
+    for (const Case& c : cases) {
+        FillBack(0);
+        if (c.fade)
+            kzDraw::BltFadeRamp(c.x, c.y, 0, 0, 0, c.direction, 0, 1, slot, 0, 0, 40, 30);
+        else
+            kzDraw::BltAlphaRamp(c.x, c.y, 0, 0, 0, c.direction, 0, 1, slot, 0, 0, 40, 30);
+        EXPECT_EQ(Back(c.probeX, c.probeY), c.want)
+            << (c.fade ? "fade" : "alpha") << " direction " << c.direction << " at " << c.probeX << "," << c.probeY;
+    }
+}

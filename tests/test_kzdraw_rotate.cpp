@@ -98,6 +98,8 @@ TEST_F(Rotate, FamilyMatchesTheFormulas)
         {Kind::Rotate, 3, 2, 33, 32, 45, 1, 0, 0, 20, 16},
         {Kind::Rotate, 3, 2, 33, 32, 200, 1, 2, 3, 17, 14},
         {Kind::Rotate, 10, 10, 20, 16, 300, 1, 0, 0, 20, 16},   // smaller than the picture
+        {Kind::Rotate, 10, 10, 21, 17, 300, 1, 0, 0, 20, 16},   // smaller by an odd amount: floor of the half
+        {Kind::Zoom, 10, 10, 21, 17, 20, 0.9f, 0, 0, 20, 16},
         {Kind::Rotate, -7, -5, 23, 25, 137, 1, 0, 0, 20, 16},   // clipped left and top
         {Kind::Rotate, 30, 25, 60, 55, 359, 1, 0, 0, 20, 16},   // clipped right and bottom
         {Kind::Tile, 0, 0, 48, 40, 30, 1, 0, 0, 20, 16},
@@ -247,23 +249,32 @@ TEST_F(Rotate, TileZoomRgbStepsAndScales)
 TEST_F(Rotate, MirrorModesAndClipping)
 {
     const int slot = Sprite(12, 7, [](int x, int y) { return x == 5 ? uint16_t(0) : Mark(x, y); });
-    for (int mode = 0; mode < 4; ++mode) {
-        FillBack(0x0101);
-        ASSERT_EQ(kzDraw::BltMirror(-4, 30, mode, slot, 0, 0, 12, 7), 1);  // 4 columns left of the clip
-        for (int y = 30; y < 40; ++y)
-            for (int x = 0; x < 10; ++x) {
-                const int k = x + 4, j = y - 30;
-                uint16_t want = 0x0101;
-                if (k < 12 && j < 7) {
-                    const int sx = mode & 1 ? 11 - k : k, sy = mode & 2 ? 6 - j : j;
-                    if (sx != 5) want = Mark(sx, sy);
+    // Placed across each edge of the 48 x 40 screen: clipping removes destination pixels only.
+    struct Place {
+        int x, y;
+    } places[] = {{-4, 30}, {20, -3}, {40, 10}, {3, 36}, {-5, -2}, {39, 35}};
+    for (const Place& at : places)
+        for (int mode = 0; mode < 4; ++mode) {
+            FillBack(0x0101);
+            ASSERT_EQ(kzDraw::BltMirror(at.x, at.y, mode, slot, 0, 0, 12, 7), 1);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    const int k = x - at.x, j = y - at.y;
+                    uint16_t want = 0x0101;
+                    if (k >= 0 && k < 12 && j >= 0 && j < 7) {
+                        const int sx = mode & 1 ? 11 - k : k, sy = mode & 2 ? 6 - j : j;
+                        if (sx != 5) want = Mark(sx, sy);
+                    }
+                    ASSERT_EQ(Back(x, y), want) << "at " << at.x << "," << at.y << " mode " << mode << ": " << x << "," << y;
                 }
-                ASSERT_EQ(Back(x, y), want) << mode << " " << x << "," << y;
-            }
+        }
+    // Any other mode draws nothing.
+    for (int mode : {4, 7, -1, 8}) {
+        FillBack(0x0101);
+        EXPECT_EQ(kzDraw::BltMirror(0, 0, mode, slot, 0, 0, 12, 7), 1);
+        EXPECT_EQ(Back(0, 0), 0x0101) << mode;
+        EXPECT_EQ(Back(1, 1), 0x0101) << mode;
     }
-    FillBack(0x0101);
-    EXPECT_EQ(kzDraw::BltMirror(0, 0, 7, slot, 0, 0, 12, 7), 1);
-    EXPECT_EQ(Back(0, 0), 0x0101);
 }
 
 TEST_F(Rotate, RippleFlatCopiesEveryStepthPixel)
@@ -294,4 +305,48 @@ TEST_F(Rotate, RippleStaysInsideTheClip)
             if (x < 10 || x >= 30 || y < 10 || y >= 30) {
                 ASSERT_EQ(Back(x, y), 0x0101) << x << "," << y;
             }
+}
+
+// The ripple against its formula, single precision as it is defined: every step-th source
+// pixel lands at its lifted, sheared and scaled place, later ones over earlier ones, whatever
+// its value; placed across the clip's left and top edges the formula runs from the moved
+// source origin.
+TEST_F(Rotate, RippleScattersEachPixelToItsLiftedPlace)
+{
+    const int slot = Sprite(16, 12, [](int x, int y) { return (x * y) % 5 == 2 ? uint16_t(0) : Mark(x, y); });
+    struct Ripple {
+        int x, y, amplitude, frequency, step;
+        float scale, shear;
+    } cases[] = {
+        {6, 4, 8, 3, 1, 1.0f, 0.0f},
+        {6, 4, 10, 5, 1, 1.5f, 0.4f},
+        {6, 4, 12, 2, 2, 0.75f, -0.3f},
+        {-3, -2, 9, 4, 1, 1.25f, 0.2f},
+    };
+    for (const Ripple& c : cases) {
+        kzDraw::SetClip(0, 0, W, H);
+        Paint(kzDraw::BackBuffer, Ground);
+        ASSERT_EQ(kzDraw::BltRipple(c.x, c.y, c.amplitude, c.frequency, c.step, c.scale, c.shear, slot, 0, 0, 16, 12), 1);
+        std::vector<uint16_t> want(size_t(W * H));
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) want[size_t(y * W + x)] = Ground(x, y);
+        const int X = std::max(c.x, 0), Y = std::max(c.y, 0);        // the clipped position
+        const int srcLeft = X - c.x, srcTop = Y - c.y;                // the moved source origin
+        const int w = 16 - srcLeft, h = 12 - srcTop;
+        for (int row = 0; row < h; row += c.step)
+            for (int col = 0; col < w; col += c.step) {
+                const float u = (2.0f / float(16 - srcLeft)) * float(col) - 1.0f;
+                const float v = (2.0f / float(12 - srcTop)) * float(row) - 1.0f;
+                const float e = std::exp(v * v - u * u);
+                const float cs = std::cos(std::sqrt(u * u + v * v) * float(c.frequency));
+                const float lift = (cs * e + 1.0f) * float(c.amplitude) / 2.0f + float(row);
+                const int dx = int((float(col) + float(row) * c.shear) * c.scale), dy = int(lift * c.scale);
+                if (X + dx >= 0 && X + dx < W && Y + dy >= 0 && Y + dy < H)
+                    want[size_t((Y + dy) * W + X + dx)] = Pixel(kzDraw::SlotSurface(slot), srcLeft + col, srcTop + row);
+            }
+        int differ = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) differ += Back(x, y) != want[size_t(y * W + x)];
+        EXPECT_EQ(differ, 0) << "amplitude " << c.amplitude << " at " << c.x << "," << c.y;
+    }
 }

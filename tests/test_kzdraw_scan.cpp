@@ -130,6 +130,42 @@ TEST_F(Scan, WaveScrollWrapsTheBand)
     EXPECT_TRUE(RowAt(99, 4, 20, 5 + 96));
 }
 
+// After one second the scroll and the phase have moved by their speeds (the scroll wrapped
+// once into the band's rows); every row r of the band then lands at y + r, showing the row
+// the scroll brings there, shifted by the wave.
+TEST_F(Scan, WaveScrollMovesTheBandAndItsWave)
+{
+    const int slot = Picture(4, 100);
+    struct Case {
+        int srcTop, srcBottom, amplitude;
+        float waveSpeed, scrollSpeed;
+        int phase, scroll;  // after the first second, whole
+    } cases[] = {
+        {20, 60, 0, 0.0f, -3.5f, 0, 3},     // up by 3.5 rows
+        {20, 60, 0, 0.0f, 5.0f, 0, 35},     // down by 5: -5 wraps to 35
+        {20, 60, 0, 0.0f, -45.0f, 0, 5},    // up by 45: wraps back to 5
+        {0, 40, 12, 90.0f, 0.0f, 90, 0},    // the wave a quarter turn on
+        {10, 50, 12, 30.0f, 2.0f, 30, 38},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rows " << c.srcTop << ".." << c.srcBottom << " speeds " << c.waveSpeed << ", "
+                                        << c.scrollSpeed);
+        kzDraw::detail::ResetScanEffects();
+        FrameTime = 1.0f;
+        kzDraw::BltWaveScroll(30, 5, c.amplitude, 0, c.waveSpeed, c.scrollSpeed, slot, 0, c.srcTop, 4, c.srcBottom);
+        FillBack(Ground);
+        FrameTime = 0.0f;
+        kzDraw::BltWaveScroll(30, 5, c.amplitude, 0, 0.0f, 0.0f, slot, 0, c.srcTop, 4, c.srcBottom);
+        for (int r = c.srcTop; r < c.srcBottom; ++r) {
+            int q = c.scroll + r;
+            if (q >= c.srcBottom) q = c.srcTop + (q - c.srcBottom);
+            ASSERT_TRUE(RowAt(q, 4, 30 + Offset(r + c.phase, c.amplitude), 5 + r)) << "row " << r;
+        }
+        for (int y = 0; y < 5 + c.srcTop; ++y) ASSERT_TRUE(Empty(y)) << y;
+        ASSERT_TRUE(Empty(5 + c.srcBottom));
+    }
+}
+
 TEST_F(Scan, WaveTileFillsTheBand)
 {
     const int slot = Picture(16, 10);
@@ -214,4 +250,42 @@ TEST_F(Scan, WaveVStretchesAlongTheCosine)
     FillBack(Ground);
     kzDraw::BltWaveV(10, 10, 0, 0.0f, slot, 0, 0, 6, 1);
     EXPECT_TRUE(Empty(10));
+}
+
+// The vertical wave's phase moves down by the speed with direction 0 and up with any other,
+// wrapped once into the band's rows; drawn again, each source row covers the destination rows
+// up to its cosine's end.
+TEST_F(Scan, WaveVPhaseRunsByTheDirection)
+{
+    const int slot = Picture(6, 10);
+    struct Case {
+        int rows, direction;
+        float speed, phase;  // the phase after one second
+    } cases[] = {
+        {10, 0, 0.0f, 0.0f}, {10, 0, 2.0f, 8.0f}, {10, 0, 12.0f, -2.0f}, {10, 1, 3.0f, 3.0f},
+        {10, 1, 12.0f, 2.0f}, {10, 5, 4.5f, 4.5f}, {9, 0, 0.0f, 0.0f},  {9, 1, 2.0f, 2.0f},  // half of 9 is 4
+    };
+    for (const Case& c : cases) {
+        kzDraw::detail::ResetScanEffects();
+        FrameTime = 1.0f;
+        kzDraw::BltWaveV(10, 10, c.direction, c.speed, slot, 0, 0, 6, c.rows);
+        FillBack(Ground);
+        FrameTime = 0.0f;
+        kzDraw::BltWaveV(10, 10, c.direction, 0.0f, slot, 0, 0, 6, c.rows);
+        std::vector<int> shows(12, -1);  // the source row each destination row ends with
+        const int half = c.rows / 2;
+        int next = 0;
+        for (int line = 0; line < c.rows; ++line) {
+            const int end = int(std::cos((line + double(c.phase)) * 2.0 * std::numbers::pi / (c.rows - 1)) * half + half);
+            for (int r = next; r <= end; ++r) shows[size_t(r)] = line;
+            next = end + 1;
+        }
+        for (int r = 0; r < 12; ++r) {
+            if (shows[size_t(r)] < 0) {
+                EXPECT_TRUE(Empty(10 + r)) << c.direction << " " << c.speed << " row " << r;
+            } else {
+                EXPECT_TRUE(RowAt(shows[size_t(r)], 6, 10, 10 + r)) << c.direction << " " << c.speed << " row " << r;
+            }
+        }
+    }
 }

@@ -223,6 +223,58 @@ TEST_F(Joysticks, HoldRampsAndTheVirtualStickMoveWithTheFrameTime)
     EXPECT_EQ(kzJoystick::State[0].stickRate, 200.0f);
 }
 
+// Reset puts both sticks and the hold ramps back to 0 and keeps the rates and the edge
+// states; Init clears the records entirely, rates included, so nothing ramps until SetRamp.
+TEST_F(Joysticks, ResetKeepsRatesAndEdgesInitClearsEverything)
+{
+    Device& d = Plug();
+    kzJoystick::Init();
+    const auto wind = [&] {
+        kzJoystick::SetRamp(0, 200.0f, 50.0f);
+        FrameTime = 0.25f;
+        Press(d, 1, true);
+        Press(d, 3, true);
+        Move(d, 32767, 32767);
+        int x = 0, y = 0;
+        kzJoystick::Stick(0, x, y);
+        kzJoystick::ButtonHold(0, 3);
+        kzJoystick::ButtonState(0, 1);
+        Move(d, 0, 0);
+        return x + y;
+    };
+    EXPECT_EQ(wind(), 100);
+    EXPECT_EQ(kzJoystick::State[0].hold[2], 12.5f);
+    kzJoystick::Reset();
+    for (int joystick : {0, 1}) {
+        const kzJoystick::JoystickState& s = kzJoystick::State[joystick];
+        EXPECT_EQ(s.stickX, 0.0f);
+        EXPECT_EQ(s.stickY, 0.0f);
+        for (float hold : s.hold) EXPECT_EQ(hold, 0.0f);
+    }
+    EXPECT_EQ(kzJoystick::State[0].stickRate, 200.0f);
+    EXPECT_EQ(kzJoystick::State[0].holdRate, 50.0f);
+    EXPECT_EQ(kzJoystick::ButtonState(0, 1), 3);  // still held, not pressed anew
+    EXPECT_EQ(kzJoystick::ButtonHold(0, 3), 12);  // the ramp starts again from 0
+
+    wind();
+    kzJoystick::Init();
+    const kzJoystick::JoystickState cleared{};
+    const kzJoystick::JoystickState& s = kzJoystick::State[0];
+    EXPECT_EQ(s.stickX, cleared.stickX);
+    EXPECT_EQ(s.stickY, cleared.stickY);
+    EXPECT_EQ(s.stickRate, 0.0f);
+    EXPECT_EQ(s.holdRate, 0.0f);
+    for (int b = 0; b < 4; ++b) {
+        EXPECT_EQ(s.hold[b], 0.0f) << b;
+        EXPECT_EQ(s.edge[b], 0) << b;
+    }
+    Move(d, 32767, 32767);
+    int x = 9, y = 9;
+    kzJoystick::Stick(0, x, y);
+    EXPECT_EQ(x + y, 0);  // rate 0: the stick does not move
+    EXPECT_EQ(kzJoystick::ButtonHold(0, 3), 0);
+}
+
 // Numbers stay with their devices: an unplugged joystick stops answering, the other keeps
 // its number, and a new one takes the lowest free number.
 TEST_F(Joysticks, HotPluggingKeepsTheNumbersAsADriverDoes)

@@ -134,6 +134,24 @@ TEST_F(Text, FaceTableHoldsInstalledFacesAndStopsAt200)
         }
     EXPECT_TRUE(gothic);
 
+    // The class by the character set: 1 Shift-JIS, 3 symbol, 2 any other.
+    struct Class {
+        int charset, kind;
+    } classes[] = {{2, 3}, {128, 1}, {0, 2}, {1, 2}, {129, 2}, {255, 2}};
+    kzText::FaceCount = 0;
+    for (const Class& c : classes) {
+        EXPECT_EQ(kzText::EnumFontProc({"face", c.charset}), 1);
+        EXPECT_EQ(kzText::FaceTable[size_t(kzText::FaceCount - 1)].kind, c.kind) << c.charset;
+        EXPECT_EQ(kzText::FaceTable[size_t(kzText::FaceCount - 1)].charset, c.charset);
+    }
+    // A named selection takes the character set of the first entry of that name.
+    kzText::SelectFace("face", 12, 0, 0, 0, 0);
+    EXPECT_EQ(kzText::Description().charset, 2);
+    kzText::ReleaseFont();
+    kzText::SelectSmoothFace("face", 12);
+    EXPECT_EQ(kzText::Description().charset, 2);
+    kzText::ReleaseSmoothFont();
+
     kzText::FaceCount = 0;
     const std::string longName(80, 'x');  // face names of any length
     for (int i = 0; i < 200; ++i) EXPECT_EQ(kzText::EnumFontProc({longName, 0}), 1);
@@ -250,6 +268,19 @@ TEST_F(Text, ShowFpsAveragesTwoSecondWindows)
     kzDraw::ShowFps();
     EXPECT_EQ(kzDraw::FpsLine(), "30.0 fps ( max 60.0 / min 30.0 )");
     EXPECT_TRUE(Find(Navy).any());
+
+    // The window is 2000 ms to the millisecond, and it counts at most 999 calls.
+    const uint64_t start = pf::detail::virtualNanoseconds();  // the call that began the window
+    pf::detail::advanceVirtualClock(start + 1999'000'000);
+    kzDraw::ShowFps();
+    EXPECT_EQ(kzDraw::FpsLine(), "30.0 fps ( max 60.0 / min 30.0 )");  // it goes on
+    pf::detail::advanceVirtualClock(start + 2000'000'000);
+    kzDraw::ShowFps();
+    EXPECT_EQ(kzDraw::FpsLine(), "1.0 fps ( max 60.0 / min 1.0 )");  // two calls in it
+    for (int i = 0; i < 1500; ++i) kzDraw::ShowFps();
+    pf::detail::advanceVirtualClock(start + 4000'000'000);
+    kzDraw::ShowFps();
+    EXPECT_EQ(kzDraw::FpsLine(), "499.5 fps ( max 499.5 / min 1.0 )");  // 1501 counted as 999
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Laid-out text (line breaks, hanging punctuation, effects, the box bottom), boxed text,
 // smoothed text with its 2:1 reduction, and the typewriter reveal.
 #include <string>
+#include <vector>
 
 #include "kzdraw_fixture.h"
 #include "library/kzText.h"
@@ -105,6 +106,45 @@ TEST_F(Layout, EffectsGrowTheCellsAndSpacingNewlinesAndTheBoxBottom)
     EXPECT_EQ(kzText::CellCount(), 1);
 }
 
+TEST_F(Layout, EffectsDrawTheCharacterAgainAtTheirOffsets)
+{
+    // The ink of "A" with an effect is the ink of "A" drawn at each of the effect's offsets.
+    struct Offset {
+        int x, y;
+    };
+    struct Case {
+        int flags;
+        std::vector<Offset> at;
+    } cases[] = {
+        {0x0100, {{0, 0}, {1, 1}}},                  // shadow
+        {0x0200, {{0, 0}, {1, 0}}},                  // widen
+        {0x0400, {{0, 0}, {0, 1}}},                  // thicken
+        {0x0600, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},  // both
+        {0x0300, {{0, 0}, {1, 0}, {2, 1}}},          // shadow one further right
+    };
+    constexpr int Size = 24;
+    auto ink = [](int flags) {
+        kzText::DrawLayout(10, 10, 200, 100, "A", flags);
+        std::vector<bool> lit(Size * Size);
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; ++x) lit[size_t(y * Size + x)] = Pixel(kzDraw::SlotSurface(2), 10 + x, 10 + y) != 0;
+        return lit;
+    };
+    const std::vector<bool> plain = ink(0);
+    for (const Case& c : cases) {
+        const std::vector<bool> drawn = ink(c.flags);
+        int mismatches = 0;
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; ++x) {
+                bool want = false;
+                for (const Offset& o : c.at)
+                    want = want || (x >= o.x && y >= o.y && plain[size_t((y - o.y) * Size + x - o.x)]);
+                mismatches += drawn[size_t(y * Size + x)] != want;
+            }
+        EXPECT_EQ(mismatches, 0) << std::hex << c.flags;
+    }
+}
+
 TEST_F(Layout, BlackTextIsLiftedOffTheColourKey)
 {
     kzText::SetColor(0x000000, 0x0F0F0F, 1);
@@ -202,6 +242,91 @@ TEST_F(Layout, SmoothTextIsBlendedAtHalfTheBufferSize)
     EXPECT_GT(full, 0);
     EXPECT_GT(blended, 0);
     EXPECT_EQ(Count(Grey, 0, 0, 320, 120) + full + blended, 320 * 120);
+}
+
+TEST_F(Layout, SmoothTextGoesOnWhileTheNextLineStartsAboveTheBottomAndCutsItToTheBox)
+{
+    // Height 16 at double size: 32 buffer rows, 16 screen rows a line; the second line starts
+    // at 26. It is laid out while it starts above the bottom, its height cut to the box.
+    struct Case {
+        int bottom;
+        int cells;     // 1 + the characters laid out
+        int boxBottom; // the bounding box's bottom
+    } cases[] = {
+        {25, 2, 25},  // the first line is cut to the box too
+        {26, 2, 26},  // the second line would start on the bottom: the layout ends
+        {27, 3, 27},  // it starts one row above: laid out, one screen row of it kept
+        {34, 3, 34},  // half of it kept
+        {41, 3, 41},
+        {42, 3, 42},  // it fits exactly
+        {50, 3, 42},  // a line ending above the bottom keeps its height
+        {60, 3, 42},
+    };
+    kzText::ReleaseFont();
+    kzText::SelectSmoothFont(1, 16);
+    kzText::SetColor(0xFFFFFF, 0, 1);
+    for (const Case& c : cases) {
+        FillBack(Grey);
+        kzText::DrawSmooth(10, 10, 300, c.bottom, "A\nB", 0);
+        EXPECT_EQ(kzText::CellCount(), c.cells) << c.bottom;
+        EXPECT_EQ(Cell(0).bottom, c.boxBottom) << c.bottom;
+        EXPECT_EQ(Count(Grey, 0, c.boxBottom, 320, 120), 320 * (120 - c.boxBottom)) << c.bottom;
+    }
+    kzText::ReleaseSmoothFont();
+}
+
+TEST_F(Layout, SmoothCellsWrapAtTheRightBoundAndGrowWithTheEffects)
+{
+    // "A" of the gothic at double size is half as wide as it is high: 16 x 32 buffer pixels
+    // for height 16, so 8 x 16 on screen; 15 x 30 for height 15, its width made even.
+    struct Case {
+        int height, right, flags;
+        int width, tall;        // the first cell's size on screen
+        int thirdLeft, thirdTop; // where the third character is laid out
+    } cases[] = {
+        {16, 10 + 3 * 8 + 1, 0, 8, 16, 26, 10},  // it ends inside the box: same line
+        {16, 10 + 3 * 8, 0, 8, 16, 10, 26},      // it would end on the bound: next line
+        {16, 10 + 3 * 8 - 1, 0, 8, 16, 10, 26},
+        {15, 200, 0, 8, 15, 26, 10},              // 15 wide, taken as 16
+        {16, 10 + 2 * 9 + 1, 0x0105, 9, 17, 10, 10 + 18},  // shadow: 2 more each way; 32 + 5 a line
+        {16, 200, 0x0200, 8, 16, 27, 10},                   // widen: 17 wide, 8 on screen
+    };
+    kzText::ReleaseFont();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "height " << c.height << " right " << c.right << " flags " << c.flags);
+        kzText::SelectSmoothFont(1, c.height);
+        kzText::SetColor(0xFFFFFF, pf::makeRgb(0, 0, 255), 1);
+        kzText::DrawSmooth(10, 10, c.right, 100, "AAAA", c.flags);
+        kzText::ReleaseSmoothFont();
+        ASSERT_EQ(kzText::CellCount(), 5);
+        EXPECT_EQ(Cell(1).right - Cell(1).left, c.width);
+        EXPECT_EQ(Cell(1).bottom - Cell(1).top, c.tall);
+        EXPECT_EQ(Cell(3).left, c.thirdLeft);
+        EXPECT_EQ(Cell(3).top, c.thirdTop);
+    }
+
+    // The shadow lies 2 buffer pixels down and right of the character: the last segment
+    // stays in the font buffer, where the ink of "A" with its shadow is the ink of "A" and of
+    // "A" moved by (2, 2).
+    auto ink = [](int flags) {
+        kzText::SelectSmoothFont(1, 16);
+        kzText::SetColor(0xFFFFFF, pf::makeRgb(0, 0, 255), 1);
+        kzText::DrawSmooth(10, 10, 300, 100, "A", flags);
+        kzText::ReleaseSmoothFont();
+        std::vector<bool> lit(40 * 40);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) lit[size_t(y * 40 + x)] = Pixel(kzDraw::SlotSurface(3), x, y) != 0;
+        return lit;
+    };
+    const std::vector<bool> plain = ink(0), shadowed = ink(0x0100);
+    int moved = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const bool under = x >= 2 && y >= 2 && plain[size_t((y - 2) * 40 + x - 2)];
+            EXPECT_EQ(shadowed[size_t(y * 40 + x)], plain[size_t(y * 40 + x)] || under) << x << "," << y;
+            moved += under && !plain[size_t(y * 40 + x)];
+        }
+    EXPECT_GT(moved, 0);
 }
 
 TEST_F(Layout, ReductionCountsTheLitSamplesAroundEachPixel)
