@@ -41,7 +41,9 @@ protected:
     {
         pf::PixelView view;
         auto* surface = const_cast<pf::Surface*>(s);
-        EXPECT_EQ(pf::lockSurface(surface, view), pf::Status::Ok);
+        const pf::Status locked = pf::lockSurface(surface, view);
+        EXPECT_EQ(locked, pf::Status::Ok);
+        if (locked != pf::Status::Ok) return 0;  // a failure, not a crash
         const uint16_t p = view.row(y)[x];
         pf::unlockSurface(surface);
         return p;

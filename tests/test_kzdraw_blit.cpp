@@ -128,6 +128,42 @@ TEST_F(KzBlit, CopiesOntoAnotherObjectAreClippedToo)
     EXPECT_EQ(Pixel(kzDraw::SlotSurface(small), 0, 0), Background);
 }
 
+// The four clipped copies: two onto the back buffer and two onto another object, each pair
+// one leaving out the key colour (black here) and one copying it.
+TEST_F(KzBlit, WhichCopiesLeaveOutTheKeyColour)
+{
+    using Copy = pf::Status (*)(int target, int x, int y, int slot, int l, int t, int r, int b);
+    struct Case {
+        const char* what;
+        Copy copy;
+        bool ontoObject, keyed;
+    };
+    const Case cases[] = {
+        {"BltClip", [](int, int x, int y, int s, int l, int t, int r, int b) { return kzDraw::BltClip(x, y, s, l, t, r, b); },
+         false, true},
+        {"BltClipOpaque",
+         [](int, int x, int y, int s, int l, int t, int r, int b) { return kzDraw::BltClipOpaque(x, y, s, l, t, r, b); },
+         false, false},
+        {"BltClipTo", kzDraw::BltClipTo, true, true},
+        {"BltClipOpaqueTo", kzDraw::BltClipOpaqueTo, true, false},
+    };
+    // Black at (1, 0) of the sprite, marked pixels elsewhere.
+    const int sprite = Sprite(3, 2, [](int x, int y) -> uint16_t { return x == 1 && y == 0 ? 0 : Mark(x, y); });
+    const int target = Sprite(W, H, [](int, int) { return Background; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FillBack(Background);
+        Paint(kzDraw::SlotSurface(target), [](int, int) { return Background; });
+        EXPECT_EQ(c.copy(target, 10, 10, sprite, 0, 0, 3, 2), pf::Status::Ok);
+        const pf::Surface* drawn = c.ontoObject ? kzDraw::SlotSurface(target) : kzDraw::BackBuffer;
+        const pf::Surface* untouched = c.ontoObject ? kzDraw::BackBuffer : kzDraw::SlotSurface(target);
+        EXPECT_EQ(Pixel(drawn, 10, 10), Mark(0, 0));
+        EXPECT_EQ(Pixel(drawn, 11, 10), c.keyed ? Background : 0);
+        EXPECT_EQ(Pixel(drawn, 12, 11), Mark(2, 1));
+        EXPECT_EQ(Pixel(untouched, 10, 10), Background);
+    }
+}
+
 TEST_F(KzBlit, SlotsWithoutAPictureDrawNothing)
 {
     for (int slot : {-1, 5, 499, 500, 100000}) {
@@ -184,6 +220,10 @@ TEST_F(KzBlit, DarkenRectHalvesTowardsAColourInsideTheClip)
     EXPECT_EQ(kzDraw::DarkenRect(30, 20, 100, 100, 0xF800), 1);
     EXPECT_EQ(Back(34, 25), 0x7BEF + 0x7800);
     EXPECT_EQ(Back(35, 25), 0xFFFF);
+    // The tint is half the colour: each channel's top bit alone becomes its next bit.
+    FillBack(0);
+    EXPECT_EQ(kzDraw::DarkenRect(10, 10, 11, 11, 0x8410), 1);
+    EXPECT_EQ(Back(10, 10), 0x4208);
 
     FillBack(0xFFFF);
     EXPECT_EQ(kzDraw::DarkenRect(36, 0, 40, 30, 0), 1);  // wholly outside the clip

@@ -91,6 +91,13 @@ TEST_F(KzFlip, JitteredRowsStayWithinTheirRange)
         kzDraw::DrawTransition(kind, 1, 26);  // last frame of kind 3 shows only the new scene
         if (kind == 3) {
             EXPECT_EQ(Back(5, 7), NewScene);
+        } else {
+            // Kind 4's last frame: bands of 2 rows every 26, shifted by at most 26 pixels.
+            const auto oldRow = [](uint16_t p) { return (p & 0x8000) ? (p >> 4) & 0x7FF : -1; };
+            EXPECT_EQ(oldRow(Back(400, 26)), 26);
+            EXPECT_EQ(oldRow(Back(400, 27)), 27);
+            EXPECT_EQ(Back(400, 28), NewScene);
+            EXPECT_EQ(Back(400, 51), NewScene);
         }
     }
 }
@@ -150,6 +157,9 @@ TEST_F(KzFlip, PresentsTheFinishedFrameWithTheVSyncChoice)
     kzDraw::SetVSync(0);
     kzDraw::Flip();
     EXPECT_FALSE(pf::lastPresentWaitedVBlank());
+    kzDraw::SetVSync(2);  // only 1 waits
+    kzDraw::Flip();
+    EXPECT_FALSE(pf::lastPresentWaitedVBlank());
 }
 
 TEST_F(KzFlip, CaptureCopiesTheBackBufferIntoAnObject)
@@ -159,6 +169,31 @@ TEST_F(KzFlip, CaptureCopiesTheBackBufferIntoAnObject)
     EXPECT_EQ(Pixel(kzDraw::SlotSurface(1), 799, 479), 0x1234);
     EXPECT_EQ(kzDraw::Capture(1, 0, 0, 801, 480), pf::Status::InvalidRect);
     EXPECT_EQ(kzDraw::Capture(777, 0, 0, 8, 8), pf::Status::NoSurface);
+}
+
+// A surface lost under the present or the capture is restored at once; the frame or the copy
+// is not made again, and the next one goes through.
+TEST_F(KzFlip, SurfaceLossAtThePresentOrTheCaptureRestores)
+{
+    struct Case {
+        const char* what;
+        void (*meetTheLoss)();
+    };
+    const Case cases[] = {
+        {"present", [] { kzDraw::Flip(); }},
+        {"capture", [] { kzDraw::Capture(1, 0, 0, 8, 8); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const long before = pf::presentCount();
+        pf::detail::markAllSurfacesLost();
+        c.meetTheLoss();
+        EXPECT_EQ(pf::presentCount(), before);  // nothing went out
+        EXPECT_FALSE(pf::isLost(kzDraw::BackBuffer));
+        EXPECT_FALSE(pf::isLost(kzDraw::SlotSurface(1)));
+        kzDraw::Flip();
+        EXPECT_EQ(pf::presentCount(), before + 1);
+    }
 }
 
 class KzFlipFiles : public KzFlip {
@@ -234,6 +269,80 @@ TEST_F(KzFlipFiles, ScrollViewerPageFollowsTheHeldKeyAndClamps)
     FrameTime = 0.0f;
     kzDraw::ToggleScrollView();
     EXPECT_FALSE(kzDraw::ScrollViewOn());
+}
+
+// The tiles behind a page that is black (see-through) everywhere: they drift up and left by
+// 10 pixels a second and are set back by a whole tile once they have gone a tile's width.
+TEST_F(KzFlipFiles, ScrollViewerTilesDriftAndWrap)
+{
+    kzDraw::SetClip(0, 0, 800, 480);
+    const std::string page = Write("DARK.BMP", 800, 480, [](int, int) { return uint16_t(0); });
+    const std::string tile = Write("TILE.BMP", 64, 48, Mark);
+    kzDraw::LoadScrollView(page, tile, 480);
+    kzDraw::ToggleScrollView();
+    ASSERT_TRUE(kzDraw::ScrollViewOn());
+
+    FrameTime = 3.2f;  // 32 pixels a frame
+    FillBack(NewScene);
+    kzDraw::Flip();  // drawn at (0, 0), then moved to (-32, -32)
+    EXPECT_EQ(Back(0, 0), Mark(0, 0));
+    EXPECT_EQ(Back(700, 470), Mark(700 % 64, 470 % 48));
+    FillBack(NewScene);
+    kzDraw::Flip();  // then to (-64, -64): x set back to 0, y to -16
+    EXPECT_EQ(Back(0, 0), Mark(32, 32));
+    FillBack(NewScene);
+    kzDraw::Flip();
+    EXPECT_EQ(Back(0, 0), Mark(0, 16));
+    EXPECT_EQ(Back(650, 0), Mark(10, 16));  // eleven columns from x 0 reach past x 640
+    FrameTime = 0.0f;
+}
+
+// A second load puts the new pictures into the viewer's own two slots and starts the new page
+// at its top.
+TEST_F(KzFlipFiles, LoadingTheViewerAgainSwapsInPlaceAndRewinds)
+{
+    kzDraw::SetClip(0, 0, 800, 480);
+    const std::string first = Write("PAGE1.BMP", 800, 1000, [](int, int y) { return uint16_t(0x4000 + y); });
+    const std::string second = Write("PAGE2.BMP", 800, 1000, [](int, int y) { return uint16_t(0x2000 + y); });
+    const std::string tile = Write("TILE.BMP", 64, 48, Mark);
+    kzDraw::LoadScrollView(first, tile, 1000);  // slots 4 and 5
+    kzDraw::ToggleScrollView();
+    FrameTime = 1.0f;
+    ViewerKey = pf::key::Down;
+    kzDraw::Flip();
+    kzDraw::Flip();
+    EXPECT_EQ(Back(10, 0), 0x4000 + 100);
+    ViewerKey = 0;
+
+    kzDraw::LoadScrollView(second, tile, 1000);
+    kzDraw::Flip();
+    EXPECT_EQ(Back(10, 0), 0x2000);
+    EXPECT_EQ(kzDraw::LoadObject(tile, 1), 6);
+    FrameTime = 0.0f;
+}
+
+// The page fills the clip rectangle from its corner, as in the full-screen build's play area.
+TEST_F(KzFlipFiles, ScrollViewerPageFillsTheClipRectangle)
+{
+    kzDraw::SetClip(0, 60, 800, 420);
+    const std::string page = Write("PAGE.BMP", 800, 1000, [](int, int y) { return uint16_t(0x4000 + y); });
+    const std::string tile = Write("TILE.BMP", 64, 48, [](int, int) { return uint16_t(0x0002); });
+    kzDraw::LoadScrollView(page, tile, 1000);
+    kzDraw::ToggleScrollView();
+    FillBack(NewScene);
+    kzDraw::Flip();
+    EXPECT_EQ(Back(10, 59), NewScene);  // the tiles are cut to the clip rectangle too
+    EXPECT_EQ(Back(10, 60), 0x4000);
+    EXPECT_EQ(Back(10, 419), 0x4000 + 359);
+    EXPECT_EQ(Back(10, 420), NewScene);
+    // The page stops with its last row at the clip rectangle's bottom: 1000 - 360.
+    FrameTime = 1.0f;
+    ViewerKey = pf::key::Right;
+    for (int i = 0; i < 4; ++i) kzDraw::Flip();
+    ViewerKey = 0;
+    kzDraw::Flip();
+    EXPECT_EQ(Back(10, 60), 0x4000 + 640);
+    FrameTime = 0.0f;
 }
 
 }  // namespace

@@ -172,6 +172,68 @@ TEST_F(KzObjects, RestoreReloadsNamedPicturesWithTheirOwnKeys)
     EXPECT_EQ(Back(0, 0), Magenta);
 }
 
+// Only the pictures whose surfaces were lost are read again: one that survived keeps what its
+// owner drew into it since it was loaded.
+TEST_F(KzObjects, RestoreReloadsOnlyTheLostPictures)
+{
+    const std::string name = WriteBmp("FRAMED.BMP", 6, 5, Framed);
+    const int kept = kzDraw::LoadObject(name, 1);
+    const int lost = kzDraw::LoadObject(name, 1);
+    kzDraw::ClearObject(kept);
+    kzDraw::ClearObject(lost);
+
+    pf::detail::markAllSurfacesLost();
+    pf::restoreSurface(kzDraw::SlotSurface(kept));
+    kzDraw::Restore();
+
+    EXPECT_EQ(Pixel(kzDraw::SlotSurface(kept), 1, 1), 0);
+    EXPECT_EQ(Pixel(kzDraw::SlotSurface(lost), 1, 1), Mark(1, 1));
+}
+
+// What cannot be done leaves the slot alone: a slot without a surface is not freed by a
+// release, and a swap refused for its name keeps the picture the slot holds.
+TEST_F(KzObjects, ReleaseAndSwapLeaveWhatTheyCannotDo)
+{
+    const std::string a = WriteBmp("A.BMP", 4, 3, Mark);
+    EXPECT_EQ(kzDraw::LoadObject("IMAGE/NOSUCH.BMP", 1), 0);  // slot 4 taken without a surface
+    kzDraw::ReleaseObject(4);
+    EXPECT_EQ(kzDraw::kzDrawObject[4].name, "IMAGE/NOSUCH.BMP");
+    ASSERT_EQ(kzDraw::LoadObject(a, 1), 5);
+
+    const pf::Surface* held = kzDraw::SlotSurface(5);
+    EXPECT_EQ(kzDraw::SwapObject(std::string(31, 'A'), 5, 1), 0);
+    EXPECT_EQ(kzSystem::LastBoxText(), "kzDraw::SwapObject : ファイル名またはリソース名が長すぎます");
+    EXPECT_EQ(kzDraw::kzDrawObject[5].name, a);
+    ASSERT_EQ(kzDraw::SlotSurface(5), held);
+    EXPECT_EQ(Pixel(held, 3, 2), Mark(3, 2));
+}
+
+// A picture made in memory has no file to come back from: the restore gives back its surface
+// and leaves it at that, without a reload that would drop the surface and raise a box.
+TEST_F(KzObjects, RestoreKeepsCreatedObjectsWithoutReloadingThem)
+{
+    const int created = Sprite(3, 2, Mark);
+    const pf::Surface* before = kzDraw::SlotSurface(created);
+    ASSERT_EQ(kzSystem::GetError(), 0);
+
+    pf::detail::markAllSurfacesLost();
+    kzDraw::Restore();
+
+    const auto& object = kzDraw::kzDrawObject[created];
+    EXPECT_EQ(object.name, "*");
+    EXPECT_EQ(object.surface, before);
+    EXPECT_FALSE(pf::isLost(object.surface));
+    EXPECT_EQ(object.width, 3);
+    EXPECT_EQ(object.height, 2);
+    EXPECT_EQ(kzSystem::GetError(), 0);
+    EXPECT_EQ(kzSystem::LastBoxText(), "");
+    // Still a handle to draw into and with, onto a back buffer that came back too, and the
+    // internal work buffer (handle 0) draws again.
+    EXPECT_EQ(kzDraw::ClearObject(created), pf::Status::Ok);
+    EXPECT_EQ(kzDraw::BltClipOpaque(0, 0, created, 0, 0, 3, 2), pf::Status::Ok);
+    EXPECT_EQ(kzDraw::BltClipOpaque(0, 0, 0, 0, 0, 3, 2), pf::Status::Ok);
+}
+
 TEST_F(KzObjects, NothingIsTouchedAfterReleaseAll)
 {
     const std::string name = WriteBmp("A.BMP", 2, 2, Mark);
@@ -222,6 +284,83 @@ TEST_F(KzObjects, InternalObjectsAfterSetUp)
     EXPECT_EQ(kzDraw::SineTable[90], 360);
     EXPECT_EQ(kzDraw::AddTable[1 * 32768 + 0 * 1024 + 20 * 32 + 20], 31 << 6);
     EXPECT_EQ(ClipRect.right, W);
+}
+
+}  // namespace
+
+namespace {
+
+using KzSetUp = KzDisplay;
+
+// Full screen asks for the display depth, then each non-zero fallback in turn; only 16 bits
+// can be had here. Each case opens the display again after the one before it.
+TEST_F(KzSetUp, FullScreenDepthAndItsFallbacks)
+{
+    struct Case {
+        const char* what;
+        int depth, fallback1, fallback2;
+        int result, depthAfter;
+    };
+    const Case cases[] = {
+        {"16 bits at once", 16, 0, 0, 1, 16},
+        {"no fallback", 24, 0, 0, 0, 24},
+        {"the first fallback", 24, 16, 0, 1, 16},
+        {"both fallbacks fail", 24, 32, 8, 0, 8},
+        {"the second fallback", 24, 32, 16, 1, 16},
+    };
+    FullScreen = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        kzDraw::SetDisplayDepths(c.depth, c.fallback1, c.fallback2);
+        EXPECT_EQ(kzDraw::Screen(W, H, 2), c.result);
+        EXPECT_EQ(kzDraw::DisplayDepth, c.depthAfter);
+        EXPECT_EQ(kzDraw::DisplayReady(), c.result == 1);
+        // The set-up clears the error flag that an earlier failed one raised.
+        EXPECT_EQ(kzSystem::GetError(), 1 - c.result);
+        if (c.result == 0) {
+            EXPECT_EQ(kzSystem::LastBoxText(), "kzDraw::Screen : 解像度が変更できません");
+        }
+    }
+    kzDraw::SetDisplayDepths(16, 0, 0);
+    FullScreen = 0;
+}
+
+TEST_F(KzSetUp, WidthMinusOneTakesTheWindowSize)
+{
+    const int width = WindowWidth, height = WindowHeight;
+    WindowWidth = 64;
+    WindowHeight = 48;
+    ASSERT_EQ(kzDraw::Screen(-1, 7, 2), 1);
+    WindowWidth = width;
+    WindowHeight = height;
+    EXPECT_EQ(kzDraw::ScreenWidth, 64);
+    EXPECT_EQ(kzDraw::ScreenHeight, 48);
+    EXPECT_EQ(pf::surfaceWidth(kzDraw::BackBuffer), 64);
+    EXPECT_EQ(pf::surfaceHeight(kzDraw::BackBuffer), 48);
+    EXPECT_EQ(kzDraw::kzDrawObject[1].height, 48);
+    EXPECT_EQ(ClipRect.right, 64);
+    EXPECT_EQ(ClipRect.bottom, 48);
+}
+
+TEST_F(KzSetUp, RandomTableHoldsZeroOneAndTwo)
+{
+    int counts[3] = {};
+    for (const uint8_t value : kzDraw::RandomTable) {
+        ASSERT_LT(value, 3);
+        ++counts[value];
+    }
+    for (const int count : counts) EXPECT_GT(count, 0);
+}
+
+TEST_F(KzSetUp, SetUpForgetsTheScrollViewer)
+{
+    kzDraw::LoadScrollView("NOPAGE.BMP", "NOTILE.BMP", 100);  // a page height, even unloaded
+    kzDraw::ToggleScrollView();
+    ASSERT_TRUE(kzDraw::ScrollViewOn());
+    ASSERT_EQ(kzDraw::Screen(W, H, 2), 1);
+    EXPECT_FALSE(kzDraw::ScrollViewOn());
+    kzDraw::ToggleScrollView();
+    EXPECT_FALSE(kzDraw::ScrollViewOn());  // no page any more
 }
 
 }  // namespace
