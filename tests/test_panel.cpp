@@ -152,10 +152,16 @@ TEST_F(Panel, EveryCellStandsAtItsPlace)
                 EXPECT_EQ(Back(right, top), c);
                 EXPECT_EQ(Back(left, bottom), c);
                 EXPECT_EQ(Back(right, bottom), c);
-                if (top > 0) EXPECT_EQ(Back(left, top - 1), 0);
+                if (top > 0) {
+                    EXPECT_EQ(Back(left, top - 1), 0);
+                }
                 EXPECT_EQ(Back(right, bottom + 1), 0);
-                if (i == 0) EXPECT_EQ(Back(left - 1, top), 0);
-                if (i == count - 1 || r.pitch > r.width) EXPECT_EQ(Back(right + 1, bottom), 0);
+                if (i == 0) {
+                    EXPECT_EQ(Back(left - 1, top), 0);
+                }
+                if (i == count - 1 || r.pitch > r.width) {
+                    EXPECT_EQ(Back(right + 1, bottom), 0);
+                }
             }
         }
     }
@@ -253,6 +259,32 @@ TEST_F(GameOverFrame, EnergyRunOutEndsTheGameNineSecondsLater)
     EXPECT_EQ(GameOverClock, 0.25f);
     EXPECT_FALSE(TickAfter(8999));
     EXPECT_TRUE(TickAfter(1));
+}
+
+// Energy at 0 or below ends only timed play (stages 4 to 8 under their time limit); without
+// the limit the continue prompt stands, and the game-over clock does not move.
+TEST_F(GameOverFrame, EnergyRunOutEndsOnlyTimedPlay)
+{
+    struct Case {
+        int timeLimitOn, energy, gameOver;
+    };
+    const Case cases[] = {
+        {1, 0, 1},
+        {1, -16, 1},
+        {1, 1, 0},
+        {0, 0, 0},
+        {0, -16, 0},
+    };
+    for (const Case& c : cases) {
+        GameOver = 0;
+        GameOverClock = 0.0f;
+        TimeLimitOn = c.timeLimitOn;
+        Energy = c.energy;
+        kzSystem::InitWait(1);
+        EXPECT_FALSE(TickAfter(0));
+        EXPECT_EQ(GameOver, c.gameOver) << "time limit " << c.timeLimitOn << ", energy " << c.energy;
+        EXPECT_EQ(GameOverClock, c.gameOver ? 0.25f : 0.0f) << "time limit " << c.timeLimitOn << ", energy " << c.energy;
+    }
 }
 
 TEST_F(GameOverFrame, TimeLimitCountsDownOncePerExpiryThenEndsThreeSecondsLater)
