@@ -131,8 +131,18 @@ TEST_P(Resets, CommonResetStartsTheStageValuesAndKeepsTheGame)
     ScrollPos = 1500.0f;
     TimeLimitOn = 1;
     GameOver = 1;
+    // Part-way through a fire cadence and a grace period.
+    MainShotTimer = 7;
+    SubShotTimer = 9;
+    RespawnGraceFrames = 33;
 
     ResetBoth();
+
+    // The next stage's first shot comes on the cadence's 4th advance, and a later grace
+    // period lasts its full length.
+    EXPECT_EQ(MainShotTimer, 0);
+    EXPECT_EQ(SubShotTimer, 0);
+    EXPECT_EQ(RespawnGraceFrames, 0);
 
     EXPECT_EQ(BombRunning, 0);
     EXPECT_EQ(BombFrame, 0);

@@ -47,7 +47,10 @@ TEST_F(BossRecords, StageResetRestoresEveryBossInEveryBuild)
             EXPECT_EQ(b.state.defeatClock, 0.0f);
             EXPECT_EQ(b.state.noHit + b.state.wasHit + b.state.hitFlag, 0);
             for (const BossBlast& blast : b.bigBlasts) EXPECT_EQ(blast.frame, 0);
-            for (const BossBlast& blast : b.smallBlasts) EXPECT_EQ(blast.y, c.parkY);
+            for (const BossBlast& blast : b.smallBlasts) {
+                EXPECT_EQ(blast.frame, 0);  // the next defeat's explosions start from their first cell
+                EXPECT_EQ(blast.y, c.parkY);
+            }
         }
     }
     EXPECT_EQ(&Boss1::Record, &Bosses::All[0].state);

@@ -31,6 +31,7 @@
 #include "library/kzDraw.h"
 #include "library/kzGlobals.h"
 #include "library/kzMidi.h"
+#include "library/kzSystem.h"
 #include "library/kzSystemInternal.h"
 #include "player/PowerItem.h"
 #include "player/Score.h"
@@ -143,6 +144,32 @@ TEST_P(EachStage, ContinueAndGameOver)
         EXPECT_NEAR(frames, 540, 3);
         EXPECT_EQ(ContinuePrompt, 1);  // not raised again, never answered
     }
+}
+
+// Timed play whose time runs out: the last second's expiry ends the game, the music stops on
+// that frame and the title returns 3 s later.
+TEST_P(EachStage, TimeRunningOutStopsTheMusicAndEndsThreeSecondsLater)
+{
+    const StageCase& c = GetParam();
+    Game::StartAt(c.scene);
+    kzSystem::detail::ResetForTest();
+    FrameTime = 1.0f / 60.0f;
+    Pass();
+    EXPECT_EQ(kzMidi::IsOpen() != 0, *c.music != '\0');
+    TimeLimitOn = 1;
+    TimeLeft = 1;
+    kzSystem::SetWait(1, 0);  // the last second is up
+    Pass();
+    EXPECT_EQ(TimeLeft, 0);
+    EXPECT_EQ(GameOver, 1);
+    EXPECT_FALSE(kzMidi::IsOpen());
+    int frames = 0;
+    while (SceneId == c.scene && frames < 2000) {
+        Pass();
+        ++frames;
+    }
+    EXPECT_EQ(SceneId, Scene::Title);
+    EXPECT_NEAR(frames, 180, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EachStage, ::testing::ValuesIn(StageCases),

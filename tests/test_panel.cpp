@@ -2,6 +2,7 @@
 // The digit sheets paint every cell in its own colour, so each drawn cell tells its digit.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "game/Assets.h"
 #include "game/BuildSettings.h"
@@ -108,6 +109,64 @@ TEST_F(Panel, FullScreenDrawsSixtyLinesLower)
     EXPECT_EQ(Back(495, 70), BombLabel);
 }
 
+// Where every cell of the panel lies, to the pixel: the nine large score cells from x 70,
+// 20 wide and 25 high; the small cells 7 x 10 every 10 pixels at y 6 (high score from 300,
+// energy from 440, bombs from 520); the two 24 x 10 labels at 410 and 490. Each cell shows its
+// own digit to its four corners and nothing lies just outside it. Full screen: 60 lower.
+TEST_F(Panel, EveryCellStandsAtItsPlace)
+{
+    struct Run {
+        const char* name;
+        int x0, pitch, width, y, height;
+        std::vector<uint16_t> cells;  // the colour each cell shows, left to right
+    };
+    const auto digits = [](const char* text, uint16_t (*cell)(int)) {
+        std::vector<uint16_t> v;
+        for (const char* c = text; *c; ++c) v.push_back(cell(*c - '0'));
+        return v;
+    };
+    const Run runs[] = {
+        {"score", 70, 20, 20, 0, 25, digits("123456780", LargeDigit)},
+        {"high score", 300, 10, 7, 6, 10, digits("987654321", SmallDigit)},
+        {"energy", 440, 10, 7, 6, 10, digits("472", SmallDigit)},
+        {"bombs", 520, 10, 7, 6, 10, digits("36", SmallDigit)},
+        {"energy label", 410, 24, 24, 6, 10, {EnergyLabel}},
+        {"bomb label", 490, 24, 24, 6, 10, {BombLabel}},
+    };
+    for (const BuildSettings* b : {&WindowedSettings, &FullScreenSettings}) {
+        SelectBuild(*b);
+        FillBack(0);
+        Score = 123456780;
+        HighScore = 987654321;
+        Energy = 472;
+        BombStock = 36;
+        ScorePanel::Draw();
+        for (const Run& r : runs) {
+            const int top = r.y + b->fieldTop, bottom = top + r.height - 1;
+            const int count = int(r.cells.size());
+            for (int i = 0; i < count; ++i) {
+                SCOPED_TRACE(testing::Message() << r.name << " cell " << i << ", top " << top);
+                const uint16_t c = r.cells[std::size_t(i)];
+                const int left = r.x0 + r.pitch * i, right = left + r.width - 1;
+                EXPECT_EQ(Back(left, top), c);
+                EXPECT_EQ(Back(right, top), c);
+                EXPECT_EQ(Back(left, bottom), c);
+                EXPECT_EQ(Back(right, bottom), c);
+                if (top > 0) {
+                    EXPECT_EQ(Back(left, top - 1), 0);
+                }
+                EXPECT_EQ(Back(right, bottom + 1), 0);
+                if (i == 0) {
+                    EXPECT_EQ(Back(left - 1, top), 0);
+                }
+                if (i == count - 1 || r.pitch > r.width) {
+                    EXPECT_EQ(Back(right + 1, bottom), 0);
+                }
+            }
+        }
+    }
+}
+
 // --- Game-over band and the game-over step of the timed stages -------------------------------
 
 namespace {
@@ -200,6 +259,32 @@ TEST_F(GameOverFrame, EnergyRunOutEndsTheGameNineSecondsLater)
     EXPECT_EQ(GameOverClock, 0.25f);
     EXPECT_FALSE(TickAfter(8999));
     EXPECT_TRUE(TickAfter(1));
+}
+
+// Energy at 0 or below ends only timed play (stages 4 to 8 under their time limit); without
+// the limit the continue prompt stands, and the game-over clock does not move.
+TEST_F(GameOverFrame, EnergyRunOutEndsOnlyTimedPlay)
+{
+    struct Case {
+        int timeLimitOn, energy, gameOver;
+    };
+    const Case cases[] = {
+        {1, 0, 1},
+        {1, -16, 1},
+        {1, 1, 0},
+        {0, 0, 0},
+        {0, -16, 0},
+    };
+    for (const Case& c : cases) {
+        GameOver = 0;
+        GameOverClock = 0.0f;
+        TimeLimitOn = c.timeLimitOn;
+        Energy = c.energy;
+        kzSystem::InitWait(1);
+        EXPECT_FALSE(TickAfter(0));
+        EXPECT_EQ(GameOver, c.gameOver) << "time limit " << c.timeLimitOn << ", energy " << c.energy;
+        EXPECT_EQ(GameOverClock, c.gameOver ? 0.25f : 0.0f) << "time limit " << c.timeLimitOn << ", energy " << c.energy;
+    }
 }
 
 TEST_F(GameOverFrame, TimeLimitCountsDownOncePerExpiryThenEndsThreeSecondsLater)

@@ -6,6 +6,7 @@
 #include "app/SceneList.h"
 #include "app/SceneTitle.h"
 #include "app/Shell.h"
+#include "game/Background.h"
 #include "game/Assets.h"
 #include "game/BuildSettings.h"
 #include "game/GameValues.h"
@@ -18,6 +19,8 @@
 #include "platform/pfAutomation.h"
 #include "platform/pfDisplay.h"
 #include "platform/pfTypes.h"
+#include "player/LaunchIntro.h"
+#include "player/PowerItem.h"
 
 namespace {
 
@@ -174,6 +177,112 @@ TEST_F(Menus, ChoicesStayUntilTheCourseStarts)
     // Mouse mode: the ship starts centred on the cursor, here partly off the field.
     EXPECT_EQ(PlayerX, -40.0f);
     EXPECT_EQ(PlayerY, -30.0f);
+}
+
+// Everything a new game starts from, whatever the game before left behind: each value is
+// spoiled, the reset runs, and each must hold its new-game value (the high score its own).
+TEST_F(Menus, NewGameResetSetsEveryValueOfANewGame)
+{
+    struct IntValue {
+        const char* name;
+        int* value;
+        int want;
+    };
+    struct FloatValue {
+        const char* name;
+        float* value;
+        float want;
+    };
+    const IntValue ints[] = {
+        {"Score", &Score, 0},
+        {"BombStock", &BombStock, 5},
+        {"Energy", &Energy, 999},
+        {"PowerUp1", &PowerUp1, 0},
+        {"PowerUp2", &PowerUp2, 0},
+        {"PowerItemCount", &PowerItemCount, 0},
+        {"power item active", &PowerItem::Item.active, 0},
+        {"power item collected", &PowerItem::Item.collected, 0},
+        {"launch picture 1 counter", &LaunchIntro::States[0].counter, 0},
+        {"launch picture 1 done", &LaunchIntro::States[0].done, 0},
+        {"launch picture 2 counter", &LaunchIntro::States[1].counter, 0},
+        {"launch picture 2 done", &LaunchIntro::States[1].done, 0},
+        {"HighScore (kept)", &HighScore, 4321},
+    };
+    const FloatValue floats[] = {
+        {"ScrollPos", &ScrollPos, 0.0f},
+        {"ScrollPos2", &ScrollPos2, 0.0f},
+        {"power item x", &PowerItem::Item.x, -500.0f},
+        {"power item y", &PowerItem::Item.y, 2550.0f},
+        {"power item speed", &PowerItem::Item.speed, 0.0f},
+        {"launch picture 1 x", &LaunchIntro::States[0].x, -500.0f},
+        {"launch picture 1 y", &LaunchIntro::States[0].y, 2550.0f},
+        {"launch picture 2 x", &LaunchIntro::States[1].x, -500.0f},
+        {"launch picture 2 y", &LaunchIntro::States[1].y, 2550.0f},
+    };
+    // Panel i of each layer: x and y as functions of i.
+    struct LayerStart {
+        const char* name;
+        Background::PanelTable& panels;
+        float x0, dx, y0, dy;
+    };
+    const LayerStart layers[] = {
+        {"BACK1", ScrollLayerBack1::Panels, 0, 640, 1, 0},
+        {"BACK2", ScrollLayerBack2::Panels, 0, 640, 0, 0},
+        {"BACK1U", ScrollLayerBack1U::Panels, 0, 640, 0, 0},
+        {"vertical", ScrollLayerVertical::Panels, 0, 0, 0, 640},
+        {"stage 5", ScrollLayerStage5::Panels, 0, 0, 0, 640},
+        {"stage 6", ScrollLayerStage6::Panels, 0, 0, 0, 640},
+        {"stage 7", ScrollLayerStage7::Panels, 0, 0, 0, 640},
+        {"stage 8", ScrollLayerStage8::Panels, -500, 0, 0, 640},
+    };
+
+    for (const IntValue& v : ints) *v.value = 4321;
+    for (const FloatValue& v : floats) *v.value = 321.5f;
+    for (const LayerStart& l : layers)
+        for (ScrollPanel& p : l.panels) p = ScrollPanel{-77.5f, -88.5f, 0, 0.0f, 0};
+    Game::Reset();
+
+    for (const IntValue& v : ints) EXPECT_EQ(*v.value, v.want) << v.name;
+    for (const FloatValue& v : floats) EXPECT_EQ(*v.value, v.want) << v.name;
+    for (const LayerStart& l : layers) {
+        for (int i : {0, 1, 2, 4998, 4999}) {
+            EXPECT_EQ(l.panels[std::size_t(i)].x, l.x0 + l.dx * float(i)) << l.name << " panel " << i;
+            EXPECT_EQ(l.panels[std::size_t(i)].y, l.y0 + l.dy * float(i)) << l.name << " panel " << i;
+        }
+    }
+}
+
+// Where a new game puts the ship: parked, then at (60, 210) by the keyboard (240 in full
+// screen), then centred on the cursor by the mouse, which wins when both are set.
+TEST_F(Menus, NewGamePlacesTheShipByTheControlMode)
+{
+    struct Case {
+        const BuildSettings* build;
+        int keyboard, mouse;
+        float x, y;
+    };
+    const Case cases[] = {
+        {&WindowedSettings, 1, 0, 60.0f, 210.0f},
+        {&FullScreenSettings, 1, 0, 60.0f, 240.0f},
+        {&WindowedSettings, 0, 1, 460.0f, 270.0f},
+        {&WindowedSettings, 1, 1, 460.0f, 270.0f},
+        {&FullScreenSettings, 0, 1, 460.0f, 270.0f},
+        {&WindowedSettings, 0, 0, -500.0f, 2550.0f},  // neither: the ship stays parked
+    };
+    MouseX = 500;
+    MouseY = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "keyboard " << c.keyboard << ", mouse " << c.mouse
+                                        << ", fieldTop " << c.build->fieldTop);
+        SelectBuild(*c.build);
+        KeyboardMode = c.keyboard;
+        MouseMode = c.mouse;
+        PlayerX = PlayerY = 123.0f;
+        Game::Reset();
+        EXPECT_EQ(PlayerX, c.x);
+        EXPECT_EQ(PlayerY, c.y);
+    }
+    SelectBuild(WindowedSettings);
 }
 
 TEST_F(Menus, NewGameInTheEarlierBuildIgnoresTheControlMode)
