@@ -300,6 +300,24 @@ TEST_F(KzSystem, WindowDepthCheck)
     kzSystem::detail::ResetForTest();
 }
 
+TEST_F(KzSystem, DebugLogAppendsALineInTheWorkingFolder)
+{
+    own.Enter();
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(kzSystem::GetExeDir(0));
+    std::filesystem::remove("DEBUG.TXT");
+    kzSystem::DebugLog("frame %d", 12);
+    kzSystem::DebugLog("%s", "end");
+    std::string text;
+    if (std::FILE* f = std::fopen("DEBUG.TXT", "rb")) {
+        for (int c; (c = std::fgetc(f)) != EOF;) text.push_back(char(c));
+        std::fclose(f);
+    }
+    std::filesystem::remove("DEBUG.TXT");
+    std::filesystem::current_path(here);
+    EXPECT_EQ(text, "frame 12\nend\n");
+}
+
 TEST_F(KzSystem, QueriesAndDate)
 {
     EXPECT_EQ(kzSystem::GetColorDepth(), 16);
