@@ -140,10 +140,29 @@ TEST_F(Music, LoopedSongRestartsAtEachEndWithoutAGap)
 
 TEST_F(Music, UnloopedSongClosesAtItsEnd)
 {
-    kzMidi::Play(Name("a.mid"), 0);
-    EXPECT_EQ(FramesToEnd(), SongFrames);
-    EXPECT_EQ(kzMidi::IsOpen(), 0);
+    using Start = void (*)(const std::string&);
+    const std::pair<const char*, Start> starts[] = {
+        {"played without loop", [](const std::string& f) { kzMidi::Play(f, 0); }},
+        {"looped, then the loop taken away", [](const std::string& f) { kzMidi::Play(f, 1); kzMidi::NoLoop(); }},
+    };
+    for (const auto& [what, start] : starts) {
+        SCOPED_TRACE(what);
+        start(Name("a.mid"));
+        EXPECT_EQ(FramesToEnd(), SongFrames);
+        EXPECT_EQ(kzMidi::IsOpen(), 0);
+        EXPECT_EQ(pf::musicMode(), pf::MusicMode::NotOpen);
+    }
+}
+
+TEST_F(Music, CloseLeavesTheOpenFlag)
+{
+    kzMidi::Play(Name("a.mid"), 1);
+    kzMidi::Close();
     EXPECT_EQ(pf::musicMode(), pf::MusicMode::NotOpen);
+    EXPECT_EQ(kzMidi::IsOpen(), 1);
+    EXPECT_EQ(FramesToEnd(), 0);
+    kzMidi::Stop();
+    EXPECT_EQ(kzMidi::IsOpen(), 0);
 }
 
 TEST_F(Music, EndsOvertakenBeforeTheyArriveAreIgnored)

@@ -132,7 +132,7 @@ TEST_F(Objects, BufferCountsAndEcho)
 {
     struct Case {
         int count, buffers, echo;
-    } cases[] = {{1, 1, -1}, {2, 2, 0}, {3, 3, 0}, {-3, 3, -1}, {-1, 1, -1}, {10, 10, 0}};
+    } cases[] = {{1, 1, -1}, {2, 2, 0}, {3, 3, 0}, {-3, 3, -1}, {-1, 1, -1}, {10, 10, 0}, {-10, 10, -1}};
     std::string name = Tone();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
@@ -208,11 +208,51 @@ TEST_F(Objects, TableFullAndLowestFreeFirst)
     for (int i = 0; i < kzSound::MaxObjects; ++i) ASSERT_EQ(kzSound::LoadObject(name, 1), i);
     EXPECT_EQ(kzSound::LoadObject(name, 1), -1);
     EXPECT_EQ(Box(), "kzSound::LoadObject : オブジェクト数が多過ぎます");
+    // A full table is said before a name that is too long.
+    EXPECT_EQ(kzSound::LoadObject(std::string(31, 'x'), 1), -1);
+    EXPECT_EQ(Box(), "kzSound::LoadObject : オブジェクト数が多過ぎます");
     kzSound::FreeObject(40);
     kzSound::FreeObject(12);
     EXPECT_EQ(Obj(12).voice[0], -1);
     EXPECT_EQ(kzSound::LoadObject(name, 1), 12);
     EXPECT_EQ(kzSound::LoadObject(name, 1), 40);
+}
+
+TEST_F(Objects, ANewLoadPlaysFromItsFirstBuffer)
+{
+    // A freed object keeps its round-robin index; the load that takes it again starts over.
+    std::string name = Tone();
+    int o = kzSound::LoadObject(name, 3);
+    kzSound::Play(o, -1);
+    kzSound::Play(o, -1);
+    ASSERT_EQ(Obj(o).next, 2);
+    kzSound::FreeObject(o);
+    ASSERT_EQ(kzSound::LoadObject(name, 3), o);
+    kzSound::Play(o, -1);
+    EXPECT_TRUE(pf::voicePlaying(Obj(o).voice[0]));
+    EXPECT_EQ(Obj(o).next, 1);
+}
+
+// The rate codes 8, 11, 22 and 44 stand for 8000, 11025, 22050 and 44100 Hz; any other value
+// is the rate in Hz. (The mixer mixes at its own rate and only asks that the format's be one
+// a buffer may play at, 100 to 100000 Hz, so the Hz a code stands for is not heard.)
+TEST_F(Objects, SelectFormatTakesTheFourRateCodes)
+{
+    struct Case {
+        int channels, rate, bits, result;
+    } cases[] = {
+        {1, 8, 8, 1}, {2, 11, 16, 1}, {2, 22, 16, 1}, {2, 44, 16, 1}, {2, 48000, 16, 1},
+        {2, 12, 16, 0},  // 12 Hz
+        {2, 45, 16, 0},  // 45 Hz
+    };
+    int o = kzSound::LoadObject(Tone(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        EXPECT_EQ(kzSound::SelectFormat(c.channels, c.rate, c.bits), c.result);
+        kzSound::Play(o, -1);
+        EXPECT_EQ(pf::voicesPlaying(), c.result) << "the objects are rebuilt only for a format taken";
+        kzSound::Stop(o, -1);
+    }
 }
 
 TEST_F(Objects, WithoutDeviceEverythingReturnsAtOnce)
@@ -309,6 +349,11 @@ TEST_F(Playing, ControlsClampAndSelectBuffers)
         {"pan left, next buffer only", [](int i) { kzSound::PanLeft(obj, i); }, -2, 0, -10000, 22050},
         {"pan right", [](int i) { kzSound::PanRight(obj, i); }, -1, 0, 10000, 22050},
         {"pan clamp", [](int i) { kzSound::SetPan(obj, 50, i); kzSound::AddPan(obj, -300, i); }, -1, 0, -10000, 22050},
+        {"pan ceiling", [](int i) { kzSound::SetPan(obj, 150, i); }, -1, 0, 10000, 22050},
+        // A set counts from the file's frequency (or 0), an add from the buffer's value.
+        {"frequency set, set, add", [](int i) { kzSound::SetFrequency(obj, 10, i); kzSound::SetFrequency(obj, 5, i); kzSound::AddFrequency(obj, 3, i); }, -1, 0, 0, 22850},
+        {"pan set, add", [](int i) { kzSound::SetPan(obj, 20, i); kzSound::AddPan(obj, -5, i); }, -1, 0, 1500, 22050},
+        {"volume set, add", [](int i) { kzSound::SetVolume(obj, -20, i); kzSound::AddVolume(obj, 5, i); }, -1, -1500, 0, 22050},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -352,11 +397,39 @@ TEST_F(Playing, EchoDecaysOverItsRepeats)
     }
     EXPECT_EQ(heard, (std::vector<int>{-10, -20, -30}));
     EXPECT_EQ(Obj(o).echo, 0);
-    // One buffer never arms: -2 plays it like -1.
+    // No repeats: an armed echo sounds nothing.
+    kzSound::Stop(o, -1);
+    kzSound::Play(o, -2);
+    kzSound::Echo(o, 0, 0, 10);
+    EXPECT_EQ(Obj(o).echo, 1);
+    EXPECT_EQ(pf::voicesPlaying(), 1);
+    // Stopping one buffer leaves the echo armed; stopping them all disarms it.
+    kzSound::Stop(o, 0);
+    EXPECT_EQ(Obj(o).echo, 1);
+    kzSound::Stop(o, -1);
+    EXPECT_EQ(Obj(o).echo, 0);
+    // One buffer never arms: -2 plays it like -1, and a stop does not make the echo available.
     int single = kzSound::LoadObject(dir + "/t.wav", 1);
+    kzSound::Stop(single, -1);
+    EXPECT_EQ(Obj(single).echo, -1);
     kzSound::Play(single, -2);
     EXPECT_EQ(Obj(single).echo, -1);
     EXPECT_TRUE(pf::voicePlaying(Obj(single).voice[0]));
+}
+
+TEST_F(Playing, EchoesPlayOnceOrLoopingAsTheFirstPlay)
+{
+    for (bool looping : {false, true}) {
+        SCOPED_TRACE(looping ? "PlayLoop" : "Play");
+        looping ? kzSound::PlayLoop(o, -2) : kzSound::Play(o, -2);
+        FrameTime = 0.2f;
+        kzSound::Echo(o, 200, 2, 10);
+        kzSound::Echo(o, 200, 2, 10);
+        EXPECT_EQ(Obj(o).echo, 0);
+        pf::mixFrames(20000);  // several times the sound's length
+        for (int b = 0; b < 3; ++b) EXPECT_EQ(PlayingBuffer(b), looping) << b;
+        kzSound::Stop(o, -1);
+    }
 }
 
 TEST_F(Playing, EchoPanSwingsBetweenItsLimits)
@@ -389,6 +462,14 @@ TEST_F(Playing, PauseResumesWhereItWas)
     EXPECT_EQ(Position(1), at);
     pf::mixFrames(20000);  // several times the sound's length: it still loops
     EXPECT_TRUE(PlayingBuffer(1));
+    // Played once, a resumed buffer plays once again.
+    kzSound::Play(o, 1);
+    pf::mixFrames(300);
+    kzSound::Pause(o, 1);
+    kzSound::Pause(o, 1);
+    EXPECT_TRUE(PlayingBuffer(1));
+    pf::mixFrames(20000);
+    EXPECT_FALSE(PlayingBuffer(1));
     // A stop with -1 disarms an armed echo and rewinds every buffer.
     kzSound::Play(o, -2);
     kzSound::Stop(o, -1);
@@ -424,6 +505,42 @@ TEST_F(Playing, RebuildsKeepEveryBuffersSettings)
         EXPECT_EQ(Obj(o).volume[2], -700);
         EXPECT_EQ(pf::voiceFrequency(Obj(o).voice[0]), 25050u);
         EXPECT_EQ(pf::voiceFrequency(Obj(o).voice[1]), 22050u);
+    }
+}
+
+TEST_F(Playing, RebuiltBuffersSoundAsBefore)
+{
+    using Fn = void (*)();
+    const std::pair<const char*, Fn> rebuilds[] = {
+        {"restore", [] { kzSound::Restore(); }},
+        {"select format", [] { EXPECT_EQ(kzSound::SelectFormat(2, 22, 16), 1); }},
+        {"system sound", [] { kzSound::PlaySystem("no such sound"); }},
+    };
+    kzSound::SetPan(o, -20, 0);
+    kzSound::SetVolume(o, -7, 1);
+    kzSound::SetFrequency(o, 30, 2);
+    // Each buffer played alone: what the mixer makes of it, both sides.
+    auto hear = [&] {
+        std::vector<std::vector<int16_t>> heard;
+        pf::captureAudio(true);
+        for (int b = 0; b < 3; ++b) {
+            kzSound::Play(o, b);
+            pf::mixFrames(1500);
+            kzSound::Stop(o, b);
+            heard.push_back(pf::takeAudio());
+        }
+        pf::captureAudio(false);
+        return heard;
+    };
+    const auto before = hear();
+    ASSERT_NE(before[0], before[1]);  // the three settings are heard apart
+    ASSERT_NE(before[1], before[2]);
+    ASSERT_NE(before[0], std::vector<int16_t>(before[0].size(), 0));
+    for (const auto& [what, rebuild] : rebuilds) {
+        SCOPED_TRACE(what);
+        rebuild();
+        const auto after = hear();
+        for (int b = 0; b < 3; ++b) EXPECT_TRUE(after[size_t(b)] == before[size_t(b)]) << b;
     }
 }
 

@@ -53,6 +53,44 @@ TEST_F(Packs, MadeFromAFolderAndReadBack)
     EXPECT_GE(Obj(o).voice[1], 0);
 }
 
+TEST_F(Packs, RefusedLoadsSayWhy)
+{
+    Put("w/b.wav", Mono8(11025, 300));
+    kzSound::MakePack(dir + "/s.pak", dir + "/w", 1);
+    kzSound::SetPackFile(dir + "/s.pak");
+    using Load = int (*)(const std::string&);
+    const Load pack = [](const std::string& name) { return kzSound::LoadPack(name, 1); };
+    const Load stream = [](const std::string& name) { return kzSound::LoadStream(name, 0); };
+    const std::string long31(31, 'B');
+    struct Case {
+        const char* what;
+        Load load;
+        std::string name;
+        std::string box;
+    } cases[] = {
+        {"11 buffers", [](const std::string& n) { return kzSound::LoadPack(n, 11); }, "b.wav",
+         "kzSound::LoadPack : ミックス数が多過ぎます"},
+        {"-11 buffers", [](const std::string& n) { return kzSound::LoadPack(n, -11); }, "b.wav",
+         "kzSound::LoadPack : ミックス数が多過ぎます"},
+        {"pack, 31 characters", pack, long31, "kzSound::LoadPack : ファイル名が長すぎます"},
+        {"stream, 31 characters", stream, long31, "kzSound::LoadStream : ファイル名が長すぎます"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.load(c.name), -1);
+        EXPECT_EQ(Box(), c.box);
+        EXPECT_EQ(Obj(0).loaded, 0);
+    }
+    EXPECT_EQ(kzSound::LoadPack("b.wav", -10), 0);
+    EXPECT_EQ(Obj(0).count, 10);
+    // A full table is said before a name that is too long.
+    for (int i = 1; i < kzSound::MaxObjects; ++i) ASSERT_EQ(kzSound::LoadPack("b.wav", 1), i);
+    for (Load load : {pack, stream}) {
+        EXPECT_EQ(load(long31), -1);
+        EXPECT_NE(Box().find("オブジェクト数が多過ぎます"), std::string::npos) << Box();
+    }
+}
+
 // A pack entry assembled by hand, for damaged packs.
 std::vector<uint8_t> Entry(const std::string& name, const std::vector<uint8_t>& format,
                            const std::vector<uint8_t>& data, int64_t dataSize = -1,
@@ -183,6 +221,9 @@ TEST_F(Streams, LoopedRefillsRunAcrossTheLoopPoint)
     }
     EXPECT_EQ(s.readPos, s.dataStart + loop + Half);
     EXPECT_TRUE(pf::voicePlaying(Obj(o).voice[0]));
+    // A stopped stream is not refilled, wherever its cursor stands.
+    kzSound::Stop(o, -1);
+    EXPECT_FALSE(PollAt(o, Half));
 }
 
 TEST_F(Streams, PlayedOnceStopsAfterOneRefillOfSilence)
@@ -207,6 +248,33 @@ TEST_F(Streams, PlayedOnceStopsAfterOneRefillOfSilence)
     EXPECT_EQ(s.consumed, Half);
     EXPECT_EQ(s.stopCountdown, 0);
     EXPECT_TRUE(pf::voicePlaying(Obj(o).voice[0]));
+}
+
+// 8-bit samples are silent at their middle value: what a stream played once plays after its
+// data (and in place of what its pack no longer holds) is heard as nothing.
+TEST_F(Streams, EightBitSilenceIsHeardAsNothing)
+{
+    int o = Load(5 * Rate, 0);
+    ASSERT_EQ(o, 0);
+    // The pack loses its last second of samples.
+    fs::resize_file(ProgramDir() / dir / "m.pak", Obj(o).stream.dataStart + 4 * Rate);
+    pf::captureAudio(true);
+    kzSound::Play(o, -1);
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        pf::mixFrames(735);
+        EXPECT_EQ(kzSound::Streaming(), 1);
+    }
+    auto out = pf::takeAudio();
+    pf::captureAudio(false);
+    EXPECT_FALSE(pf::voicePlaying(Obj(o).voice[0]));
+    ASSERT_EQ(out.size(), size_t(2 * 10 * 44100));
+    const size_t heard = 4 * 44100;  // the samples the pack still holds
+    size_t loud = 0;
+    for (size_t k = 0; k < heard; ++k) loud += out[2 * k] != 0;
+    EXPECT_GT(loud, heard / 2);
+    size_t after = 0;
+    for (size_t k = heard + 10; k < out.size() / 2; ++k) after += out[2 * k] != 0;
+    EXPECT_EQ(after, 0u);
 }
 
 TEST_F(Streams, PlayedOnceStopsWhateverTheLoopStart)

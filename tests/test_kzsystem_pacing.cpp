@@ -144,16 +144,21 @@ TEST_F(KzPacing, AClockThatGoesBackRestartsWithoutWaiting)
 
 TEST_F(KzPacing, RestartAfterALongInactivePeriodKeepsTheFrameShort)
 {
-    while (!kzSystem::FrameDue()) {
+    // Inactive for longer than a stop, and for less (which a frame would span whole).
+    for (unsigned ms : {5000u, 200u}) {
+        SCOPED_TRACE(ms);
+        while (!kzSystem::FrameDue()) {
+        }
+        pf::sleepMs(ms);
+        kzSystem::RestartFramePacing();
+        kzSystem::ResetFrameTime();
+        EXPECT_EQ(FrameTime, 0.0f);
+        EXPECT_EQ(FrameClock, pf::millis());
+        EXPECT_EQ(kzSystem::FrameDue(), 0) << "the next frame is an interval after the restart";
+        while (!kzSystem::FrameDue()) {
+        }
+        EXPECT_LT(FrameTime, 0.02f);
     }
-    pf::sleepMs(5000);
-    kzSystem::RestartFramePacing();
-    kzSystem::ResetFrameTime();
-    EXPECT_EQ(FrameTime, 0.0f);
-    EXPECT_EQ(FrameClock, pf::millis());
-    while (!kzSystem::FrameDue()) {
-    }
-    EXPECT_LT(FrameTime, 0.02f);
 }
 
 TEST_F(KzPacing, LoopFrameTime)

@@ -95,6 +95,18 @@ TEST_F(KzSystem, WaitSlotsOutsideTheTable)
     for (int slot : {-1, 12, 1000}) EXPECT_EQ(kzSystem::CheckWait(slot), 0);
 }
 
+TEST_F(KzSystem, WaitSlotsOneToTenAreThePrograms)
+{
+    for (int slot : {1, 10}) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(kzSystem::SetWait(slot, 0), 1);
+        EXPECT_EQ(kzSystem::CheckWait(slot), 1);
+        EXPECT_EQ(kzSystem::InitWait(slot), 1);
+        EXPECT_EQ(kzSystem::CheckWait(slot), 0);
+    }
+    EXPECT_EQ(kzSystem::GetError(), 0);
+}
+
 TEST_F(KzSystem, WaitTimersExpireOnTheClockAndUnarmedOnesNever)
 {
     ASSERT_EQ(kzSystem::SetWait(1, 100), 1);
@@ -227,6 +239,83 @@ TEST_F(KzSystem, ProgramFolderAndIntegerFiles)
     EXPECT_EQ(kzSystem::ReadInt(file), 0);
     std::filesystem::remove(dir + file);
     EXPECT_EQ(kzSystem::ReadInt(file), 0);
+}
+
+TEST_F(KzSystem, ResetInputConfinesTheCursorInFullScreen)
+{
+    for (int full : {0, 1}) {
+        SCOPED_TRACE(full);
+        FullScreen = full;
+        kzSystem::UnclipCursor();
+        KeyCapture = 1;
+        LastKey = pf::key::Space;
+        AltKeyMode = 1;
+        EXPECT_EQ(kzSystem::ResetInput(), 1);
+        EXPECT_EQ(kzSystem::IsCursorClipped(), full);
+        EXPECT_EQ(KeyCapture, 0);
+        EXPECT_EQ(LastKey, 0);
+        EXPECT_EQ(AltKeyMode, 0);
+    }
+    kzSystem::UnclipCursor();
+    FullScreen = 0;
+}
+
+// The desktop here is always 16 bits deep: a window on a deeper display is warned of (and,
+// with the answer No or no question, the program quits); full screen or a display no deeper
+// than the desktop goes on without a word.
+TEST_F(KzSystem, WindowDepthCheck)
+{
+    const std::string warn24 =
+        "　ウィンドウ状態で実行しようとしていますが、画面が65536色以下に設定されています。\n"
+        "正しく動作させるには、1670万色以上に設定するか、フルスクリーンで実行させて下さい。\r\n";
+    struct Case {
+        int depth, fullScreen;
+        const char* settings;
+        int result;
+        std::string box;  // the last box shown, "" none
+    } cases[] = {
+        {8, 0, "", 1, ""},
+        {15, 0, "", 1, ""},
+        {16, 0, "", 1, ""},
+        {24, 1, "", 1, ""},
+        {24, 0, "", 0, warn24},
+        {32, 0, "", 0, warn24},
+        {32, 0, "*", 0, "フルスクリーンに切り換えますか？\r\n"},
+        {32, 0, "screen.ini", 0, "フルスクリーンに設定し直しますか？\r\n"},
+    };
+    const int depth = kzDraw::DisplayDepth;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.depth << (c.fullScreen ? " full screen " : " windowed ") << c.settings);
+        kzSystem::detail::ResetForTest();
+        ClosingState = 1;  // no close to post
+        kzDraw::DisplayDepth = c.depth;
+        FullScreen = c.fullScreen;
+        EXPECT_EQ(kzSystem::CheckWindowDepth(c.settings), c.result);
+        EXPECT_EQ(kzSystem::LastBoxText(), c.box);
+        EXPECT_EQ(kzSystem::HasQuit(), 1 - c.result);
+    }
+    kzDraw::DisplayDepth = depth;
+    FullScreen = 0;
+    ClosingState = 0;
+    kzSystem::detail::ResetForTest();
+}
+
+TEST_F(KzSystem, DebugLogAppendsALineInTheWorkingFolder)
+{
+    own.Enter();
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(kzSystem::GetExeDir(0));
+    std::filesystem::remove("DEBUG.TXT");
+    kzSystem::DebugLog("frame %d", 12);
+    kzSystem::DebugLog("%s", "end");
+    std::string text;
+    if (std::FILE* f = std::fopen("DEBUG.TXT", "rb")) {
+        for (int c; (c = std::fgetc(f)) != EOF;) text.push_back(char(c));
+        std::fclose(f);
+    }
+    std::filesystem::remove("DEBUG.TXT");
+    std::filesystem::current_path(here);
+    EXPECT_EQ(text, "frame 12\nend\n");
 }
 
 TEST_F(KzSystem, QueriesAndDate)
