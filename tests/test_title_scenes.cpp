@@ -151,6 +151,43 @@ TEST_F(Menus, LevelSelectKeys)
     }
 }
 
+// Every switch a menu makes: where it goes and the dissolve it arms (pattern and presents),
+// the way the title's wipe to the level select, the level select's to stage 1 and the ship
+// select's back to the level select are meant to look.
+TEST_F(Menus, EachMenuSwitchArmsItsTransition)
+{
+    struct Case {
+        const char* name;
+        int from;
+        SceneFunction run;
+        int key;
+        int to, kind, steps;
+    };
+    const Case cases[] = {
+        {"title Enter", Scene::Title, &SceneTitle::Run, pf::key::Enter, Scene::LevelSelect, 2, 26},
+        {"level select F1", Scene::LevelSelect, &SceneLevelSelect::Run, pf::key::function(1), Scene::Stage1, 3, 26},
+        {"level select F2", Scene::LevelSelect, &SceneLevelSelect::Run, pf::key::function(2), Scene::Stage1, 3, 26},
+        {"level select F3", Scene::LevelSelect, &SceneLevelSelect::Run, pf::key::function(3), Scene::Stage1, 3, 26},
+        {"ship select F5", Scene::ShipSelect, &SceneShipSelect::Run, pf::key::function(5), Scene::LevelSelect, 1, 26},
+        {"ship select F6", Scene::ShipSelect, &SceneShipSelect::Run, pf::key::function(6), Scene::LevelSelect, 1, 26},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneId = PrevSceneId = c.from;
+        SceneChanged = 1;
+        TransitionKind = TransitionSteps = TransitionLevel = TransitionStep = 0;
+        LastKey = c.key;
+        c.run();
+        EXPECT_EQ(SceneId, c.to);
+        EXPECT_EQ(PrevSceneId, 0);
+        EXPECT_EQ(TransitionKind, c.kind);
+        EXPECT_EQ(TransitionSteps, c.steps);
+        EXPECT_EQ(TransitionLevel, c.steps);
+        EXPECT_EQ(TransitionStep, -1);
+        SceneChanged = 0;
+    }
+}
+
 TEST_F(Menus, ChoicesStayUntilTheCourseStarts)
 {
     EnterLevelSelect();
