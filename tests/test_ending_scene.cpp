@@ -201,6 +201,37 @@ TEST_F(Ending, SlideZeroStartsOnTickTenStandsOneFrameCrossesAndIsParked)
     }
 }
 
+// The three picture slides start on the frames their clocks reach 10, 1000 and 2000, each at
+// the right edge, one after the other (full screen: 60 lines lower).
+TEST_F(Ending, EachPictureSlideStartsOnItsTick)
+{
+    struct Case {
+        int tick, record;
+        float x, y;
+    };
+    const Case cases[] = {{10, 0, 800, 90}, {1000, 1, 800, 90}, {2000, 2, 800, 90}};
+    for (const BuildSettings* build : {&WindowedSettings, &FullScreenSettings}) {
+        SCOPED_TRACE(build->screenHeight);
+        Open(*build);
+        int clock = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.tick);
+            while (clock < c.tick - 1) {
+                EndingSlides::Tick(0);
+                ++clock;
+            }
+            EXPECT_EQ(EndingSlides::Records[size_t(c.record)].active, 0);
+            EndingSlides::Tick(0);
+            ++clock;
+            const EndingSlide& s = EndingSlides::Records[size_t(c.record)];
+            EXPECT_EQ(s.active, 1);
+            EXPECT_EQ(s.x, c.x);
+            EXPECT_EQ(s.y, c.y + float(build->fieldTop));
+        }
+        TearDown();
+    }
+}
+
 TEST_F(Ending, FullScreenOffsets)
 {
     Open(FullScreenSettings);

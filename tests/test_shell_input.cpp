@@ -90,6 +90,8 @@ TEST_F(ShellInput, EventsSetTheInputGlobals)
          {Key(K::KeyDown, pf::key::F10, true)}, [] { EXPECT_EQ(LastKey, pf::key::F10); }},
         {"mouse move", [] {}, {Mouse(K::MouseMove, 0, 321, 123)},
          [] { EXPECT_EQ(MouseX, 321); EXPECT_EQ(MouseY, 123); }},
+        {"a move dragged past the top-left corner keeps the unsigned 16 bits", [] {},
+         {Mouse(K::MouseMove, 0, -1, -2)}, [] { EXPECT_EQ(MouseX, 65535); EXPECT_EQ(MouseY, 65534); }},
         {"left press", [] {}, {Mouse(K::ButtonDown, 1)},
          [] {
              EXPECT_EQ(LeftButtonHeld, 1);
@@ -105,12 +107,23 @@ TEST_F(ShellInput, EventsSetTheInputGlobals)
          }},
         {"left release", [] {}, {Mouse(K::ButtonDown, 1), Mouse(K::ButtonUp, 1)},
          [] { EXPECT_EQ(LeftButtonHeld, 0); EXPECT_EQ(MouseButtonHeld, 0); EXPECT_EQ(LastMouseButton, 1); }},
+        {"left press then right release keeps the left one", [] {},
+         {Mouse(K::ButtonDown, 1), Mouse(K::ButtonUp, 2)},
+         [] {
+             EXPECT_EQ(LeftButtonHeld, 1);
+             EXPECT_EQ(MouseButtonHeld, 1);
+             EXPECT_EQ(RightButtonHeld, 0);
+         }},
+        {"right release", [] {}, {Mouse(K::ButtonDown, 2), Mouse(K::ButtonUp, 2)},
+         [] { EXPECT_EQ(RightButtonHeld, 0); EXPECT_EQ(MouseButtonHeld, 0); EXPECT_EQ(LastMouseButton, 2); }},
         {"buttons are ignored during key capture", [] { KeyCapture = 1; }, {Mouse(K::ButtonDown, 1)},
          [] { EXPECT_EQ(LeftButtonHeld, 0); EXPECT_EQ(LastMouseButton, 0); }},
         {"left double click", [] {}, {Mouse(K::DoubleClick, 1)},
          [] { EXPECT_EQ(LeftDoubleClick, 1); EXPECT_EQ(LeftButtonHeld, 0); }},
         {"right double click does nothing", [] {}, {Mouse(K::DoubleClick, 2)},
          [] { EXPECT_EQ(LeftDoubleClick, 0); EXPECT_EQ(RightButtonHeld, 0); }},
+        {"a double click during key capture is ignored", [] { KeyCapture = 1; }, {Mouse(K::DoubleClick, 1)},
+         [] { EXPECT_EQ(LeftDoubleClick, 0); }},
         {"window move, negative positions kept", [] {}, {Mouse(K::Moved, 0, -32767, 40)},
          [] { EXPECT_EQ(ClientOriginX, -32767); EXPECT_EQ(ClientOriginY, 40); }},
         {"deactivation shows a hidden cursor", [] { AppActive = 1; CursorShown = 0; },
@@ -156,6 +169,35 @@ TEST_F(ShellInput, DoubleClickLastsOneIdlePass)
     ASSERT_EQ(LeftDoubleClick, 1);
     Shell::IdlePass();
     EXPECT_EQ(LeftDoubleClick, 0);
+}
+
+// The idle pass shows or hides the cursor by where the pointer is (headless: never over the
+// client area) and leaves it alone while a message box is open.
+TEST_F(ShellInput, TheIdlePassShowsTheCursorOnlyOffThePlayArea)
+{
+    struct Case {
+        const char* name;
+        int fullScreen, active, boxOpen, shownBefore, shownAfter;
+    };
+    const Case cases[] = {
+        {"windowed, pointer off the client area: shown", 0, 1, 0, 0, 1},
+        {"windowed, even while inactive", 0, 0, 0, 0, 1},
+        {"windowed, a message box open: left as it is", 0, 1, 1, 0, 0},
+        {"full screen, active: hidden", 1, 1, 0, 1, 0},
+        {"full screen, a message box open: left as it is", 1, 1, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        SceneId = 0;  // nothing to run: the cursor alone
+        FullScreen = c.fullScreen;
+        AppActive = c.active;
+        MessageBoxOpen = c.boxOpen;
+        CursorShown = c.shownBefore;
+        Shell::IdlePass();
+        EXPECT_EQ(CursorShown, c.shownAfter);
+    }
+    MessageBoxOpen = 0;
 }
 
 TEST_F(ShellInput, AFrameAfterALongInactiveSpellIsAnOrdinaryFrame)

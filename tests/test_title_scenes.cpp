@@ -45,6 +45,16 @@ protected:
     }
 
     static uint16_t Presented(int x, int y) { return PresentedPixel(x, y); }
+    static int Solid(int w, int h, uint16_t value)
+    {
+        const int slot = kzDraw::CreateObject(w, h, 1);
+        pf::PixelView view;
+        EXPECT_EQ(pf::lockSurface(kzDraw::SlotSurface(slot), view), pf::Status::Ok);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) view.row(y)[x] = value;
+        pf::unlockSurface(kzDraw::SlotSurface(slot));
+        return slot;
+    }
 
     // The level select as the title's Enter leaves it.
     static void EnterLevelSelect()
@@ -92,6 +102,56 @@ TEST_F(Menus, TitleEntrySetsItsValuesAndEveryFrame461IsBlack)
     EXPECT_NE(Presented(80, 240), 0);
     EXPECT_NE(Presented(719, 240), 0);
     EXPECT_EQ(Presented(720, 240), 0);
+
+    // A new entry ('T' on the title) counts its 461 frames afresh.
+    for (int frame = 0; frame < 100; ++frame) SceneTitle::Run();
+    SceneChanged = 1;
+    SceneTitle::Run();
+    SceneChanged = 0;
+    for (int frame = 2; frame <= 460; ++frame) {
+        SceneTitle::Run();
+        ASSERT_NE(Presented(400, 240), 0) << "frame " << frame << " after the entry";
+    }
+    SceneTitle::Run();
+    EXPECT_EQ(Presented(400, 240), 0);
+}
+
+// Where the title and the level select draw in each main build: the 640 x 480 pictures
+// centred in the width and in the play field (60 lines down in the full-screen build), the
+// level select over its scrolling background.
+TEST_F(Menus, MenuPicturesSitInThePlayFieldOfEachBuild)
+{
+    struct Case {
+        const char* name;
+        const BuildSettings* build;
+        int top;
+    };
+    const Case cases[] = {{"windowed", &WindowedSettings, 0}, {"full screen", &FullScreenSettings, 60}};
+    constexpr uint16_t Blue = 0x001F;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kzDraw::ReleaseAll();
+        ASSERT_EQ(StartHeadlessGame(5, *c.build), 1);
+        ImgTITLEC = Solid(640, 480, 0xFFFF);
+        ImgLEVEL = Solid(640, 480, 0xFFFF);
+        ImgBACK2 = Solid(640, 480, Blue);
+        Game::StartOver();  // the background layers at their start
+        for (const SceneFunction run : {&SceneTitle::Run, &SceneLevelSelect::Run}) {
+            SceneId = run == &SceneTitle::Run ? Scene::Title : Scene::LevelSelect;
+            SceneChanged = 1;
+            LastKey = 0;
+            run();
+            SceneChanged = 0;
+            EXPECT_EQ(Presented(80, c.top), 0xFFFF);
+            EXPECT_EQ(Presented(719, c.top + 479), 0xFFFF);
+            if (c.top > 0) {
+                EXPECT_NE(Presented(80, c.top - 1), 0xFFFF);
+                EXPECT_NE(Presented(80, c.top + 480), 0xFFFF);
+            }
+            EXPECT_EQ(Presented(10, c.top + 10), run == &SceneLevelSelect::Run ? Blue : 0);
+        }
+    }
+    SelectBuild(WindowedSettings);
 }
 
 TEST_F(Menus, EnterStartsANewGameAndIsTakenOnce)
@@ -151,6 +211,43 @@ TEST_F(Menus, LevelSelectKeys)
         if (c.scene == Scene::Stage1) {
             EXPECT_EQ(TransitionKind, 3);
         }
+    }
+}
+
+// Every switch a menu makes: where it goes and the dissolve it arms (pattern and presents),
+// the way the title's wipe to the level select, the level select's to stage 1 and the ship
+// select's back to the level select are meant to look.
+TEST_F(Menus, EachMenuSwitchArmsItsTransition)
+{
+    struct Case {
+        const char* name;
+        int from;
+        SceneFunction run;
+        int key;
+        int to, kind, steps;
+    };
+    const Case cases[] = {
+        {"title Enter", Scene::Title, &SceneTitle::Run, pf::key::Enter, Scene::LevelSelect, 2, 26},
+        {"level select F1", Scene::LevelSelect, &SceneLevelSelect::Run, pf::key::function(1), Scene::Stage1, 3, 26},
+        {"level select F2", Scene::LevelSelect, &SceneLevelSelect::Run, pf::key::function(2), Scene::Stage1, 3, 26},
+        {"level select F3", Scene::LevelSelect, &SceneLevelSelect::Run, pf::key::function(3), Scene::Stage1, 3, 26},
+        {"ship select F5", Scene::ShipSelect, &SceneShipSelect::Run, pf::key::function(5), Scene::LevelSelect, 1, 26},
+        {"ship select F6", Scene::ShipSelect, &SceneShipSelect::Run, pf::key::function(6), Scene::LevelSelect, 1, 26},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneId = PrevSceneId = c.from;
+        SceneChanged = 1;
+        TransitionKind = TransitionSteps = TransitionLevel = TransitionStep = 0;
+        LastKey = c.key;
+        c.run();
+        EXPECT_EQ(SceneId, c.to);
+        EXPECT_EQ(PrevSceneId, 0);
+        EXPECT_EQ(TransitionKind, c.kind);
+        EXPECT_EQ(TransitionSteps, c.steps);
+        EXPECT_EQ(TransitionLevel, c.steps);
+        EXPECT_EQ(TransitionStep, -1);
+        SceneChanged = 0;
     }
 }
 
