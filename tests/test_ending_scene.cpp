@@ -19,6 +19,7 @@
 #include "game/Scenes.h"
 #include "headless_game.h"
 #include "library/kzDraw.h"
+#include "library/kzMidi.h"
 #include "library/kzGlobals.h"
 #include "library/kzSystem.h"
 #include "library/kzSystemInternal.h"
@@ -150,6 +151,20 @@ TEST_F(Ending, PhasesFollowTheClock)
     Frame(Step);  // 2501: the title, without a transition
     EXPECT_EQ(SceneId, Scene::Title);
     EXPECT_EQ(PrevSceneId, 0);
+}
+
+// The ending's song starts, looped, on its first frame, and only then.
+TEST_F(Ending, ItsSongStartsOnTheFirstFrame)
+{
+    Open(WindowedSettings);
+    kzMidi::Stop();
+    ASSERT_EQ(kzMidi::IsOpen(), 0);
+    Frame(Step);
+    EXPECT_EQ(kzMidi::IsOpen(), 1);
+    EXPECT_EQ(kzMidi::IsLooping(), 1);
+    kzMidi::Stop();
+    for (int frame = 2; frame <= 30; ++frame) Frame(Step);
+    EXPECT_EQ(kzMidi::IsOpen(), 0) << "started again after the first frame";
 }
 
 TEST_F(Ending, AFrameBetweenTwoPartsShowsOnlyTheClearedScreen)
