@@ -172,7 +172,9 @@ TEST_F(SceneSwitch, FadeOutDefersTheNumberToItsEnd)
     while (TransitionStep == 1 && presents < 100) {
         EXPECT_FALSE(SceneMachine::Dispatch());
         ++presents;
-        if (TransitionStep == 1) EXPECT_EQ(SceneId, Scene::Title) << "after present " << presents;
+        if (TransitionStep == 1) {
+            EXPECT_EQ(SceneId, Scene::Title) << "after present " << presents;
+        }
     }
     EXPECT_EQ(SceneId, Scene::Ending);
     EXPECT_EQ(presents, 10);
