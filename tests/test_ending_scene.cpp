@@ -55,16 +55,7 @@ protected:
     void TearDown() override { kzDraw::ReleaseAll(); }
 
     // Plain pictures of one colour each, so a presented pixel tells which was drawn.
-    static int Solid(int w, int h, uint16_t value)
-    {
-        const int slot = kzDraw::CreateObject(w, h, 1);
-        pf::PixelView view;
-        EXPECT_EQ(pf::lockSurface(kzDraw::SlotSurface(slot), view), pf::Status::Ok);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) view.row(y)[x] = value;
-        pf::unlockSurface(kzDraw::SlotSurface(slot));
-        return slot;
-    }
+    static int Solid(int w, int h, uint16_t value) { return SolidPicture(w, h, value); }
     static void MarkPictures()
     {
         ImgMYGOODN = Solid(300, 100, Closing);

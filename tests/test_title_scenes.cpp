@@ -45,16 +45,6 @@ protected:
     }
 
     static uint16_t Presented(int x, int y) { return PresentedPixel(x, y); }
-    static int Solid(int w, int h, uint16_t value)
-    {
-        const int slot = kzDraw::CreateObject(w, h, 1);
-        pf::PixelView view;
-        EXPECT_EQ(pf::lockSurface(kzDraw::SlotSurface(slot), view), pf::Status::Ok);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) view.row(y)[x] = value;
-        pf::unlockSurface(kzDraw::SlotSurface(slot));
-        return slot;
-    }
 
     // The level select as the title's Enter leaves it.
     static void EnterLevelSelect()
@@ -132,9 +122,9 @@ TEST_F(Menus, MenuPicturesSitInThePlayFieldOfEachBuild)
         SCOPED_TRACE(c.name);
         kzDraw::ReleaseAll();
         ASSERT_EQ(StartHeadlessGame(5, *c.build), 1);
-        ImgTITLEC = Solid(640, 480, 0xFFFF);
-        ImgLEVEL = Solid(640, 480, 0xFFFF);
-        ImgBACK2 = Solid(640, 480, Blue);
+        ImgTITLEC = SolidPicture(640, 480, 0xFFFF);
+        ImgLEVEL = SolidPicture(640, 480, 0xFFFF);
+        ImgBACK2 = SolidPicture(640, 480, Blue);
         Game::StartOver();  // the background layers at their start
         for (const SceneFunction run : {&SceneTitle::Run, &SceneLevelSelect::Run}) {
             SceneId = run == &SceneTitle::Run ? Scene::Title : Scene::LevelSelect;
