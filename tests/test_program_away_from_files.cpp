@@ -220,9 +220,14 @@ TEST_P(NoDisplay, IsSaidInOneLineAndEndsTheRunBeforeItsLock)
                                         "SHOOTER_LOCK_DIR=" + locks.string(), "SDL_AUDIODRIVER=dummy"};
         if (!c.display.empty()) set.push_back("DISPLAY=" + c.display);
         if (c.runtime) set.push_back("XDG_RUNTIME_DIR=" + (work.dir / "runtime").string());
+        // The sanitizer build's leak check lists at exit the suppressions it used (for the
+        // desktop libraries a probe loaded): its own lines, not the program's.
+        const char* leaks = std::getenv("LSAN_OPTIONS");
+        set.push_back(std::string("LSAN_OPTIONS=") + (leaks && *leaks ? std::string(leaks) + ":" : "") +
+                      "print_suppressions=0");
         const pid_t pid = StartWith(p.exe, run,
                                     Environment(set, {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=",
-                                                      "XDG_RUNTIME_DIR=", "XDG_SESSION_TYPE="}));
+                                                      "XDG_RUNTIME_DIR=", "XDG_SESSION_TYPE=", "LSAN_OPTIONS="}));
         ASSERT_GT(pid, 0);
         int status = 0;
         ASSERT_TRUE(WaitWithin(pid, status)) << "ran on with no display";
