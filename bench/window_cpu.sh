@@ -9,9 +9,10 @@
 #
 # SECONDS_PER_RUN (20) is the measured stretch, WARMUP (3) the seconds before it; CORE
 # pins the game to one core with taskset (unset: no pinning); PROGRAMS and SCENES narrow
-# the runs (shooter shooter_full shooter_classic; stage1 title). Needs Xvfb and python3
-# (SHOOTER_SETUP_EXTRA=desktop bash scripts/setup.sh). The machine's load average is
-# printed with every line: other work on the machine moves the figures.
+# the runs (shooter shooter_full shooter_classic; stage1 title); XVFB_DISPLAY names the
+# display the script's own Xvfb takes (":95" or "95"; unset: the first free number from
+# 90). Needs Xvfb and python3: scripts/setup.sh always installs Xvfb. The machine's load
+# average is printed with every line: other work on the machine moves the figures.
 #
 # Frame times come from the trace: frame_ms of the passes that ran a scene is the frame
 # time the scene saw, in whole milliseconds.
@@ -34,17 +35,33 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own: the first free number from 90.
-DISPLAY_NUMBER=90
-while [ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ] || [ -e "/tmp/.X$DISPLAY_NUMBER-lock" ]; do
-  DISPLAY_NUMBER=$((DISPLAY_NUMBER + 1))
-done
+display_taken() { [ -e "/tmp/.X11-unix/X$1" ] || [ -e "/tmp/.X$1-lock" ]; }
+# A display of our own: the one named, or the first free number from 90.
+if [ -n "${XVFB_DISPLAY:-}" ]; then
+  DISPLAY_NUMBER=${XVFB_DISPLAY#:}
+  case "$DISPLAY_NUMBER" in
+    '' | *[!0-9]*) echo "XVFB_DISPLAY: \"$XVFB_DISPLAY\" is not a display number such as :95" >&2; exit 2 ;;
+  esac
+  if display_taken "$DISPLAY_NUMBER"; then
+    echo "XVFB_DISPLAY: display :$DISPLAY_NUMBER is in use; name a free one" >&2
+    exit 2
+  fi
+else
+  DISPLAY_NUMBER=90
+  while display_taken "$DISPLAY_NUMBER"; do
+    DISPLAY_NUMBER=$((DISPLAY_NUMBER + 1))
+  done
+fi
 Xvfb ":$DISPLAY_NUMBER" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
 for _ in $(seq 50); do
   [ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ] && break
   sleep 0.1
 done
+if [ ! -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ]; then
+  echo "Xvfb did not start on :$DISPLAY_NUMBER: $(tail -n 1 "$WORK/xvfb.log")" >&2
+  exit 1
+fi
 export DISPLAY=":$DISPLAY_NUMBER"
 export LIBGL_ALWAYS_SOFTWARE=1
 

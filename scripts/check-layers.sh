@@ -7,12 +7,14 @@ cd "$(dirname "$0")/.."
 # Lowest first. stages/attacks/ belongs to stages/, builds/main/ and builds/classic/ to builds/.
 layers="platform library game enemies player collision stages app builds"
 
+# The list of files, in the user's temporary folder, removed on every way out.
+list=$(mktemp "${TMPDIR:-/tmp}/check-layers.XXXXXX")
+trap 'rm -f "$list"' EXIT
 # shellcheck disable=SC2086
-find $layers \( -name '*.h' -o -name '*.cpp' \) | sort >/tmp/layers-files.$$
-trap 'rm -f /tmp/layers-files.$$' EXIT
+find $layers \( -name '*.h' -o -name '*.cpp' \) | sort >"$list"
 
 # shellcheck disable=SC2086
-awk -v layers="$layers" -v list=/tmp/layers-files.$$ '
+awk -v layers="$layers" -v list="$list" '
 BEGIN {
     n = split(layers, order, " ")
     for (i = 1; i <= n; i++) rank[order[i]] = i
@@ -47,4 +49,4 @@ END {
     if (bad) { print "layers: the includes above point upward (order: " layers ")" > "/dev/stderr"; exit 1 }
     print "layers: every include points down (" layers ")"
 }
-' $(cat /tmp/layers-files.$$)
+' $(cat "$list")

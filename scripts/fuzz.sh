@@ -4,7 +4,8 @@
 # one after another by default). Findings are written to build-fuzz/findings/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-SHOOTER_SETUP_EXTRA=fuzz scripts/setup.sh
+# Clang's fuzzer runtime, beside whatever else the caller asks for.
+SHOOTER_SETUP_EXTRA="${SHOOTER_SETUP_EXTRA:-} fuzz" scripts/setup.sh
 seconds=${1:-600}
 shift || true
 targets=("$@")

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 bash scripts/build.sh
 cd build
 status=0
-SHOOTER_RECORD_DIGESTS=1 ctest -j "$(nproc)" -R 'Replay' --output-on-failure || status=$?
+# CTEST_PARALLEL_LEVEL where it is set, else one replay a core.
+SHOOTER_RECORD_DIGESTS=1 ctest -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" -R 'Replay' --output-on-failure || status=$?
 cd ..
 git status --short -- tests/data/replays
 if [ "$status" -ne 0 ]; then

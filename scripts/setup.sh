@@ -12,16 +12,21 @@ PACKAGES=(
   xfonts-base  # the font a desktop box is drawn in, for the box test under xvfb-run
   clang       # the test script builds everything with clang too
 )
-if [ "${SHOOTER_SETUP_EXTRA:-}" = "desktop" ]; then
-  PACKAGES+=(xdotool imagemagick)
-fi
-if [ "${SHOOTER_SETUP_EXTRA:-}" = "fuzz" ]; then
-  PACKAGES+=(libclang-rt-14-dev)
-fi
-# Only the benchmarks compare with SDL2_gfx; the build never needs it.
-if [ "${SHOOTER_SETUP_EXTRA:-}" = "bench" ]; then
-  PACKAGES+=(libsdl2-gfx-dev)
-fi
+# SHOOTER_SETUP_EXTRA: any of desktop, fuzz and bench, separated by spaces or commas.
+IFS=', ' read -r -a extras <<<"${SHOOTER_SETUP_EXTRA:-}"
+for extra in "${extras[@]}"; do
+  case "$extra" in
+    '') ;;  # two separators in a row
+    desktop) PACKAGES+=(xdotool imagemagick) ;;  # checks on a virtual display
+    fuzz) PACKAGES+=(libclang-rt-14-dev) ;;       # clang's fuzzer runtime
+    # Only the benchmarks compare with SDL2_gfx; the build never needs it.
+    bench) PACKAGES+=(libsdl2-gfx-dev) ;;
+    *)
+      echo "setup: SHOOTER_SETUP_EXTRA: \"$extra\" is none of desktop, fuzz and bench" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -3,11 +3,14 @@
 # assets it generates; then runs the whole suite again under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Tests run CTEST_PARALLEL_LEVEL at a time where it is set, else one a core; the builds take
+# CMAKE_BUILD_PARALLEL_LEVEL where it is set (cmake --build reads it), else Ninja's default.
+jobs="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 # Includes point down the folders' order (README, Layout).
 bash scripts/check-layers.sh
 scripts/setup.sh
 scripts/build.sh
-(cd build && ctest --output-on-failure -j "$(nproc)")
+(cd build && ctest --output-on-failure -j "$jobs")
 
 # Clang: every target (programs, asset generator, tests, benchmarks) in a build folder of its
 # own, a warning an error. Its tests are not run again; only the assets it generated are
@@ -25,4 +28,4 @@ cmake --build build-sanitize
 supp="$PWD/scripts/lsan.supp"
 cd build-sanitize
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$supp" UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure -j "$(nproc)"
+  ctest --output-on-failure -j "$jobs"
