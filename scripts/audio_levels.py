@@ -7,25 +7,37 @@
 The earlier build: --program build/bin/classic/shooter_classic
                    --replay tests/data/replays/classic_course.txt
 
-Plays the replay three times in a copy of the program's folder: as built, with the explosion
+Plays the replay three times, each in a copy of the program and of the pictures, sounds and songs
+it reads (beside it and in its IMAGE, SOUND and MIDI folders): as built, with the explosion
 silent, and with both effects silent (the music alone). Sound never enters the game state, so
 the three runs play the same game and the music lies sample for sample under each; the
 explosions alone are the first recording less the second. Prints, over the whole mix, the
 samples at full scale, the seconds with a DC offset above 100, and how far the seconds with
 explosions lie above the music's own RMS in those seconds.
 
+The copies lie in a temporary folder (TMPDIR), removed however the script ends; --keep DIR
+makes them in DIR and keeps them. A program or replay that cannot serve is said in one line
+before anything is copied (status 2); a run that fails is said in one line naming it and
+giving the last lines of the program's standard error, and the other runs are stopped
+(status 1); Ctrl+C and SIGTERM stop the runs too (status 130, 143).
+
 Analyse recordings made elsewhere with --mix, --no-explosion and --music (WAV files of 44,100 Hz
 stereo 16-bit, as SHOOTER_AUDIO_OUT writes them).
 """
 import argparse
 import array
+import contextlib
+import errno
 import math
 import os
 import shutil
+import signal
+import stat
 import struct
 import subprocess
 import sys
 import tempfile
+import time
 
 RATE = 44100
 FULL = 32767
@@ -133,21 +145,223 @@ def analyse(mix, no_explosion, music, per_second):
     return total_full == 0 and not dc_seconds and mean(over) <= 6.0
 
 
-def record(program, replay, frames, seed, folder, silence):
-    """Runs the program headless from a copy of its folder; returns the recording's path."""
-    src = os.path.dirname(os.path.abspath(program))
-    work = os.path.join(folder, "run-" + ("-".join(silence) or "full"))
-    shutil.copytree(src, work, ignore=shutil.ignore_patterns("classic"), dirs_exist_ok=True)
-    for stem in silence:
-        # The main builds keep their sounds in SOUND/, the earlier build beside the program.
-        sound = os.path.join(work, "SOUND", stem + ".WAV")
-        silent_copy(sound if os.path.exists(sound) else os.path.join(work, stem + ".WAV"))
+NAME = os.path.basename(__file__)
+# The three runs: their names in messages, the effects made silent, their folders.
+RUNS = [("as built", []), ("explosion silent", ["BOM"]), ("both effects silent", ["BOM", "SHOT"])]
+ASSET_FOLDERS = ["IMAGE", "SOUND", "MIDI"]
+ASSET_EXTENSIONS = {".BMP", ".WAV", ".MID"}
+# How many of the last lines of a failed run's standard error its message shows.
+REASON_LINES = 3
+
+
+class Failure(Exception):
+    """Ends the script with one line on standard error and `status`."""
+
+    def __init__(self, message, status):
+        super().__init__(message)
+        self.status = status
+
+
+class Stopped(BaseException):
+    """A signal that ends the script (Ctrl+C, SIGTERM, SIGHUP) arrived."""
+
+    def __init__(self, signum):
+        super().__init__(signum)
+        self.signum = signum
+
+
+# While held, a signal waits (in `pending`) instead of ending the script at once: a run started
+# is always known, and the runs' ending and the folder's removal are never cut short.
+held = False
+pending = []
+
+
+def on_signal(signum, frame):
+    if held:
+        pending.append(signum)
+    else:
+        raise Stopped(signum)
+
+
+@contextlib.contextmanager
+def signals_held():
+    global held
+    held = True
+    try:
+        yield
+    finally:
+        held = False
+        if pending:
+            raise Stopped(pending[0])
+
+
+def quoted(text):
+    """`text` in double quotes: a quote or backslash escaped, control characters and bytes that
+    are not UTF-8 as \\xNN, a line end as \\n, so that a message stays one line."""
+    out = []
+    for ch in text:
+        code = ord(ch)
+        if ch in '"\\':
+            out.append("\\" + ch)
+        elif ch == "\n":
+            out.append("\\n")
+        elif code < 0x20 or 0x7F <= code <= 0x9F:
+            out.append(f"\\x{code:02X}")
+        elif 0xDC80 <= code <= 0xDCFF:  # a byte the file system's name held that is not UTF-8
+            out.append(f"\\x{code - 0xDC00:02X}")
+        else:
+            out.append(ch)
+    return '"' + "".join(out) + '"'
+
+
+def check_file(what, path, executable=False):
+    """A Failure (status 2) unless `path` is a file this user may read (and run)."""
+    try:
+        info = os.stat(path)
+    except OSError as e:
+        raise Failure(f"{what} {quoted(path)}: {e.strerror}", 2)
+    if stat.S_ISDIR(info.st_mode):
+        raise Failure(f"{what} {quoted(path)}: {os.strerror(errno.EISDIR)}", 2)
+    if executable and not stat.S_ISREG(info.st_mode):
+        raise Failure(f"{what} {quoted(path)}: not a regular file", 2)
+    if not os.access(path, os.R_OK):
+        raise Failure(f"{what} {quoted(path)}: {os.strerror(errno.EACCES)}", 2)
+    if executable and not os.access(path, os.X_OK):
+        raise Failure(f"{what} {quoted(path)}: not executable", 2)
+
+
+def program_files(program):
+    """The program's folder and what a run needs from it, relative to it: the program, then
+    the asset files beside it and in its asset folders (not its score, other programs or the
+    earlier build's folder)."""
+    src = os.path.dirname(os.path.realpath(program))
+    files = [os.path.basename(os.path.realpath(program))]
+    for sub in [""] + ASSET_FOLDERS:
+        folder = os.path.join(src, sub)
+        if sub and not os.path.isdir(folder):
+            continue
+        with os.scandir(folder) as entries:
+            files += sorted(os.path.join(sub, e.name) for e in entries
+                            if e.is_file() and os.path.splitext(e.name)[1].upper() in ASSET_EXTENSIONS)
+    # The main builds keep their sounds in SOUND/, the earlier build beside the program.
+    for stem in ["BOM", "SHOT"]:
+        if not any(f in files for f in (os.path.join("SOUND", stem + ".WAV"), stem + ".WAV")):
+            raise Failure(f"program {quoted(program)}: no {stem}.WAV beside it or in its SOUND folder", 2)
+    return src, files
+
+
+class Run:
+    def __init__(self, name, silence, folder):
+        self.name, self.silence = name, silence
+        self.work = os.path.join(folder, "run-" + ("-".join(silence) or "full"))
+        self.out = os.path.join(self.work, "mix.wav")
+        self.errors = os.path.join(self.work, "stderr.txt")
+        self.proc = None
+
+
+def record(run, src, files, replay, frames, seed):
+    """Copies the program and its assets into the run's folder, silences its effects and
+    starts it headless there."""
+    for rel in files:
+        dst = os.path.join(run.work, rel)
+        os.makedirs(os.path.dirname(dst), exist_ok=True)
+        if os.path.lexists(dst):  # a kept folder's earlier run
+            os.remove(dst)
+        shutil.copyfile(os.path.join(src, rel), dst)
+    exe = os.path.join(run.work, files[0])
+    os.chmod(exe, 0o755)
+    for stem in run.silence:
+        sound = os.path.join(run.work, "SOUND", stem + ".WAV")
+        silent_copy(sound if os.path.exists(sound) else os.path.join(run.work, stem + ".WAV"))
     env = {k: v for k, v in os.environ.items() if not k.startswith("SHOOTER_")}
-    out = os.path.join(work, "mix.wav")
     env.update(SHOOTER_HEADLESS="1", SHOOTER_SEED=str(seed), SHOOTER_FRAMES=str(frames),
-               SHOOTER_INPUT=os.path.abspath(replay), SHOOTER_AUDIO_OUT=out)
-    return subprocess.Popen([os.path.join(work, os.path.basename(program))], cwd=work, env=env,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL), out
+               SHOOTER_INPUT=os.path.abspath(replay), SHOOTER_AUDIO_OUT=run.out)
+    # Standard error goes to a file, which no amount of output fills up.
+    with open(run.errors, "wb") as errors, signals_held():
+        try:
+            run.proc = subprocess.Popen([exe], cwd=run.work, env=env, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=errors)
+        except OSError as e:
+            raise Failure(f'run "{run.name}" did not start: {quoted(exe)}: {e.strerror}', 1)
+
+
+def last_lines(path):
+    """The last non-empty lines of a run's standard error, joined into one."""
+    try:
+        with open(path, "rb") as f:
+            f.seek(0, os.SEEK_END)
+            f.seek(max(0, f.tell() - 65536))
+            text = f.read().decode("utf-8", "replace")
+    except OSError:
+        text = ""
+    lines = [" ".join(line.split()) for line in text.splitlines()]
+    lines = [line[:500] for line in lines if line][-REASON_LINES:]
+    return " / ".join(lines) or "nothing on its standard error"
+
+
+def wait_for(runs):
+    """Waits until every run has ended well; a Failure at the first that did not."""
+    pending = list(runs)
+    while pending:
+        for run in list(pending):
+            code = run.proc.poll()
+            if code is None:
+                continue
+            pending.remove(run)
+            if code != 0:
+                try:
+                    how = f"signal {signal.Signals(-code).name}" if code < 0 else f"status {code}"
+                except ValueError:
+                    how = f"signal {-code}"
+                raise Failure(f'run "{run.name}" failed ({how}): {last_lines(run.errors)}', 1)
+            if not os.path.isfile(run.out):
+                raise Failure(f'run "{run.name}" made no recording {quoted(run.out)}', 1)
+        if pending:
+            time.sleep(0.05)
+
+
+def stop(runs):
+    """Ends the runs still going (as a close would, then for good) and waits for them."""
+    going = [run.proc for run in runs if run.proc and run.proc.poll() is None]
+    for proc in going:
+        proc.terminate()
+    for proc in going:
+        try:
+            proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+def measure(a):
+    """Checks the arguments, makes the three recordings and analyses them. Whatever happens
+    after the checks, the runs are stopped and the folder removed (unless kept)."""
+    check_file("program", a.program, executable=True)
+    check_file("replay", a.replay)
+    src, files = program_files(a.program)
+    if a.keep and os.path.exists(a.keep) and not os.path.isdir(a.keep):
+        raise Failure(f"--keep {quoted(a.keep)}: {os.strerror(errno.ENOTDIR)}", 2)
+    folder, runs = None, []
+    try:
+        if a.keep:
+            os.makedirs(a.keep, exist_ok=True)
+            folder = a.keep
+        else:
+            with signals_held():
+                folder = tempfile.mkdtemp(prefix="audio-levels-")
+        for name, silence in RUNS:
+            runs.append(Run(name, silence, folder))
+            record(runs[-1], src, files, a.replay, a.frames, a.seed)
+        wait_for(runs)
+        return analyse(*(read_wav(run.out) for run in runs), a.per_second)
+    finally:
+        with signals_held():
+            stop(runs)
+            if folder and not a.keep:
+                try:
+                    shutil.rmtree(folder)
+                except OSError as e:
+                    print(f"{NAME}: {quoted(folder)} not removed: {e.strerror}", file=sys.stderr)
 
 
 def main():
@@ -160,22 +374,32 @@ def main():
     p.add_argument("--mix"), p.add_argument("--no-explosion"), p.add_argument("--music")
     p.add_argument("--per-second", action="store_true")
     a = p.parse_args()
-    if a.mix:
-        if not (a.no_explosion and a.music):
-            sys.exit("--mix needs --no-explosion and --music")
-        paths = [a.mix, a.no_explosion, a.music]
-    else:
-        folder = a.keep or tempfile.mkdtemp(prefix="audio-levels-")
-        os.makedirs(folder, exist_ok=True)
-        runs = [record(a.program, a.replay, a.frames, a.seed, folder, s) for s in ([], ["BOM"], ["BOM", "SHOT"])]
-        for proc, _ in runs:
-            if proc.wait() != 0:
-                sys.exit(f"a run ended with status {proc.returncode}")
-        paths = [out for _, out in runs]
-    ok = analyse(*(read_wav(x) for x in paths), a.per_second)
-    if not a.mix and not a.keep:
-        shutil.rmtree(folder)
-    return 0 if ok else 1
+    # Ctrl+C only where it is not ignored (a run in the background of a shell).
+    for signum in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        if signum != signal.SIGINT or signal.getsignal(signum) is signal.default_int_handler:
+            signal.signal(signum, on_signal)
+    try:
+        if a.mix:
+            if not (a.no_explosion and a.music):
+                raise Failure("--mix needs --no-explosion and --music", 2)
+            paths = [a.mix, a.no_explosion, a.music]
+            for option, path in zip(["--mix", "--no-explosion", "--music"], paths):
+                check_file(option, path)
+            ok = analyse(*(read_wav(x) for x in paths), a.per_second)
+        else:
+            ok = measure(a)
+        return 0 if ok else 1
+    except Failure as f:
+        print(f"{NAME}: {f}", file=sys.stderr)
+        return f.status
+    except Stopped as s:
+        how = "interrupted" if s.signum == signal.SIGINT else f"stopped by {signal.Signals(s.signum).name}"
+        print(f"{NAME}: {how}", file=sys.stderr)
+        return 128 + s.signum
+    except OSError as e:
+        where = f"{quoted(e.filename)}: " if e.filename else ""
+        print(f"{NAME}: {where}{e.strerror or e}", file=sys.stderr)
+        return 1
 
 
 if __name__ == "__main__":
