@@ -17,6 +17,7 @@
 #include "game/BuildSettings.h"
 #include "game/GameValues.h"
 #include "game/Scenes.h"
+#include "game/StarField.h"
 #include "headless_game.h"
 #include "library/kzDraw.h"
 #include "library/kzMidi.h"
@@ -208,14 +209,17 @@ TEST_F(Ending, SlideZeroStartsOnTickTenStandsOneFrameCrossesAndIsParked)
 }
 
 // The three picture slides start on the frames their clocks reach 10, 1000 and 2000, each at
-// the right edge, one after the other (full screen: 60 lines lower).
+// the right edge, one after the other (full screen: 60 lines lower); record 3 on 3000, above
+// the field in both builds.
 TEST_F(Ending, EachPictureSlideStartsOnItsTick)
 {
     struct Case {
         int tick, record;
         float x, y;
+        bool lower;  // 60 lines lower in the full-screen build
     };
-    const Case cases[] = {{10, 0, 800, 90}, {1000, 1, 800, 90}, {2000, 2, 800, 90}};
+    const Case cases[] = {
+        {10, 0, 800, 90, true}, {1000, 1, 800, 90, true}, {2000, 2, 800, 90, true}, {3000, 3, 100, -380, false}};
     for (const BuildSettings* build : {&WindowedSettings, &FullScreenSettings}) {
         SCOPED_TRACE(build->screenHeight);
         Open(*build);
@@ -232,10 +236,26 @@ TEST_F(Ending, EachPictureSlideStartsOnItsTick)
             const EndingSlide& s = EndingSlides::Records[size_t(c.record)];
             EXPECT_EQ(s.active, 1);
             EXPECT_EQ(s.x, c.x);
-            EXPECT_EQ(s.y, c.y + float(build->fieldTop));
+            EXPECT_EQ(s.y, c.y + (c.lower ? float(build->fieldTop) : 0.0f));
         }
         TearDown();
     }
+}
+
+// At 60 frames a second the slides' part lasts about 3087 frames: the clocks reach 3000, so
+// record 3 starts and moves; 4000 is never reached.
+TEST_F(Ending, AtSixtyFramesASecondRecordThreeStartsBeforeTheSlidesEnd)
+{
+    Open(WindowedSettings);
+    while (ScrollPos + 20.0f / 60.0f <= 1500.0f) Frame(1.0f / 60.0f);
+    const EndingSlide& r3 = EndingSlides::Records[3];
+    EXPECT_GT(EndingSlides::Records[0].clock, 3000);
+    EXPECT_LT(EndingSlides::Records[0].clock, 4000);
+    EXPECT_EQ(r3.active, 1);
+    EXPECT_EQ(r3.y, -380.0f);
+    EXPECT_LT(r3.x, 100.0f);
+    EXPECT_GT(r3.x, -420.0f);
+    for (int i : {0, 1, 2, 4}) EXPECT_EQ(EndingSlides::Records[size_t(i)].active, 0) << i;
 }
 
 TEST_F(Ending, FullScreenOffsets)
@@ -254,7 +274,27 @@ TEST_F(Ending, FullScreenOffsets)
 
 TEST_F(Ending, SpaceReturnsAtOnceWithANewGameTheEndKeepsTheScore)
 {
+    // Both ways back switch at once: no picture dissolves over the title.
+    auto expectNoTransition = [] {
+        EXPECT_EQ(TransitionKind, 0);
+        EXPECT_EQ(TransitionLevel, 0);
+        EXPECT_EQ(TransitionStep, 0);
+    };
+    // Both run the two pool resets: the star field the ending moved is the one a fresh pair
+    // of resets lays out.
+    auto expectFreshStars = [] {
+        const auto left = StarField::Stars;
+        CommonObjects::Reset();
+        StageObjects::Reset();
+        int differ = 0;
+        for (size_t i = 0; i < left.size(); ++i) {
+            const Star &a = left[i], &b = StarField::Stars[i];
+            differ += a.x != b.x || a.y != b.y || a.speed != b.speed || a.colour != b.colour;
+        }
+        EXPECT_EQ(differ, 0);
+    };
     Open(WindowedSettings);
+    TransitionKind = TransitionLevel = TransitionStep = TransitionSteps = 0;
     Score = 123456;
     Energy = 40;
     while (ScrollPos < 550.0f) Frame(Step);
@@ -263,21 +303,25 @@ TEST_F(Ending, SpaceReturnsAtOnceWithANewGameTheEndKeepsTheScore)
     Frame(Step);
     EXPECT_EQ(SceneId, Scene::Title);
     EXPECT_EQ(PrevSceneId, 0);
+    expectNoTransition();
     EXPECT_EQ(Score, 0);
     EXPECT_EQ(Energy, WindowedSettings.newGameEnergy);
     EXPECT_EQ(EndingSlides::Records[0].active, 0);
     EXPECT_EQ(EndingSlides::Records[0].x, -500.0f);
     EXPECT_EQ(ScrollPos, 0.0f);
+    expectFreshStars();
 
     Open(WindowedSettings);
     Score = 123456;
     Energy = 40;
     BombStock = 2;
     while (SceneId == Scene::Ending) Frame(0.25f);
+    expectNoTransition();
     EXPECT_EQ(Score, 123456);
     EXPECT_EQ(Energy, 40);
     EXPECT_EQ(BombStock, 2);
     EXPECT_EQ(StageFrame, 0);  // the pools and per-stage values were reset
+    expectFreshStars();
 }
 
 TEST_F(Ending, TheShipFliesThroughTheCredits)

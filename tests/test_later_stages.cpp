@@ -909,13 +909,37 @@ TEST(StartScene, ANumberOutsideTheProgramsTableEndsTheRunBeforeAWindow)
     const fs::path dir = RunDir("refused");
     struct Case {
         const char* exe;
-        const char* value;
+        std::string value;
+        std::string said;  // how the report's one line names the value
     };
-    for (const Case& c : {Case{SHOOTER_EXE, "5"}, Case{SHOOTER_FULL_EXE, "12"}, Case{SHOOTER_EXE, "0"},
-                          Case{SHOOTER_CLASSIC_EXE, "13"}, Case{SHOOTER_CLASSIC_EXE, "two"}}) {
+    std::vector<Case> cases{{SHOOTER_CLASSIC_EXE, "13", "\"13\""}, {SHOOTER_CLASSIC_EXE, "two", "\"two\""}};
+    // Every number the main programs leave unwired (stages 4 to 8, the ship select), and
+    // values that are no scene number at all.
+    for (const char* exe : {SHOOTER_EXE, SHOOTER_FULL_EXE}) {
+        for (const std::string unwired : {"5", "6", "7", "8", "9", "12"})
+            cases.push_back({exe, unwired, "scene " + unwired + " "});
+        for (const std::string value : {"0", "13", "-1", "two"}) cases.push_back({exe, value, "\"" + value + "\""});
+    }
+    const fs::path lockDir = dir / "lock";
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.exe) + " " + c.value);
-        EXPECT_EQ(program_run::RunProgram(c.exe, dir, {{"SHOOTER_START_SCENE", c.value}}), 2);
-        EXPECT_NE(program_run::ReadAll(dir / "stderr.txt").find("SHOOTER_START_SCENE"), std::string::npos);
+        fs::remove_all(lockDir);
+        fs::create_directories(lockDir);
+        fs::remove(dir / "trace.tsv");
+        // A value let through would run: a few passes, then it ends with 0.
+        EXPECT_EQ(program_run::RunProgramWithin(c.exe, dir,
+                                                {{"SHOOTER_START_SCENE", c.value},
+                                                 {"SHOOTER_FRAMES", "3"},
+                                                 {"SHOOTER_TRACE", (dir / "trace.tsv").string()},
+                                                 {"SHOOTER_LOCK_DIR", lockDir.string()}}),
+                  2);
+        const std::string err = program_run::ReadAll(dir / "stderr.txt");
+        EXPECT_EQ(err.rfind("SHOOTER_START_SCENE: ", 0), 0u) << err;
+        EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        // Ended before it took the lock or opened anything.
+        EXPECT_TRUE(fs::is_empty(lockDir));
+        EXPECT_FALSE(fs::exists(dir / "trace.tsv"));
     }
     fs::remove_all(dir);
 }

@@ -86,6 +86,34 @@ TEST(SceneTable, MainBuildsWireTitleStagesOneToThreeEndingAndSelect)
     EXPECT_EQ(SceneMachine::Lookup(Scene::LevelSelect), &SceneLevelSelect::Run);
 }
 
+// The whole table, number by number: the function each wired number runs, and nothing for
+// stages 4 to 8, the ship select, 0 and the numbers around the table.
+TEST(SceneTable, EachNumberRunsItsOwnScene)
+{
+    struct Case {
+        int scene;
+        SceneFunction run;
+    };
+    const Case cases[] = {
+        {-1, nullptr},
+        {0, nullptr},
+        {1, &SceneTitle::Run},
+        {2, &Stage1::Run},
+        {3, &Stage2::Run},
+        {4, &Stage3::Run},
+        {5, nullptr},
+        {6, nullptr},
+        {7, nullptr},
+        {8, nullptr},
+        {9, nullptr},
+        {10, &SceneEnding::Run},
+        {11, &SceneLevelSelect::Run},
+        {12, nullptr},
+        {13, nullptr},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SceneMachine::Lookup(c.scene), c.run) << "scene " << c.scene;
+}
+
 TEST(SceneTable, AnUnwiredSceneRunsNothingAndKeepsItsNumber)
 {
     Shell::ResetAppState();

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "program_run.h"
@@ -117,5 +118,41 @@ TEST_P(TitleToStage, NewGameStartsWithTheChosenCourse)
 
 INSTANTIATE_TEST_SUITE_P(MainBuilds, TitleToStage, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The title and the level select present on the display's vertical blank and then sleep past
+// the next one, so they run at 30 frames a second: each frame 33 or 34 ms after the one before
+// on the headless clock. From start-up, after the title's Enter, and on a level select the run
+// starts in (SHOOTER_START_SCENE=11), where no scene before it has turned the wait on.
+TEST(MenuPace, TheMenusRunAtThirtyFramesASecond)
+{
+    const fs::path dir = fs::temp_directory_path() / ("shooter-menu-pace-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "input.txt") << Press(40, "Enter");
+    for (const char* exe : {SHOOTER_EXE, SHOOTER_FULL_EXE}) {
+        for (const char* startScene : {"", "11"}) {
+            SCOPED_TRACE(std::string(exe) + " SHOOTER_START_SCENE=" + startScene);
+            std::map<std::string, std::string> vars{{"SHOOTER_INPUT", (dir / "input.txt").string()},
+                                                    {"SHOOTER_FRAMES", "90"},
+                                                    {"SHOOTER_TRACE", (dir / "trace.tsv").string()}};
+            if (*startScene != 0) vars["SHOOTER_START_SCENE"] = startScene;
+            ASSERT_EQ(RunProgram(exe, dir, vars), 0) << ReadAll(dir / "stderr.txt");
+            const TraceTable t = ReadTrace(dir / "trace.tsv");
+            ASSERT_EQ(t.rows.size(), 90u);
+            EXPECT_EQ(t.At(89, "scene"), 11);
+            // Past the first three passes of each scene, which still carry the start-up and
+            // the switch.
+            int checked = 0;
+            for (size_t r = 3; r < t.rows.size(); ++r) {
+                if (t.At(r, "scene") != t.At(r - 3, "scene") || t.At(r, "scene_ran") != 1) continue;
+                EXPECT_GE(t.At(r, "frame_ms"), 33) << "pass " << t.At(r, "pass");
+                EXPECT_LE(t.At(r, "frame_ms"), 34) << "pass " << t.At(r, "pass");
+                ++checked;
+            }
+            EXPECT_GT(checked, 80);
+        }
+    }
+    fs::remove_all(dir);
+}
 
 }  // namespace

@@ -62,17 +62,22 @@ protected:
 
 TEST_F(Menus, TitleEntrySetsItsValuesAndEveryFrame461IsBlack)
 {
+    // As a course left them (any of the three lengths, mouse, plain stars), and the ship
+    // type of the start-up.
     StarFieldOnly = EffectsOn = 1;
-    CourseEndStage2 = 1;
+    CourseEndStage1 = CourseEndStage2 = CourseEndStage3 = 1;
     MouseMode = 1;
     KeyboardMode = 0;
+    ShipType = 0;
     SceneId = Scene::Title;
     SceneChanged = 1;
     SceneTitle::Run();
     EXPECT_EQ(StarFieldOnly, 0);
     EXPECT_EQ(EffectsOn, 0);
     EXPECT_EQ(ShipType, 2);
+    EXPECT_EQ(CourseEndStage1, 0);
     EXPECT_EQ(CourseEndStage2, 0);
+    EXPECT_EQ(CourseEndStage3, 0);
     EXPECT_EQ(MouseMode, 0);
     EXPECT_EQ(KeyboardMode, 1);
     SceneChanged = 0;
@@ -149,6 +154,7 @@ TEST_F(Menus, EnterStartsANewGameAndIsTakenOnce)
     Score = 777;
     Energy = 3;
     HighScore = 9000;
+    DifficultyLevel = 0;  // its value at start-up
     EnterLevelSelect();
     EXPECT_EQ(LastKey, 0);
     EXPECT_EQ(Score, 0);
@@ -170,24 +176,46 @@ TEST_F(Menus, EnterStartsANewGameAndIsTakenOnce)
 TEST_F(Menus, LevelSelectKeys)
 {
     struct Case {
+        bool started;  // entered as SHOOTER_START_SCENE=11 enters it (course F3), else by Enter
+        int first;     // a key pressed on the level select before, 0 none
         int key;
         int scene;
         int course1, course2, course3;
         int mouse, keyboard, starsOnly;
     };
-    // Starting from the title's choices: keyboard, no course, full background.
+    const int M = pf::key::letter('M'), K = pf::key::letter('K');
     const Case cases[] = {
-        {pf::key::function(1), Scene::Stage1, 1, 0, 0, 0, 1, 0},
-        {pf::key::function(2), Scene::Stage1, 0, 1, 0, 0, 1, 0},
-        {pf::key::function(3), Scene::Stage1, 0, 0, 1, 0, 1, 0},
-        {pf::key::letter('M'), Scene::LevelSelect, 0, 0, 0, 1, 0, 0},
-        {pf::key::letter('K'), Scene::LevelSelect, 0, 0, 0, 0, 1, 0},
-        {pf::key::Space, Scene::LevelSelect, 0, 0, 0, 0, 1, 1},
-        {pf::key::function(4), Scene::LevelSelect, 0, 0, 0, 0, 1, 0},
+        // From the title's choices: keyboard, no course, full background.
+        {false, 0, pf::key::function(1), Scene::Stage1, 1, 0, 0, 0, 1, 0},
+        {false, 0, pf::key::function(2), Scene::Stage1, 0, 1, 0, 0, 1, 0},
+        {false, 0, pf::key::function(3), Scene::Stage1, 0, 0, 1, 0, 1, 0},
+        {false, 0, M, Scene::LevelSelect, 0, 0, 0, 1, 0, 0},
+        {false, 0, K, Scene::LevelSelect, 0, 0, 0, 0, 1, 0},
+        {false, 0, pf::key::Space, Scene::LevelSelect, 0, 0, 0, 0, 1, 1},
+        {false, 0, pf::key::function(4), Scene::LevelSelect, 0, 0, 0, 0, 1, 0},
+        // K takes back an M; the course keys keep the mode and the plain stars chosen.
+        {false, M, K, Scene::LevelSelect, 0, 0, 0, 0, 1, 0},
+        {false, M, pf::key::function(1), Scene::Stage1, 1, 0, 0, 1, 0, 0},
+        {false, pf::key::Space, pf::key::function(3), Scene::Stage1, 0, 0, 1, 0, 1, 1},
+        // Started on the level select, with the longest course already chosen: a shorter one
+        // replaces it; the other keys leave it.
+        {true, 0, pf::key::function(1), Scene::Stage1, 1, 0, 0, 0, 1, 0},
+        {true, 0, pf::key::function(2), Scene::Stage1, 0, 1, 0, 0, 1, 0},
+        {true, 0, M, Scene::LevelSelect, 0, 0, 1, 1, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        EnterLevelSelect();
+        SCOPED_TRACE(testing::Message() << (c.started ? "started, " : "") << c.first << " then " << c.key);
+        if (c.started) {
+            Game::StartAt(Scene::LevelSelect);
+            ASSERT_EQ(CourseEndStage3, 1);
+            TransitionLevel = TransitionStep = 0;
+        } else {
+            EnterLevelSelect();
+        }
+        if (c.first != 0) {
+            LastKey = c.first;
+            SceneLevelSelect::Run();
+        }
         LastKey = c.key;
         SceneLevelSelect::Run();
         EXPECT_EQ(SceneId, c.scene);
@@ -197,6 +225,8 @@ TEST_F(Menus, LevelSelectKeys)
         EXPECT_EQ(MouseMode, c.mouse);
         EXPECT_EQ(KeyboardMode, c.keyboard);
         EXPECT_EQ(StarFieldOnly, c.starsOnly);
+        EXPECT_EQ(DifficultyLevel, 1);  // bonus factor 1
+        EXPECT_EQ(DifficultyMode, 0);
         EXPECT_EQ(LastKey, c.key == pf::key::function(4) ? c.key : 0);
         if (c.scene == Scene::Stage1) {
             EXPECT_EQ(TransitionKind, 3);
@@ -244,11 +274,13 @@ TEST_F(Menus, EachMenuSwitchArmsItsTransition)
 TEST_F(Menus, ChoicesStayUntilTheCourseStarts)
 {
     EnterLevelSelect();
+    FrameTime = 0.05f;  // the level select's background scrolls meanwhile
     for (int key : {int(pf::key::Space), pf::key::letter('M'), pf::key::letter('K'),
                     pf::key::letter('M')}) {
         LastKey = key;
         SceneLevelSelect::Run();
     }
+    ASSERT_LT(ScrollLayerBack2::Panels[0].x, 0.0f);
     MouseX = 0;
     MouseY = 0;
     Score = 50;
@@ -261,6 +293,9 @@ TEST_F(Menus, ChoicesStayUntilTheCourseStarts)
     EXPECT_EQ(StarFieldOnly, 1);
     EXPECT_EQ(CourseEndStage2, 1);
     EXPECT_EQ(Score, 0);
+    // The course starts its backgrounds from their start, not where the select left them.
+    EXPECT_EQ(ScrollLayerBack2::Panels[0].x, 0.0f);
+    EXPECT_EQ(ScrollLayerBack2::Panels[1].x, 640.0f);
     // Mouse mode: the ship starts centred on the cursor, here partly off the field.
     EXPECT_EQ(PlayerX, -40.0f);
     EXPECT_EQ(PlayerY, -30.0f);
