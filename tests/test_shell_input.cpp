@@ -213,6 +213,25 @@ TEST_F(ShellInput, AFrameAfterALongInactiveSpellIsAnOrdinaryFrame)
     EXPECT_LT(FrameTime, 0.1f);
 }
 
+// A spell shorter than a stop, which the frame time would not cut to one frame: the pacer
+// restarted on activation makes the next frame an interval after it, and short.
+TEST_F(ShellInput, AFrameAfterAShortInactiveSpellIsAnOrdinaryFrame)
+{
+    ASSERT_TRUE(pf::headless());
+    kzSystem::InitFrameTimer(60);
+    kzSystem::SetFrameWait(1);
+    while (!kzSystem::FrameDue()) {
+    }
+    Shell::WndProc(Mouse(pf::EventKind::Deactivated, 0));
+    pf::sleepMs(200);
+    Shell::WndProc(Mouse(pf::EventKind::Activated, 0));
+    EXPECT_EQ(kzSystem::FrameDue(), 0) << "the next frame is an interval after the activation";
+    int tries = 0;
+    while (!kzSystem::FrameDue() && tries < 10) ++tries;
+    ASSERT_LT(tries, 10);
+    EXPECT_LT(FrameTime, 0.02f);
+}
+
 TEST_F(ShellInput, TheLoopSleepsUntilTheNextPassHasAFrame)
 {
     ASSERT_TRUE(pf::headless());
