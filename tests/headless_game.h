@@ -10,6 +10,7 @@
 #include "headless_layer.h"
 #include "library/kzDraw.h"
 #include "library/kzSystemInternal.h"
+#include "platform/pfWindow.h"
 
 // kzDraw::Screen's answer: 1 when the display is up.
 inline int StartHeadlessGame(uint32_t seed, const BuildSettings& build = WindowedSettings)
@@ -31,4 +32,15 @@ inline int SolidPicture(int w, int h, uint16_t value)
         for (int x = 0; x < w; ++x) view.row(y)[x] = value;
     pf::unlockSurface(kzDraw::SlotSurface(slot));
     return slot;
+}
+
+// A key pressed or let go, through the platform and the window procedure, as the message loop
+// passes it on.
+inline void ShellKey(int key, bool down)
+{
+    pf::Event e;
+    e.kind = down ? pf::EventKind::KeyDown : pf::EventKind::KeyUp;
+    e.key = key;
+    pf::pushEvent(e);
+    while (pf::pollEvent(e)) Shell::WndProc(e);
 }

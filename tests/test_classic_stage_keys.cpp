@@ -97,14 +97,7 @@ protected:
         kzSystem::ResetFrameTime();
     }
 
-    static void KeyEvent(int key, bool down)
-    {
-        pf::Event e;
-        e.kind = down ? pf::EventKind::KeyDown : pf::EventKind::KeyUp;
-        e.key = key;
-        pf::pushEvent(e);
-        while (pf::pollEvent(e)) Shell::WndProc(e);
-    }
+    static void KeyEvent(int key, bool down) { ShellKey(key, down); }
     // One idle pass: this build runs the scene on every one, held to a 60th of a second.
     static void Frame()
     {

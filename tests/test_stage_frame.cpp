@@ -56,14 +56,7 @@ protected:
     void TearDown() override { kzDraw::ReleaseAll(); }
 
     // A key through the platform and the window procedure, as the message loop passes it on.
-    static void Key(int key, bool down)
-    {
-        pf::Event e;
-        e.kind = down ? pf::EventKind::KeyDown : pf::EventKind::KeyUp;
-        e.key = key;
-        pf::pushEvent(e);
-        while (pf::pollEvent(e)) Shell::WndProc(e);
-    }
+    static void Key(int key, bool down) { ShellKey(key, down); }
     static void Frame(void (*run)())
     {
         run();

@@ -86,20 +86,8 @@ protected:
     }
 
     // A key pressed and let go before the next frame runs, as the message loop delivers it.
-    static void Press(int key)
-    {
-        pf::Event e;
-        e.kind = pf::EventKind::KeyDown;
-        e.key = key;
-        Shell::WndProc(e);
-    }
-    static void Release(int key)
-    {
-        pf::Event e;
-        e.kind = pf::EventKind::KeyUp;
-        e.key = key;
-        Shell::WndProc(e);
-    }
+    static void Press(int key) { ShellKey(key, true); }
+    static void Release(int key) { ShellKey(key, false); }
     // Idle passes until one has run the scene (headless, every other pass does).
     static void Frame()
     {
