@@ -45,7 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SoxCase{"s16_stereo_44100.wav", 1, 2, 44100, 16, 3528},
                       SoxCase{"u8_stereo_48000.wav", 1, 2, 48000, 8, 1920},
                       SoxCase{"s16_mono_48000.wav", 1, 1, 48000, 16, 1920},
-                      SoxCase{"adpcm_mono_22050.wav", 0x11, 1, 22050, 4, 256}));
+                      SoxCase{"adpcm_mono_22050.wav", 0x11, 1, 22050, 4, 256}),
+    [](const auto& info) {
+        // The file's name without ".wav", in the letters and digits a test name takes.
+        std::string name = info.param.file;
+        name.resize(name.size() - 4);
+        return name;
+    });
 
 // --- The WAV reader against hand-made files ---------------------------------------------
 
