@@ -15,6 +15,7 @@
 #include "app/SceneMachine.h"
 #include "app/Shell.h"
 #include "blit_log.h"
+#include "continue_answer.h"
 #include "enemies/BossRecords.h"
 #include "enemies/Craft.h"
 #include "enemies/EnemyCrossers.h"
@@ -118,11 +119,7 @@ TEST_P(EachStage, ContinueAndGameOver)
         Pass();
         LastKey = 0;
         if (answer == 'Y') {
-            EXPECT_EQ(Paused, 0);
-            EXPECT_EQ(ContinuePrompt, 0);
-            EXPECT_EQ(BombStock, c.continueBombs);
-            EXPECT_EQ(Energy, 111);
-            EXPECT_EQ(Score, 0);
+            EXPECT_TRUE(ContinueTaken(c.continueBombs));
             EXPECT_EQ(TimeLimitOn, 0);
             continue;
         }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "collision/ShotCollision.h"
+#include "continue_answer.h"
 #include "game/Background.h"
 #include "game/ScoreRule.h"
 #include "player/Bomb.h"
@@ -383,13 +384,7 @@ TEST_F(PlayerStage, LastEnergyRaisesTheContinuePromptAndYContinues)
     EXPECT_FALSE(ContinueScreen::Answer('N'));  // the early stages take only 'Y'
     EXPECT_EQ(Paused, 1);
     EXPECT_TRUE(ContinueScreen::Answer('Y'));
-    EXPECT_EQ(Paused, 0);
-    EXPECT_EQ(ContinuePrompt, 0);
-    EXPECT_EQ(Energy, 111);
-    EXPECT_EQ(BombStock, 5);
-    EXPECT_EQ(Score, 0);
-    EXPECT_EQ(PlayerAlive, 1);
-    EXPECT_EQ(RespawnGrace, 1);
+    EXPECT_TRUE(ContinueTaken(5));
     ContinueScreen::Show();
     EXPECT_EQ(ContinuePrompt, 0);  // energy left: no prompt
 }

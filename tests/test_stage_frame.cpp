@@ -11,6 +11,7 @@
 #include "app/GameReset.h"
 #include "app/Shell.h"
 #include "app/StageObjects.h"
+#include "continue_answer.h"
 #include "enemies/EnemyPools.h"
 #include "game/BuildSettings.h"
 #include "game/GameValues.h"
@@ -311,13 +312,7 @@ TEST_P(PausedFrame, OnlyYAnswersThePrompt)
         Frame(run);
         Key(c.key, false);
         if (c.resumes) {
-            EXPECT_EQ(Paused, 0);
-            EXPECT_EQ(ContinuePrompt, 0);
-            EXPECT_EQ(Energy, 111);
-            EXPECT_EQ(BombStock, 5);
-            EXPECT_EQ(Score, 0);
-            EXPECT_EQ(RespawnGrace, 1);
-            EXPECT_EQ(PlayerAlive, 1);
+            EXPECT_TRUE(ContinueTaken(5));
         } else {
             EXPECT_EQ(Paused, 1);
             EXPECT_EQ(ContinuePrompt, c.prompt);
