@@ -2,7 +2,8 @@
 // builds it covers. Each stage is entered as the run automation's start scene enters it (the
 // build's new game) and run by the idle pass as the message loop runs it; the keys come
 // through the platform and the window procedure. What differs between the builds is a column
-// of KeyBuilds; each outcome is one parameterised test over the rows that lead to it.
+// of KeyBuild, and a row of the key table says which builds it is for; each outcome is one
+// parameterised test over the rows that lead to it.
 #pragma once
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Each outcome's rows in both builds' stages.
-#define IN_BOTH_BUILDS(Fixture)                                                                        \
+#define IN_BOTH_BUILDS(Fixture)                                                                                \
     INSTANTIATE_TEST_SUITE_P(Table, Fixture, ::testing::ValuesIn(KeyRunsOf<Fixture>({&Shooter, &ShooterFull})), \
                              KeyRunName)
 IN_BOTH_BUILDS(KeysThatContinue);
