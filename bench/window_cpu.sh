@@ -10,9 +10,14 @@
 # SECONDS_PER_RUN (20) is the measured stretch, WARMUP (3) the seconds before it; CORE
 # pins the game to one core with taskset (unset: no pinning); PROGRAMS and SCENES narrow
 # the runs (shooter shooter_full shooter_classic; stage1 title); XVFB_DISPLAY names the
-# display the script's own Xvfb takes (":95" or "95"; unset: the first free number from
-# 90). Needs Xvfb and python3: scripts/setup.sh always installs Xvfb. The machine's load
-# average is printed with every line: other work on the machine moves the figures.
+# display the script's own Xvfb takes (":95" or "95", read as a decimal number as Xvfb reads
+# it, so ":061" is :61; unset: the first free number from 90); STARTUP (20) the seconds a
+# program may take to start its trace. Needs Xvfb and python3: scripts/setup.sh always
+# installs Xvfb. The machine's load average is printed with every line: other work on the
+# machine moves the figures.
+#
+# An Xvfb that fails is said with the line of its log that says why, a program that does not
+# start (or ends before its stretch does) with its own last lines; both end the script with 1.
 #
 # Frame times come from the trace: frame_ms of the passes that ran a scene is the frame
 # time the scene saw, in whole milliseconds.
@@ -42,6 +47,9 @@ if [ -n "${XVFB_DISPLAY:-}" ]; then
   case "$DISPLAY_NUMBER" in
     '' | *[!0-9]*) echo "XVFB_DISPLAY: \"$XVFB_DISPLAY\" is not a display number such as :95" >&2; exit 2 ;;
   esac
+  # Xvfb reads the number in decimal (":061" is :61, its socket X61): leading zeros go.
+  DISPLAY_NUMBER=${DISPLAY_NUMBER#"${DISPLAY_NUMBER%%[!0]*}"}
+  DISPLAY_NUMBER=${DISPLAY_NUMBER:-0}
   if display_taken "$DISPLAY_NUMBER"; then
     echo "XVFB_DISPLAY: display :$DISPLAY_NUMBER is in use; name a free one" >&2
     exit 2
@@ -56,10 +64,17 @@ Xvfb ":$DISPLAY_NUMBER" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>
 XVFB_PID=$!
 for _ in $(seq 50); do
   [ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ] && break
+  kill -0 "$XVFB_PID" 2>/dev/null || break
   sleep 0.1
 done
 if [ ! -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ]; then
-  echo "Xvfb did not start on :$DISPLAY_NUMBER: $(tail -n 1 "$WORK/xvfb.log")" >&2
+  # The line after "Fatal server error:" says why; else the last line with more than "(EE)".
+  why=$(awk '
+    fatal && why == "" { t = $0; sub(/^\(EE\)[ \t]*/, "", t); if (t != "") why = t }
+    /Fatal server error:/ { fatal = 1 }
+    { t = $0; sub(/^\(EE\)/, "", t); gsub(/^[ \t]+|[ \t]+$/, "", t); if (t != "") last = t }
+    END { print (why != "" ? why : last != "" ? last : "nothing in its log") }' "$WORK/xvfb.log")
+  echo "Xvfb did not start on :$DISPLAY_NUMBER: $why" >&2
   exit 1
 fi
 export DISPLAY=":$DISPLAY_NUMBER"
@@ -79,6 +94,16 @@ awk 'BEGIN {
 
 ticks_of() {  # utime + stime of a /proc stat file, in clock ticks
   awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "$1"
+}
+
+# A program that did not start or ended early: what happened, then its own last lines (the
+# log goes with the script's folder).
+game_failed() {
+  local said
+  said=$(awk '{ gsub(/^[ \t]+|[ \t]+$/, "") } $0 != "" { line[n++] = $0 }
+    END { for (i = (n > 3 ? n - 3 : 0); i < n; i++) printf "%s%s", line[i], (i < n - 1 ? " / " : "") }' "$WORK/game.log")
+  echo "$program ($scene, from $BIN) $1: ${said:-nothing on its standard error}" >&2
+  exit 1
 }
 
 printf '%-16s %-7s %6s %8s %8s %8s %6s %4s %8s  %s\n' program scene main% process% passes/s frames/s median p99 over20ms "load (1, 5, 15 min)"
@@ -103,12 +128,22 @@ for program in $PROGRAMS; do
       SHOOTER_INPUT="$WORK/input.txt" SHOOTER_TRACE="$trace" \
       exec "${pin[@]}" "$exe" >"$WORK/game.log" 2>&1) &
     GAME_PID=$!
+    # Its trace shows it started: the program makes it once its window is open.
+    waited=0
+    until [ -e "$trace" ]; do
+      kill -0 "$GAME_PID" 2>/dev/null || game_failed "ended before it started"
+      [ "$waited" -lt "$((${STARTUP:-20} * 10))" ] || game_failed "made no trace in ${STARTUP:-20} s"
+      sleep 0.1
+      waited=$((waited + 1))
+    done
     sleep "$WARMUP"
+    kill -0 "$GAME_PID" 2>/dev/null || game_failed "ended in its warm-up"
     start_rows=$(wc -l <"$trace")
     start_main=$(ticks_of "/proc/$GAME_PID/task/$GAME_PID/stat")
     start_all=$(ticks_of "/proc/$GAME_PID/stat")
     start_time=$(date +%s.%N)
     sleep "$SECONDS_PER_RUN"
+    kill -0 "$GAME_PID" 2>/dev/null || game_failed "ended before its stretch did"
     end_main=$(ticks_of "/proc/$GAME_PID/task/$GAME_PID/stat")
     end_all=$(ticks_of "/proc/$GAME_PID/stat")
     end_time=$(date +%s.%N)

@@ -16,10 +16,15 @@ samples at full scale, the seconds with a DC offset above 100, and how far the s
 explosions lie above the music's own RMS in those seconds.
 
 The copies lie in a temporary folder (TMPDIR), removed however the script ends; --keep DIR
-makes them in DIR and keeps them. A program or replay that cannot serve is said in one line
-before anything is copied (status 2); a run that fails is said in one line naming it and
-giving the last lines of the program's standard error, and the other runs are stopped
-(status 1); Ctrl+C and SIGTERM stop the runs too (status 130, 143).
+makes them in DIR and keeps them. What the program says on standard error in runs that end
+well (a replay line it skipped, no SoundFont) is shown on standard error, once for the three.
+
+Status: 0 the mix is within the limits; 1 a run failed, said in one line naming it and giving
+the last lines of the program's standard error, and the other runs are stopped (also a
+recording that cannot be read); 2 a program, replay or option that cannot serve, said in one
+line before anything is copied; 3 the mix is over a limit, the line names each; 4 nothing to
+measure (no second with an explosion, or less than a second recorded); 129, 130, 143 a hang-up,
+Ctrl+C or SIGTERM, which stop the runs too. Every status but 0 comes with one line saying why.
 
 Analyse recordings made elsewhere with --mix, --no-explosion and --music (WAV files of 44,100 Hz
 stereo 16-bit, as SHOOTER_AUDIO_OUT writes them).
@@ -44,6 +49,8 @@ FULL = 32767
 DC_LIMIT = 100
 # An explosion second: the explosions alone reach this RMS (dBFS) in it.
 EXPLOSION_FLOOR_DB = -45.0
+# How far the explosion seconds may lie above the music's own RMS, on average (dB).
+OVER_LIMIT_DB = 6.0
 
 
 def read_wav(path):
@@ -106,6 +113,8 @@ def second_stats(chunk):
 
 
 def analyse(mix, no_explosion, music, per_second):
+    """Prints the figures; a Failure when the mix is over a limit (status 3) or holds nothing
+    to measure (status 4)."""
     n = min(len(mix), len(no_explosion), len(music)) // (2 * RATE)
     total_full = 0
     dc_seconds = []
@@ -136,13 +145,30 @@ def analyse(mix, no_explosion, music, per_second):
             quiet_mix.append(mix_db)
         if per_second:
             print(f"{i:6d}  {dc:6.0f}  {peak:5d}  {full:4d}  {mix_db:6.1f}  {music_db:8.1f}  {boom_db:12.1f}")
-    mean = lambda v: sum(v) / len(v) if v else float("nan")
+    def mean(values, form):
+        return format(sum(values) / len(values), form) if values else "none"
     print(f"seconds: {n}, with explosions: {len(over)}")
     print(f"samples at full scale: {total_full} ({100.0 * total_full / max(1, n * 2 * RATE):.4f} %)")
     print(f"seconds with |DC| > {DC_LIMIT}: {len(dc_seconds)} (largest {worst_dc:.0f})")
-    print(f"mix RMS: {mean(quiet_mix):.1f} dBFS without explosions, {mean(loud_mix):.1f} dBFS with them")
-    print(f"explosion seconds over the music's RMS: mix {mean(over):+.1f} dB, explosions alone {mean(alone_over):+.1f} dB")
-    return total_full == 0 and not dc_seconds and mean(over) <= 6.0
+    print(f"mix RMS (dBFS): {mean(quiet_mix, '.1f')} without explosions, {mean(loud_mix, '.1f')} with them")
+    print(f"explosion seconds over the music's RMS (dB): mix {mean(over, '+.1f')}, "
+          f"explosions alone {mean(alone_over, '+.1f')}")
+    # What the mix must keep to: no sample at full scale, no second off zero, explosions at
+    # most OVER_LIMIT_DB above the music.
+    over_limits = []
+    if total_full:
+        over_limits.append(f"{total_full} samples at full scale")
+    if dc_seconds:
+        over_limits.append(f"{len(dc_seconds)} seconds with |DC| > {DC_LIMIT} (first at second {dc_seconds[0]})")
+    if over and sum(over) / len(over) > OVER_LIMIT_DB:
+        over_limits.append(f"explosion seconds {sum(over) / len(over):+.1f} dB over the music (limit {OVER_LIMIT_DB:+.1f})")
+    if over_limits:
+        raise Failure("over the limits: " + "; ".join(over_limits), 3)
+    if n == 0:
+        raise Failure("nothing to measure: the recordings hold less than a second", 4)
+    if not over:
+        raise Failure(f"nothing to measure: no second of the {n} recorded has an explosion in it "
+                      f"(the explosions alone above {EXPLOSION_FLOOR_DB:.0f} dBFS)", 4)
 
 
 NAME = os.path.basename(__file__)
@@ -285,18 +311,39 @@ def record(run, src, files, replay, frames, seed):
             raise Failure(f'run "{run.name}" did not start: {quoted(exe)}: {e.strerror}', 1)
 
 
-def last_lines(path):
-    """The last non-empty lines of a run's standard error, joined into one."""
+def said(path, last):
+    """The non-empty lines of a run's standard error (its last 64 KiB when `last`, else its
+    first), each made one line of at most 500 characters."""
     try:
         with open(path, "rb") as f:
-            f.seek(0, os.SEEK_END)
-            f.seek(max(0, f.tell() - 65536))
-            text = f.read().decode("utf-8", "replace")
+            if last:
+                f.seek(0, os.SEEK_END)
+                f.seek(max(0, f.tell() - 65536))
+            text = f.read(65536).decode("utf-8", "replace")
     except OSError:
         text = ""
     lines = [" ".join(line.split()) for line in text.splitlines()]
-    lines = [line[:500] for line in lines if line][-REASON_LINES:]
-    return " / ".join(lines) or "nothing on its standard error"
+    return [line[:500] for line in lines if line]
+
+
+def last_lines(path):
+    """The last non-empty lines of a run's standard error, joined into one."""
+    return " / ".join(said(path, True)[-REASON_LINES:]) or "nothing on its standard error"
+
+
+def show_warnings(runs):
+    """What the program said in runs that ended well (a replay line it skipped, no SoundFont),
+    each line once, on standard error: it goes with the runs' folder otherwise. A line not
+    every run said names the runs that did."""
+    lines = {}
+    for run in runs:
+        for line in said(run.errors, False):
+            lines.setdefault(line, [])
+            if run.name not in lines[line]:
+                lines[line].append(run.name)
+    for line, names in lines.items():
+        who = "" if len(names) == len(runs) else " (run " + ", ".join(f'"{n}"' for n in names) + ")"
+        print(f"{NAME}: the program{who}: {line}", file=sys.stderr)
 
 
 def wait_for(runs):
@@ -353,7 +400,8 @@ def measure(a):
             runs.append(Run(name, silence, folder))
             record(runs[-1], src, files, a.replay, a.frames, a.seed)
         wait_for(runs)
-        return analyse(*(read_wav(run.out) for run in runs), a.per_second)
+        show_warnings(runs)
+        analyse(*(read_wav(run.out) for run in runs), a.per_second)
     finally:
         with signals_held():
             stop(runs)
@@ -385,10 +433,10 @@ def main():
             paths = [a.mix, a.no_explosion, a.music]
             for option, path in zip(["--mix", "--no-explosion", "--music"], paths):
                 check_file(option, path)
-            ok = analyse(*(read_wav(x) for x in paths), a.per_second)
+            analyse(*(read_wav(x) for x in paths), a.per_second)
         else:
-            ok = measure(a)
-        return 0 if ok else 1
+            measure(a)
+        return 0
     except Failure as f:
         print(f"{NAME}: {f}", file=sys.stderr)
         return f.status

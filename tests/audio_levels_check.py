@@ -1,17 +1,23 @@
 #!/usr/bin/env python3
 """scripts/audio_levels.py on each way out: a bad argument, a run that fails, a bad recording,
-Ctrl+C and SIGTERM are said in one line with a status other than 0, a good run prints its
-figures, and the script's temporary folder (TMPDIR, a fresh one of this test's own) holds
-afterwards what it held before. The real program serves the runs that fail at once; a stand-in
-program (a Python script, "shooter" with its asset folders and the things the script must not
-copy beside it, kept in TMPDIR itself) serves the runs that must be stopped, its recordings
-and what a copy holds.
+a mix over a limit, a replay with nothing to measure, Ctrl+C and SIGTERM are said in one line
+with a status of their own, a good run prints its figures and what the program warned of, and
+the script's temporary folder (TMPDIR, a fresh one of this test's own) holds afterwards what it
+held before. The real program serves the runs that fail at once and the README's own replay; a
+stand-in program (a Python script, "shooter" with its asset folders and the things the script
+must not copy beside it, kept in TMPDIR itself) serves the runs that must be stopped, its
+recordings and what a copy holds.
+
+The test is the subreaper of whatever the script leaves: a run still going once the script has
+ended is the test's own child, which only it can reap, so its id can be signalled safely.
 
     audio_levels_check.py SCRIPT SHOOTER
 """
 import array
+import ctypes
 import inspect
 import os
+import re
 import shutil
 import signal
 import struct
@@ -46,9 +52,11 @@ def wav(samples):
 
 # The stand-in program. FAKE_MODE says what it does: "fail" (the run as built says why on its
 # standard error and ends with 3 once the other two have started; they wait), "wait" (all
-# three wait to be stopped), "record" (each writes its recording: two seconds of a tone, with
-# a second tone, the explosion, in the run as built) or "bad-wav" (a recording that is no WAV).
-# Each first lists the files of its folder and leaves its process id in FAKE_REPORT.
+# three wait to be stopped), "record" (each writes its recording: two seconds of a tone, the
+# music, with a second tone, the explosion, in the run as built) or "bad-wav" (a recording that
+# is no WAV). "record" takes FAKE_RECORD, "music explosion offset" (amplitudes and a DC offset;
+# 8000 4000 0 unless set), and says FAKE_SAY on its standard error when that is set. Each
+# first lists the files of its folder and leaves its process id in FAKE_REPORT.
 FAKE = r'''#!@PYTHON@
 import array, math, os, struct, sys, time
 @WAV@
@@ -76,16 +84,20 @@ if mode == "fail" and built:
 if mode in ("fail", "wait"):
     time.sleep(200)
     sys.exit(0)
+if os.environ.get("FAKE_SAY"):
+    sys.stderr.write(os.environ["FAKE_SAY"] + "\n")
+music, boom, offset = (float(x) for x in (os.environ.get("FAKE_RECORD") or "8000 4000 0").split())
 with open(os.environ["SHOOTER_AUDIO_OUT"], "wb") as out:
     if mode == "bad-wav":
         out.write(b"no wave here")
         sys.exit(0)
     samples = []
     for i in range(2 * 44100):
-        s = 8000 * math.sin(2 * math.pi * 441 * i / 44100)
+        s = offset + music * math.sin(2 * math.pi * 441 * i / 44100)
         if built:
-            s += 4000 * math.sin(2 * math.pi * 882 * i / 44100)
-        samples += [int(s), int(s)]
+            s += boom * math.sin(2 * math.pi * 882 * i / 44100)
+        s = int(max(-32768, min(32767, s)))
+        samples += [s, s]
     out.write(wav(samples))
 '''
 
@@ -118,12 +130,27 @@ def listing(folder):
     return sorted(found)
 
 
-def alive(pid):
-    try:
-        with open(f"/proc/{pid}/stat") as f:
-            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
-    except (OSError, IndexError):
-        return False
+def own_children():
+    """This test's children that it has not reaped, with their state ("Z" once ended): the
+    scripts it starts, and the runs a script left going (this test is their subreaper)."""
+    found = []
+    for name in os.listdir("/proc"):
+        if not name.isdigit():
+            continue
+        try:
+            with open(f"/proc/{name}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except (OSError, IndexError):
+            continue  # ended meanwhile
+        if int(fields[1]) == os.getpid():
+            found.append((int(name), fields[0]))
+    return found
+
+
+# Orphans of the scripts come to this test rather than to init (Linux 3.4 and later).
+PR_SET_CHILD_SUBREAPER = 36
+if ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+    sys.exit(f"cannot become the subreaper of the runs: {os.strerror(ctypes.get_errno())}")
 
 
 class Case:
@@ -139,26 +166,27 @@ class Case:
         self.fake = make_fake(self.tmp) if fake else None
         self.before = listing(self.tmp)
 
-    def env(self, mode=None):
-        env = {k: v for k, v in os.environ.items() if not k.startswith("SHOOTER_")}
-        env.update(TMPDIR=self.tmp, FAKE_REPORT=self.report, FAKE_MODE=mode or "")
+    def env(self, mode=None, **more):
+        env = {k: v for k, v in os.environ.items() if not k.startswith(("SHOOTER_", "FAKE_"))}
+        env.update(TMPDIR=self.tmp, FAKE_REPORT=self.report, FAKE_MODE=mode or "", **more)
         return env
 
-    def start(self, args, mode=None):
-        return subprocess.Popen([sys.executable, SCRIPT] + args, env=self.env(mode), stdin=subprocess.DEVNULL,
+    def start(self, args, mode=None, **more):
+        return subprocess.Popen([sys.executable, SCRIPT] + args, env=self.env(mode, **more), stdin=subprocess.DEVNULL,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
 
     def finish(self, proc):
         try:
             out, err = proc.communicate(timeout=HANG)
         except subprocess.TimeoutExpired:
+            # Not reaped yet, so the group is still the script's own: it and its runs.
             os.killpg(proc.pid, signal.SIGKILL)
             out, err = proc.communicate()
             fail(self.name, "the script did not end")
         return proc.returncode, out.decode(errors="replace"), err.decode(errors="replace")
 
-    def run(self, args, mode=None):
-        return self.finish(self.start(args, mode))
+    def run(self, args, mode=None, **more):
+        return self.finish(self.start(args, mode, **more))
 
     def pids(self):
         return [int(n[4:]) for n in os.listdir(self.report) if n.startswith("pid-") and not n.endswith(".part")]
@@ -175,14 +203,16 @@ class Case:
         left = [p for p in listing(self.tmp) if p not in self.before]
         if left:
             fail(self.name, f"left in TMPDIR: {left[:5]}")
-        running = [pid for pid in self.pids() if alive(pid)]
+        # The script has been reaped: every child left is a run it left, the test's own until
+        # reaped here, so no other process can have taken its id.
+        left = own_children()
+        running = [pid for pid, state in left if state != "Z"]
         if running:
             fail(self.name, f"runs left going: {running}")
-            for pid in running:
-                try:
-                    os.kill(pid, signal.SIGKILL)
-                except ProcessLookupError:
-                    pass
+        for pid, state in left:
+            if state != "Z":
+                os.kill(pid, signal.SIGKILL)
+            os.waitpid(pid, 0)
 
     def check_one_line(self, status, out, err, wanted_status, *wanted, own=True):
         """One line in all (the script's own, when `own`, by its name) holding each of `wanted`,
@@ -292,8 +322,64 @@ def recordings():
     case.check_left()
 
 
+def verdicts():
+    """Recordings whose figures are printed, then judged: within the limits (status 0), over
+    each limit (status 3, the line naming it) or with no explosion (status 4), each reason in
+    one line of its own on standard error; what the program said in runs that ended well shown
+    there too, once for the three."""
+    case = Case("verdicts", fake=True)
+    warning = "SHOOTER_INPUT: line 5 not understood, skipped"
+    # music, explosion and offset; the status; the whole line, after the script's name
+    table = [
+        ("8000 4000 0", 0, None),
+        ("40000 4000 0", 3, r"over the limits: [1-9][0-9]* samples at full scale"),
+        ("8000 4000 500", 3, r"over the limits: 2 seconds with \|DC\| > 100 \(first at second 0\)"),
+        # the mix sqrt(2000² + 8000²) against the music's 2000: 20 log10(sqrt(17)) dB
+        ("2000 8000 0", 3, r"over the limits: explosion seconds \+12\.3 dB over the music \(limit \+6\.0\)"),
+        ("8000 0 0", 4, r"nothing to measure: no second of the 2 recorded has an explosion in it .*"),
+    ]
+    for record, wanted_status, wanted in table:
+        status, out, err = case.run(["--program", case.fake, "--replay", case.fake], "record",
+                                    FAKE_RECORD=record)
+        if "seconds: 2, with explosions: " not in out:
+            fail(case.name, f"{record}: no figures in {out!r}")
+        if wanted is None:
+            if status != 0 or err:
+                fail(case.name, f"{record}: status {status}, {err!r}")
+            continue
+        case.check_one_line(status, "", err, wanted_status)
+        if not re.fullmatch("audio_levels\\.py: " + wanted + "\n", err):
+            fail(case.name, f"{record}: {err!r} is not {wanted!r}")
+    status, out, err = case.run(["--program", case.fake, "--replay", case.fake], "record", FAKE_SAY=warning)
+    if status != 0 or err != f"audio_levels.py: the program: {warning}\n":
+        fail(case.name, f"a warning: status {status}, {err!r}")
+    case.check_left()
+
+
+def readme_replay():
+    """The README's own replay, start and quit, with the real program: no explosion, so nothing
+    to measure (status 4, one line); with a line the program does not understand, its warning
+    shown before that line."""
+    case = Case("the README's replay")
+    lines = ["30 down Enter", "31 up Enter", "80 down F1", "81 up F1", "400 down Esc"]
+    for name, text, said in [("plain", lines, []),
+                             ("with a line not understood", lines[:4] + ["82 sideways F1"] + lines[4:],
+                              ["audio_levels.py: the program: SHOOTER_INPUT: line 5 not understood, skipped"])]:
+        replay = os.path.join(case.files, name.replace(" ", "-") + ".txt")
+        with open(replay, "w") as f:
+            f.write("\n".join(text) + "\n")
+        status, out, err = case.run(["--program", SHOOTER, "--replay", replay, "--frames", "600"])
+        if "with explosions: 0\n" not in out:
+            fail(case.name, f"{name}: figures {out!r}")
+        err_lines = err.splitlines(keepends=True)
+        if err_lines[:-1] != [line + "\n" for line in said]:
+            fail(case.name, f"{name}: the program's lines {err_lines[:-1]!r}, expected {said!r}")
+        case.check_one_line(status, "", "".join(err_lines[-1:]), 4, "nothing to measure: no second of the ")
+    case.check_left()
+
+
 try:
-    for check in (bad_arguments, refused_run, failed_run, stopped_from_outside, recordings):
+    for check in (bad_arguments, refused_run, failed_run, stopped_from_outside, recordings, verdicts, readme_replay):
         check()
 finally:
     for folder in folders:
