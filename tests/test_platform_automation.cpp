@@ -1,8 +1,6 @@
 // Scripted input, the frame limit, the event queue and screenshots after chosen presents.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "platform/pfAutomation.h"
@@ -10,6 +8,7 @@
 #include "platform/pfInternal.h"
 #include "platform/pfSystem.h"
 #include "platform/pfWindow.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -255,8 +254,10 @@ TEST(InputScript, APassWithMoreEventsThanTheQueueHoldsIsNamed)
 
 TEST_F(Automation, ScreenshotsAfterTheListedPasses)
 {
-    const std::string dir = testing::TempDir() + "/shots-" + std::to_string(::getpid());
-    std::filesystem::remove_all(dir);
+    const temp_folder::Scoped folder(temp_folder::Fresh("shots"));
+    // Made by the first screenshot.
+    std::filesystem::remove(folder.path());
+    const std::string dir = folder.path().string();
     RunConfig c;
     c.headless = true;
     c.screenshotDir = dir;

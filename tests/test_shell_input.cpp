@@ -47,6 +47,16 @@ struct Case {
     std::function<void()> verify;
 };
 
+// Asks the pacer until a frame is due, a few times at most: on the headless clock each
+// refusal moves time to the due moment, so a pacer that never lets a frame through fails here
+// rather than hanging the test.
+bool FrameComesDue()
+{
+    for (int tries = 0; tries < 10; ++tries)
+        if (kzSystem::FrameDue()) return true;
+    return false;
+}
+
 class ShellInput : public ::testing::Test {
 protected:
     void SetUp() override
@@ -207,9 +217,7 @@ TEST_F(ShellInput, AFrameAfterALongInactiveSpellIsAnOrdinaryFrame)
     Shell::WndProc(Mouse(pf::EventKind::Deactivated, 0));
     pf::sleepMs(60'000);
     Shell::WndProc(Mouse(pf::EventKind::Activated, 0));
-    int tries = 0;
-    while (!kzSystem::FrameDue() && tries < 10) ++tries;
-    ASSERT_LT(tries, 10);
+    ASSERT_TRUE(FrameComesDue()) << "no frame came due after the activation";
     EXPECT_LT(FrameTime, 0.1f);
 }
 
@@ -220,15 +228,12 @@ TEST_F(ShellInput, AFrameAfterAShortInactiveSpellIsAnOrdinaryFrame)
     ASSERT_TRUE(pf::headless());
     kzSystem::InitFrameTimer(60);
     kzSystem::SetFrameWait(1);
-    while (!kzSystem::FrameDue()) {
-    }
+    ASSERT_TRUE(FrameComesDue()) << "no first frame came due";
     Shell::WndProc(Mouse(pf::EventKind::Deactivated, 0));
     pf::sleepMs(200);
     Shell::WndProc(Mouse(pf::EventKind::Activated, 0));
     EXPECT_EQ(kzSystem::FrameDue(), 0) << "the next frame is an interval after the activation";
-    int tries = 0;
-    while (!kzSystem::FrameDue() && tries < 10) ++tries;
-    ASSERT_LT(tries, 10);
+    ASSERT_TRUE(FrameComesDue()) << "no frame came due after the activation";
     EXPECT_LT(FrameTime, 0.02f);
 }
 

@@ -3,14 +3,13 @@
 // stage 1 with a new game's values; 'T' returns to the title; Esc ends the program.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 
 #include "program_run.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -50,9 +49,8 @@ std::string Press(int pass, const std::string& key)
 TEST_P(TitleToStage, NewGameStartsWithTheChosenCourse)
 {
     const Case& c = GetParam();
-    const fs::path dir = fs::temp_directory_path() / ("shooter-title-" + std::to_string(getpid()) + "-" + c.name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const temp_folder::Scoped folder(temp_folder::Fresh("shooter-title"));
+    const fs::path& dir = folder.path();
 
     std::string input = Press(10, "Enter");
     input += "30 move 300 200\n";
@@ -125,14 +123,16 @@ INSTANTIATE_TEST_SUITE_P(MainBuilds, TitleToStage, ::testing::ValuesIn(Cases),
 // starts in (SHOOTER_START_SCENE=11), where no scene before it has turned the wait on.
 TEST(MenuPace, TheMenusRunAtThirtyFramesASecond)
 {
-    const fs::path dir = fs::temp_directory_path() / ("shooter-menu-pace-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "input.txt") << Press(40, "Enter");
+    const temp_folder::Scoped folder(temp_folder::Fresh("shooter-menu-pace"));
+    std::ofstream(folder / "input.txt") << Press(40, "Enter");
     for (const char* exe : {SHOOTER_EXE, SHOOTER_FULL_EXE}) {
         for (const char* startScene : {"", "11"}) {
             SCOPED_TRACE(std::string(exe) + " SHOOTER_START_SCENE=" + startScene);
-            std::map<std::string, std::string> vars{{"SHOOTER_INPUT", (dir / "input.txt").string()},
+            // A folder of each run's own: a run that writes no trace is not judged on the one
+            // before, and a failed one's trace and errors stay apart for a look.
+            const fs::path dir = folder / (fs::path(exe).filename().string() + "-start" + startScene);
+            fs::create_directories(dir);
+            std::map<std::string, std::string> vars{{"SHOOTER_INPUT", (folder / "input.txt").string()},
                                                     {"SHOOTER_FRAMES", "90"},
                                                     {"SHOOTER_TRACE", (dir / "trace.tsv").string()}};
             if (*startScene != 0) vars["SHOOTER_START_SCENE"] = startScene;
@@ -152,7 +152,6 @@ TEST(MenuPace, TheMenusRunAtThirtyFramesASecond)
             EXPECT_GT(checked, 80);
         }
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace
