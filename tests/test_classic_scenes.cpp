@@ -4,6 +4,7 @@
 // SHOOTER_START_SCENE takes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -564,8 +565,8 @@ int PictureMisses(const fs::path& shot, const std::string& stem, int x, int y)
 // SHOOTER_START_SCENE enters the scene each number of the table stands for, as something only
 // that scene does shows: the song it opens, how fast it scrolls, whether the arrows fly the
 // ship from the start (stages 2 to 8 hold it for their first 16 units), and for the scenes
-// without a song or a scroll the picture they draw first. A number outside the table is
-// refused with the main programs' (test_later_stages).
+// without a song of their own or a scroll the first picture they show. (The keys each takes
+// are the next test's; a number outside the table is refused in test_later_stages.)
 TEST(ClassicStartScene, EveryNumberOfTheTableEntersItsOwnScene)
 {
     struct Case {
@@ -573,8 +574,8 @@ TEST(ClassicStartScene, EveryNumberOfTheTableEntersItsOwnScene)
         const char* song;  // "-": none
         double scrollRate;  // units a second
         bool shipFlies;  // Right held from the first pass moves the ship
-        const char* picture = nullptr;  // drawn on the first pass at (x, y); none for the rest
-        int x = 0, y = 0;
+        const char* picture = nullptr;  // shown at (x, y) on pass `shotAt`; none for the stages
+        int x = 0, y = 0, shotAt = 1;
     };
     const Case cases[] = {
         {1, "-", 0, false, "TITLE"},
@@ -586,19 +587,19 @@ TEST(ClassicStartScene, EveryNumberOfTheTableEntersItsOwnScene)
         {7, "BRM6", 13, false},
         {8, "BRM7", 20, false},
         {9, "-", 20, false},
-        {10, "MBGM14", 20, true},
+        {10, "MBGM14", 20, true, "MYGOODN", 170, 190, 300},  // its first picture from 50 units
         {11, "-", 0, false, "LEVEL"},
         {12, "-", 0, false, "SHIPSELECT", 100, 0},
     };
-    constexpr int Frames = 20;
+    const auto frames = [](const Case& c) { return std::max(20, c.shotAt); };
     std::vector<ProgramRun> runs(std::size(cases));
     const std::vector<int> codes = RunAll(runs, [&](size_t i, ProgramRun& r) {
-        const std::string n = std::to_string(cases[i].scene);
-        r.Open("scene" + n);
-        r.Start({{"SHOOTER_START_SCENE", n},
-                 {"SHOOTER_FRAMES", std::to_string(Frames)},
+        const Case& c = cases[i];
+        r.Open("scene" + std::to_string(c.scene));
+        r.Start({{"SHOOTER_START_SCENE", std::to_string(c.scene)},
+                 {"SHOOTER_FRAMES", std::to_string(frames(c))},
                  {"SHOOTER_SCREENSHOT_DIR", (r.dir / "shots").string()},
-                 {"SHOOTER_SCREENSHOT_AT", "1"}},
+                 {"SHOOTER_SCREENSHOT_AT", std::to_string(c.shotAt)}},
                 "1 down Right\n");
     });
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -607,7 +608,7 @@ TEST(ClassicStartScene, EveryNumberOfTheTableEntersItsOwnScene)
         SCOPED_TRACE(c.scene);
         EXPECT_EQ(codes[i], 0) << r.Said();
         const program_run::TraceTable t = r.Trace();
-        if (t.rows.size() != size_t(Frames)) {
+        if (t.rows.size() != size_t(frames(c))) {
             ADD_FAILURE() << t.rows.size() << " passes traced";
             continue;
         }
@@ -621,7 +622,8 @@ TEST(ClassicStartScene, EveryNumberOfTheTableEntersItsOwnScene)
         EXPECT_NEAR(t.At(last, "scroll_pos") * 1000.0 / ms, c.scrollRate, 0.5);
         EXPECT_EQ(t.At(last, "player_x") > t.At(0, "player_x"), c.shipFlies);
         if (c.picture != nullptr) {
-            EXPECT_EQ(PictureMisses(r.dir / "shots" / "pass-1.bmp", c.picture, c.x, c.y), 0) << c.picture;
+            const fs::path shot = r.dir / "shots" / ("pass-" + std::to_string(c.shotAt) + ".bmp");
+            EXPECT_EQ(PictureMisses(shot, c.picture, c.x, c.y), 0) << c.picture;
         }
     }
 }
