@@ -26,8 +26,10 @@ void Run()
     if (LastKey == pf::key::function(5)) {
         SceneMachine::Switch(Scene::LevelSelect, 1, 26);
     } else if (LastKey == pf::key::function(6)) {
-        // Loaded once: every choice taking a fresh slot would fill the image table.
-        if (secondShip == 0) secondShip = kzDraw::LoadObject("MYME2.BMP", 1);
+        // Loaded once, and again only once its slot no longer holds it (the table was
+        // released): every choice taking a fresh slot would fill the image table.
+        if (secondShip == 0 || kzDraw::kzDrawObject[secondShip].name != "MYME2.BMP")
+            secondShip = kzDraw::LoadObject("MYME2.BMP", 1);
         ImgMYME1 = secondShip;
         ShipType = 2;
         SceneMachine::Switch(Scene::LevelSelect, 1, 26);

@@ -11,6 +11,7 @@
 #include "library/kzDraw.h"
 #include "library/kzSystemInternal.h"
 #include "platform/pfWindow.h"
+#include "platform_key.h"
 
 // kzDraw::Screen's answer: 1 when the display is up.
 inline int StartHeadlessGame(uint32_t seed, const BuildSettings& build = WindowedSettings)
@@ -36,11 +37,4 @@ inline int SolidPicture(int w, int h, uint16_t value)
 
 // A key pressed or let go, through the platform and the window procedure, as the message loop
 // passes it on.
-inline void ShellKey(int key, bool down)
-{
-    pf::Event e;
-    e.kind = down ? pf::EventKind::KeyDown : pf::EventKind::KeyUp;
-    e.key = key;
-    pf::pushEvent(e);
-    while (pf::pollEvent(e)) Shell::WndProc(e);
-}
+inline void ShellKey(int key, bool down) { PlatformKey(key, down, &Shell::WndProc); }

@@ -13,6 +13,7 @@
 #include "platform/pfAutomation.h"
 #include "platform/pfInternal.h"
 #include "platform/pfWindow.h"
+#include "platform_key.h"
 #include "player/Player.h"
 #include "player/PlayerReset.h"
 
@@ -52,21 +53,12 @@ protected:
     }
     void TearDown() override { SelectBuild(WindowedSettings); }
 
-    static void Key(int key, bool down)
-    {
-        pf::Event e;
-        e.kind = down ? pf::EventKind::KeyDown : pf::EventKind::KeyUp;
-        e.key = key;
-        pf::pushEvent(e);
-        while (pf::pollEvent(e)) {
-        }
-    }
     static void Hold(std::initializer_list<int> keys)
     {
-        for (int k : keys) Key(k, true);
+        for (int k : keys) PlatformKey(k, true);
     }
     static void Release(std::initializer_list<int> keys)
     {
-        for (int k : keys) Key(k, false);
+        for (int k : keys) PlatformKey(k, false);
     }
 };

@@ -378,14 +378,16 @@ TEST_F(ScoreFile, TwoRunsSavingAtOnceKeepTheHigherScore)
                 SaveHighScore();
                 _exit(0);
             }
-            ASSERT_GT(child, 0);
-            runs.push_back(child);
+            // EXPECT, not ASSERT, here and in the wait: every child started is let go and
+            // waited for before the test may end and its folder go.
+            EXPECT_GT(child, 0);
+            if (child > 0) runs.push_back(child);
         }
         close(go[0]);
         close(go[1]);
         for (const pid_t child : runs) {
             int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_EQ(waitpid(child, &status, 0), child);
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         }
         ASSERT_EQ(program_run::ReadAll("score.dat"), Stored(std::to_string(High)));

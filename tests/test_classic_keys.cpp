@@ -15,6 +15,11 @@ protected:
         PlayerStage::SetUp();
         SelectBuild(ClassicSettings);
         ShipType = 1;
+        // The ship keeps each key's edge from frame to frame, so a key an earlier test left
+        // held would count as held from this test's first frame: with every key up, two
+        // frames take each edge back to none.
+        ClassicShip::Control();
+        ClassicShip::Control();
     }
     // Frames until `count` shots of the first main array are flying, with `keys` held.
     static int FramesToShots(std::initializer_list<int> keys, int count)

@@ -4,10 +4,13 @@
 // SHOOTER_START_SCENE takes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommonObjects.h"
@@ -26,10 +29,12 @@
 #include "library/kzGlobals.h"
 #include "library/kzMidi.h"
 #include "library/kzSystem.h"
+#include "platform/pfDisplay.h"
 #include "platform/pfInternal.h"
 #include "platform/pfMusic.h"
 #include "platform/pfTypes.h"
 #include "platform/pfWindow.h"
+#include "platform_key.h"
 #include "program_folder.h"
 #include "program_run.h"
 
@@ -119,20 +124,21 @@ protected:
         });
         return same;
     }
+    // The scene that comes next and the transition the player sees on the way (its kind and
+    // length); how a switch arms it is the scene machine's own test.
     static void ExpectSwitch(int scene, int kind, int steps)
     {
         EXPECT_EQ(SceneId, scene);
-        EXPECT_EQ(PrevSceneId, 0);
         EXPECT_EQ(TransitionKind, kind);
         EXPECT_EQ(TransitionSteps, steps);
-        EXPECT_EQ(TransitionLevel, steps);
-        EXPECT_EQ(TransitionStep, -1);
     }
+    // The scene stays, without a transition or a restart of its entry.
     static void ExpectNoSwitch(int scene)
     {
         EXPECT_EQ(SceneId, scene);
         EXPECT_EQ(PrevSceneId, scene);
-        EXPECT_EQ(TransitionStep, 0);
+        EXPECT_EQ(TransitionKind, 0);
+        EXPECT_EQ(TransitionSteps, 0);
     }
     // One pass of `run` as scene `scene`, not its first, with `key` as the last key.
     static void Pass(int scene, SceneFunction run, int key)
@@ -146,15 +152,6 @@ protected:
     static void StoreHighScore(const std::string& digits)
     {
         program_run::WriteText("score.dat", digits + std::string(255 - digits.size(), '\0'));
-    }
-    static void Key(int key, bool down)
-    {
-        pf::Event e;
-        e.kind = down ? pf::EventKind::KeyDown : pf::EventKind::KeyUp;
-        e.key = key;
-        pf::pushEvent(e);
-        while (pf::pollEvent(e)) {
-        }
     }
 };
 
@@ -306,6 +303,28 @@ TEST_F(ClassicScenes, ShipSelectKeys)
     }
 }
 
+// Both ship pictures are kept from game to game, but a picture table released and set up
+// again (the display opened anew) holds neither: each is loaded again, not drawn from a slot
+// that now holds another picture.
+TEST_F(ClassicScenes, ShipPicturesAreLoadedAgainAfterTheTableWasReleased)
+{
+    const auto expectBothShips = [] {
+        Pass(Scene::Title, &ClassicTitle::Run, Enter);
+        ASSERT_GE(ImgMYME1, kzDraw::FirstFreeSlot);
+        EXPECT_EQ(kzDraw::kzDrawObject[ImgMYME1].name, "MYME1.BMP");
+        Pass(Scene::ShipSelect, &SceneShipSelect::Run, F6);
+        ASSERT_GE(ImgMYME1, kzDraw::FirstFreeSlot);
+        EXPECT_EQ(kzDraw::kzDrawObject[ImgMYME1].name, "MYME2.BMP");
+    };
+    expectBothShips();
+    kzDraw::ReleaseAll();
+    ASSERT_EQ(kzDraw::Screen(640, 480, 2), 1);
+    for (int i = 0; i < 8; ++i) kzDraw::CreateObject(8, 8, 1);  // the freed slots taken again
+    SCOPED_TRACE("after the release");
+    expectBothShips();
+    EXPECT_EQ(kzSystem::LastBoxText(), "");
+}
+
 class ClassicEndingScene : public ClassicScenes {
 protected:
     // The ending's first pass, at ScrollPos 0.
@@ -430,9 +449,9 @@ TEST_F(ClassicEndingScene, TheArrowsStillMoveTheShip)
     PlayerAlive = 1;
     PlayerX = 100.0f;
     PlayerY = 200.0f;
-    Key(pf::key::Right, true);
+    PlatformKey(pf::key::Right, true);
     for (int pass = 0; pass < 10; ++pass) PassAt(100.0f, 1.0f / 64.0f);
-    Key(pf::key::Right, false);
+    PlatformKey(pf::key::Right, false);
     EXPECT_GT(PlayerX, 110.0f);
     EXPECT_EQ(PlayerY, 200.0f);
 }
@@ -464,13 +483,18 @@ TEST(ClassicSceneTable, EachNumberRunsItsScene)
     for (const Case& c : cases) EXPECT_EQ(SceneMachine::Lookup(c.scene), c.run) << "scene " << c.scene;
 }
 
-// The program as a user starts it: a fresh working folder of its own for each run.
+// The program as a user starts it: a fresh working folder of its own for each run. A run not
+// waited for (its test stopped early) is stopped and waited for before its folder goes.
 struct ProgramRun {
     fs::path dir;
     pid_t pid = -1;
-    void Start(const std::string& name, std::map<std::string, std::string> vars, const std::string& input = "")
+    ProgramRun() = default;
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+    // Its folder, then the program started there.
+    void Open(const std::string& name) { dir = temp_folder::Fresh("classic-scenes-" + name); }
+    void Start(std::map<std::string, std::string> vars, const std::string& input = "")
     {
-        dir = temp_folder::Fresh("classic-scenes-" + name);
         vars.emplace("SHOOTER_TRACE", (dir / "trace.tsv").string());
         if (!input.empty()) {
             program_run::WriteText(dir / "input.txt", input);
@@ -478,41 +502,129 @@ struct ProgramRun {
         }
         pid = program_run::StartProgram(SHOOTER_CLASSIC_EXE, dir, vars);
     }
+    // Its exit code (-1 when it did not start or end normally, Hung when it had to be killed).
     int Wait()
     {
         int status = 0;
-        if (!program_run::WaitWithin(pid, status)) return program_run::Hung;
+        const pid_t started = std::exchange(pid, -1);
+        if (started < 0) return -1;
+        if (!program_run::WaitWithin(started, status)) return program_run::Hung;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     program_run::TraceTable Trace() const { return program_run::ReadTrace(dir / "trace.tsv"); }
     std::string Said() const { return program_run::ReadAll(dir / "stderr.txt"); }
     ~ProgramRun()
     {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
         if (!dir.empty()) fs::remove_all(dir);
     }
 };
 
-TEST(ClassicStartScene, EveryNumberOfTheTableIsEnteredAndNoOther)
+// Starts every run of `runs` (by `start`), then waits for them all: the exit codes in order.
+template <class Start>
+std::vector<int> RunAll(std::vector<ProgramRun>& runs, Start start)
 {
-    std::vector<ProgramRun> runs(12);
-    for (int n = 1; n <= 12; ++n)
-        runs[n - 1].Start("scene" + std::to_string(n), {{"SHOOTER_START_SCENE", std::to_string(n)}, {"SHOOTER_FRAMES", "3"}});
-    for (int n = 1; n <= 12; ++n) {
-        SCOPED_TRACE(n);
-        ProgramRun& r = runs[n - 1];
-        ASSERT_EQ(r.Wait(), 0) << r.Said();
+    for (size_t i = 0; i < runs.size(); ++i) start(i, runs[i]);
+    std::vector<int> codes;
+    for (ProgramRun& r : runs) codes.push_back(r.Wait());
+    return codes;
+}
+
+std::vector<uint8_t> FileBytes(const fs::path& path)
+{
+    const std::string bytes = program_run::ReadAll(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+// How many pixels of the picture `stem` of the build's folder differ in the screenshot `shot`
+// with the picture placed at (x, y): every pixel but the black of its colour key, as the 5-6-5
+// display shows it. -1 when a file cannot be read or the picture is black throughout.
+int PictureMisses(const fs::path& shot, const std::string& stem, int x, int y)
+{
+    const auto screen = pf::decodeBmpColors(FileBytes(shot));
+    const auto picture = pf::decodeBmpColors(FileBytes(fs::path(CLASSIC_DIR) / (stem + ".BMP")));
+    if (!screen || !picture) return -1;
+    int misses = 0, inked = 0;
+    for (int py = 0; py < picture->height; ++py)
+        for (int px = 0; px < picture->width; ++px) {
+            const pf::Rgb c = picture->pixels[size_t(py * picture->width + px)];
+            if ((c & 0xFFFFFFu) == 0) continue;
+            ++inked;
+            const int sx = x + px, sy = y + py;
+            const bool inside = sx < screen->width && sy < screen->height;
+            if (!inside || screen->pixels[size_t(sy * screen->width + sx)] !=
+                               pf::toRgb(pf::Format565, pf::toPixel(pf::Format565, c)))
+                ++misses;
+        }
+    return inked == 0 ? -1 : misses;
+}
+
+// SHOOTER_START_SCENE enters the scene each number of the table stands for, as something only
+// that scene does shows: the song it opens, how fast it scrolls, whether the arrows fly the
+// ship from the start (stages 2 to 8 hold it for their first 16 units), and for the scenes
+// without a song of their own or a scroll the first picture they show. (The keys each takes
+// are the next test's; a number outside the table is refused in test_later_stages.)
+TEST(ClassicStartScene, EveryNumberOfTheTableEntersItsOwnScene)
+{
+    struct Case {
+        int scene;
+        const char* song;  // "-": none
+        double scrollRate;  // units a second
+        bool shipFlies;  // Right held from the first pass moves the ship
+        const char* picture = nullptr;  // shown at (x, y) on pass `shotAt`; none for the stages
+        int x = 0, y = 0, shotAt = 1;
+    };
+    const Case cases[] = {
+        {1, "-", 0, false, "TITLE"},
+        {2, "XF1", 20, true},
+        {3, "MBGM13", 20, false},
+        {4, "CFGM1", 18, false},
+        {5, "BRM4", 16, false},
+        {6, "BRM5", 14, false},
+        {7, "BRM6", 13, false},
+        {8, "BRM7", 20, false},
+        {9, "-", 20, false},
+        {10, "MBGM14", 20, true, "MYGOODN", 170, 190, 300},  // its first picture from 50 units
+        {11, "-", 0, false, "LEVEL"},
+        {12, "-", 0, false, "SHIPSELECT", 100, 0},
+    };
+    const auto frames = [](const Case& c) { return std::max(20, c.shotAt); };
+    std::vector<ProgramRun> runs(std::size(cases));
+    const std::vector<int> codes = RunAll(runs, [&](size_t i, ProgramRun& r) {
+        const Case& c = cases[i];
+        r.Open("scene" + std::to_string(c.scene));
+        r.Start({{"SHOOTER_START_SCENE", std::to_string(c.scene)},
+                 {"SHOOTER_FRAMES", std::to_string(frames(c))},
+                 {"SHOOTER_SCREENSHOT_DIR", (r.dir / "shots").string()},
+                 {"SHOOTER_SCREENSHOT_AT", std::to_string(c.shotAt)}},
+                "1 down Right\n");
+    });
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        ProgramRun& r = runs[i];
+        SCOPED_TRACE(c.scene);
+        EXPECT_EQ(codes[i], 0) << r.Said();
         const program_run::TraceTable t = r.Trace();
-        ASSERT_FALSE(t.rows.empty());
-        EXPECT_EQ(t.At(0, "scene"), n);
+        if (t.rows.size() != size_t(frames(c))) {
+            ADD_FAILURE() << t.rows.size() << " passes traced";
+            continue;
+        }
+        EXPECT_EQ(t.At(0, "scene"), c.scene);
         EXPECT_EQ(t.At(0, "scene_changed"), 1);
-    }
-    for (const char* value : {"0", "13", "-1"}) {
-        SCOPED_TRACE(value);
-        ProgramRun r;
-        r.Start("refused", {{"SHOOTER_START_SCENE", value}, {"SHOOTER_FRAMES", "3"}});
-        EXPECT_EQ(r.Wait(), 2);
-        EXPECT_NE(r.Said().find("SHOOTER_START_SCENE"), std::string::npos);
-        EXPECT_FALSE(fs::exists(r.dir / "trace.tsv"));  // before a window opens
+        const size_t last = t.rows.size() - 1;
+        EXPECT_EQ(t.At(last, "scene"), c.scene);
+        EXPECT_EQ(t.Text(last, "music"), c.song);
+        double ms = 0;
+        for (size_t row = 1; row <= last; ++row) ms += t.At(row, "frame_ms");
+        EXPECT_NEAR(t.At(last, "scroll_pos") * 1000.0 / ms, c.scrollRate, 0.5);
+        EXPECT_EQ(t.At(last, "player_x") > t.At(0, "player_x"), c.shipFlies);
+        if (c.picture != nullptr) {
+            const fs::path shot = r.dir / "shots" / ("pass-" + std::to_string(c.shotAt) + ".bmp");
+            EXPECT_EQ(PictureMisses(shot, c.picture, c.x, c.y), 0) << c.picture;
+        }
     }
 }
 
@@ -540,16 +652,19 @@ TEST(ClassicStartScene, KeysOfTheScenesNoFlowEnters)
         {"ending", 10, "5 down Enter\n6 up Enter\n7 down Space\n8 up Space\n", {{5, 10, 0, 0}, {6, 10, 0, 0}, {7, 1, 0, 0}}},
     };
     std::vector<ProgramRun> runs(std::size(cases));
-    for (size_t i = 0; i < std::size(cases); ++i)
-        runs[i].Start(std::to_string(i),
-                      {{"SHOOTER_START_SCENE", std::to_string(cases[i].start)}, {"SHOOTER_FRAMES", "12"}},
-                      cases[i].input);
+    const std::vector<int> codes = RunAll(runs, [&](size_t i, ProgramRun& r) {
+        r.Open(std::to_string(i));
+        r.Start({{"SHOOTER_START_SCENE", std::to_string(cases[i].start)}, {"SHOOTER_FRAMES", "12"}}, cases[i].input);
+    });
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(runs[i].Wait(), 0) << runs[i].Said();
+        EXPECT_EQ(codes[i], 0) << runs[i].Said();
         const program_run::TraceTable t = runs[i].Trace();
-        ASSERT_EQ(t.rows.size(), 12u);
+        if (t.rows.size() != 12u) {
+            ADD_FAILURE() << t.rows.size() << " passes traced";
+            continue;
+        }
         for (const auto& [pass, scene, kind, level] : c.rows) {
             SCOPED_TRACE(pass);
             const size_t r = size_t(pass - 1);

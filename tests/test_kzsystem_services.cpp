@@ -16,6 +16,7 @@
 #include "platform/pfSystem.h"
 #include "platform/pfWindow.h"
 #include "headless_layer.h"
+#include "platform_key.h"
 #include "program_folder.h"
 
 namespace {
@@ -36,15 +37,6 @@ protected:
     // For a test that writes beside the program: a program folder of its own (CTest runs the
     // cases side by side).
     program_folder::OwnProgramFolder own;
-    static void Press(int key, bool down)
-    {
-        pf::Event e;
-        e.kind = down ? pf::EventKind::KeyDown : pf::EventKind::KeyUp;
-        e.key = key;
-        pf::pushEvent(e);
-        while (pf::pollEvent(e)) {
-        }
-    }
 };
 
 TEST_F(KzSystem, ErrorBoxNamesTheOperationAndSetsTheFlag)
@@ -157,7 +149,7 @@ TEST_F(KzSystem, KeyEdgeRule)
 TEST_F(KzSystem, KeyHeldThroughATransitionReadsAsJustPressedAfterIt)
 {
     int state = 0;
-    Press(pf::key::Space, true);
+    PlatformKey(pf::key::Space, true);
     kzSystem::GetKeyEdge(pf::key::Space, state);
     EXPECT_EQ(state, 1);
     kzSystem::GetKeyEdge(pf::key::Space, state);
@@ -173,7 +165,7 @@ TEST_F(KzSystem, KeyHeldThroughATransitionReadsAsJustPressedAfterIt)
     EXPECT_EQ(state, 0);
     KeyCapture = 0;
     state = 3;
-    Press(pf::key::Space, false);
+    PlatformKey(pf::key::Space, false);
     kzSystem::GetKeyEdge(pf::key::Space, state);
     EXPECT_EQ(state, 2);
     kzSystem::GetKeyEdge(pf::key::Space, state);

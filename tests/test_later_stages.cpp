@@ -909,14 +909,15 @@ TEST(StartScene, ANumberOutsideTheProgramsTableEndsTheRunBeforeAWindow)
         std::string value;
         std::string said;  // how the report's one line names the value
     };
-    std::vector<Case> cases{{SHOOTER_CLASSIC_EXE, "13", "\"13\""}, {SHOOTER_CLASSIC_EXE, "two", "\"two\""}};
-    // Every number the main programs leave unwired (stages 4 to 8, the ship select), and
-    // values that are no scene number at all.
-    for (const char* exe : {SHOOTER_EXE, SHOOTER_FULL_EXE}) {
+    // Values that are no scene number at all, for each program; and every number the main
+    // programs leave unwired (stages 4 to 8, the ship select), where the earlier build wires
+    // all twelve.
+    std::vector<Case> cases;
+    for (const char* exe : {SHOOTER_EXE, SHOOTER_FULL_EXE, SHOOTER_CLASSIC_EXE})
+        for (const std::string value : {"0", "13", "-1", "two"}) cases.push_back({exe, value, "\"" + value + "\""});
+    for (const char* exe : {SHOOTER_EXE, SHOOTER_FULL_EXE})
         for (const std::string unwired : {"5", "6", "7", "8", "9", "12"})
             cases.push_back({exe, unwired, "scene " + unwired + " "});
-        for (const std::string value : {"0", "13", "-1", "two"}) cases.push_back({exe, value, "\"" + value + "\""});
-    }
     const fs::path lockDir = dir / "lock";
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.exe) + " " + c.value);

@@ -2,8 +2,6 @@
 // and the switch protocol (capture, numbers, transition armed).
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "app/SceneList.h"
 #include "app/SceneMachine.h"
 #include "app/Shell.h"
@@ -74,20 +72,9 @@ TEST_F(SceneFlag, TheTitleRestartsItsEntryAfterAnImmediateSwitchToItself)
     EXPECT_EQ(Pass(true), 1);
 }
 
-TEST(SceneTable, MainBuildsWireTitleStagesOneToThreeEndingAndSelect)
-{
-    const std::set<int> wired = {Scene::Title, Scene::Stage1, Scene::Stage2, Scene::Stage3,
-                                 Scene::Ending, Scene::LevelSelect};
-    for (int scene = -1; scene <= Scene::Last + 2; ++scene) {
-        SCOPED_TRACE(scene);
-        EXPECT_EQ(SceneMachine::Lookup(scene) != nullptr, wired.count(scene) == 1);
-    }
-    EXPECT_EQ(SceneMachine::Lookup(Scene::Title), &SceneTitle::Run);
-    EXPECT_EQ(SceneMachine::Lookup(Scene::LevelSelect), &SceneLevelSelect::Run);
-}
-
-// The whole table, number by number: the function each wired number runs, and nothing for
-// stages 4 to 8, the ship select, 0 and the numbers around the table.
+// The whole table, number by number from below it to past its end: the function each wired
+// number runs (the title, stages 1 to 3, the ending, the select), and nothing for stages 4
+// to 8, the ship select and 0.
 TEST(SceneTable, EachNumberRunsItsOwnScene)
 {
     struct Case {
@@ -110,6 +97,7 @@ TEST(SceneTable, EachNumberRunsItsOwnScene)
         {11, &SceneLevelSelect::Run},
         {12, nullptr},
         {13, nullptr},
+        {14, nullptr},
     };
     for (const Case& c : cases) EXPECT_EQ(SceneMachine::Lookup(c.scene), c.run) << "scene " << c.scene;
 }

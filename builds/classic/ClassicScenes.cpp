@@ -28,11 +28,13 @@ void ResetPools()
 }
 
 // The ship picture is loaded when the first game starts and kept for every later one, so
-// games started one after another never fill the image table.
+// games started one after another never fill the image table; loaded again only once its
+// slot no longer holds it (the table was released).
 void LoadShipPicture()
 {
     static int loaded = 0;
-    if (loaded == 0) loaded = kzDraw::LoadObject("MYME1.BMP", 1);
+    if (loaded == 0 || kzDraw::kzDrawObject[loaded].name != "MYME1.BMP")
+        loaded = kzDraw::LoadObject("MYME1.BMP", 1);
     ImgMYME1 = loaded;
 }
 
