@@ -35,6 +35,9 @@ protected:
     {
         TransitionLevel = TransitionStep = 0;
         kzDraw::ReleaseAll();
+        // A loss marks every surface, the display's kept picture with the rest; the library
+        // restores only its own, and the picture outlives the display for the next test to read.
+        if (const pf::Surface* shown = pf::lastPresented()) pf::restoreSurface(const_cast<pf::Surface*>(shown));
     }
 
     static uint16_t Pixel(const pf::Surface* s, int x, int y)

@@ -50,6 +50,11 @@ protected:
     }
     void TearDown() override
     {
+        // A poll that stops at the first move leaves SDL's end-of-poll mark queued behind
+        // it; left there, the mark would end the next window's first poll before its move.
+        for (pf::Event e; pf::pollEvent(e);) {
+        }
+        unsetenv("SDL_VIDEODRIVER");
         kzSystem::UnclipCursor();
         kzDraw::ReleaseAll();
         pf::destroyWindow();
@@ -104,7 +109,6 @@ TEST_F(Cursor, SdlWindowGetsTheMouseRectAndTheWarp)
     ASSERT_TRUE(NextMove(e));
     EXPECT_EQ(e.x, 123);
     EXPECT_EQ(e.y, 45);
-    unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace

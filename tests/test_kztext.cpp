@@ -2,6 +2,7 @@
 // Japanese text, formatted lines of any length and the frame-rate line.
 #include <string>
 
+#include "child_checks.h"
 #include "kzdraw_fixture.h"
 #include "library/kzText.h"
 #include "platform/pfClock.h"
@@ -249,38 +250,41 @@ TEST_F(Text, TextFFormatsLinesOfAnyLength)
     EXPECT_EQ(formatted.right, plain.right);
 }
 
+// The counter's first window starts with the process: checked in a child of its own.
 TEST_F(Text, ShowFpsAveragesTwoSecondWindows)
 {
-    // The first call ends the initial empty window.
-    kzDraw::ShowFps();
-    EXPECT_EQ(kzDraw::FpsLine(), "0.0 fps ( max 0.0 / min 999.9 )");
-    // 120 calls in the window (the first included) show 60.0 when the next one ends it.
-    for (int i = 1; i < 120; ++i) {
-        pf::detail::advanceVirtualClock(pf::detail::virtualNanoseconds() + 16'000'000);
+    child_checks::InAChild([] {
+        // The first call ends the initial empty window.
         kzDraw::ShowFps();
-    }
-    pf::detail::advanceVirtualClock(pf::detail::virtualNanoseconds() + 200'000'000);
-    kzDraw::ShowFps();
-    EXPECT_EQ(kzDraw::FpsLine(), "60.0 fps ( max 60.0 / min 60.0 )");
-    // A slower window lowers the minimum and keeps the maximum.
-    for (int i = 1; i < 60; ++i) kzDraw::ShowFps();
-    pf::detail::advanceVirtualClock(pf::detail::virtualNanoseconds() + 2'000'000'000);
-    kzDraw::ShowFps();
-    EXPECT_EQ(kzDraw::FpsLine(), "30.0 fps ( max 60.0 / min 30.0 )");
-    EXPECT_TRUE(Find(Navy).any());
+        EXPECT_EQ(kzDraw::FpsLine(), "0.0 fps ( max 0.0 / min 999.9 )");
+        // 120 calls in the window (the first included) show 60.0 when the next one ends it.
+        for (int i = 1; i < 120; ++i) {
+            pf::detail::advanceVirtualClock(pf::detail::virtualNanoseconds() + 16'000'000);
+            kzDraw::ShowFps();
+        }
+        pf::detail::advanceVirtualClock(pf::detail::virtualNanoseconds() + 200'000'000);
+        kzDraw::ShowFps();
+        EXPECT_EQ(kzDraw::FpsLine(), "60.0 fps ( max 60.0 / min 60.0 )");
+        // A slower window lowers the minimum and keeps the maximum.
+        for (int i = 1; i < 60; ++i) kzDraw::ShowFps();
+        pf::detail::advanceVirtualClock(pf::detail::virtualNanoseconds() + 2'000'000'000);
+        kzDraw::ShowFps();
+        EXPECT_EQ(kzDraw::FpsLine(), "30.0 fps ( max 60.0 / min 30.0 )");
+        EXPECT_TRUE(Find(Navy).any());
 
-    // The window is 2000 ms to the millisecond, and it counts at most 999 calls.
-    const uint64_t start = pf::detail::virtualNanoseconds();  // the call that began the window
-    pf::detail::advanceVirtualClock(start + 1999'000'000);
-    kzDraw::ShowFps();
-    EXPECT_EQ(kzDraw::FpsLine(), "30.0 fps ( max 60.0 / min 30.0 )");  // it goes on
-    pf::detail::advanceVirtualClock(start + 2000'000'000);
-    kzDraw::ShowFps();
-    EXPECT_EQ(kzDraw::FpsLine(), "1.0 fps ( max 60.0 / min 1.0 )");  // two calls in it
-    for (int i = 0; i < 1500; ++i) kzDraw::ShowFps();
-    pf::detail::advanceVirtualClock(start + 4000'000'000);
-    kzDraw::ShowFps();
-    EXPECT_EQ(kzDraw::FpsLine(), "499.5 fps ( max 499.5 / min 1.0 )");  // 1501 counted as 999
+        // The window is 2000 ms to the millisecond, and it counts at most 999 calls.
+        const uint64_t start = pf::detail::virtualNanoseconds();  // the call that began the window
+        pf::detail::advanceVirtualClock(start + 1999'000'000);
+        kzDraw::ShowFps();
+        EXPECT_EQ(kzDraw::FpsLine(), "30.0 fps ( max 60.0 / min 30.0 )");  // it goes on
+        pf::detail::advanceVirtualClock(start + 2000'000'000);
+        kzDraw::ShowFps();
+        EXPECT_EQ(kzDraw::FpsLine(), "1.0 fps ( max 60.0 / min 1.0 )");  // two calls in it
+        for (int i = 0; i < 1500; ++i) kzDraw::ShowFps();
+        pf::detail::advanceVirtualClock(start + 4000'000'000);
+        kzDraw::ShowFps();
+        EXPECT_EQ(kzDraw::FpsLine(), "499.5 fps ( max 499.5 / min 1.0 )");  // 1501 counted as 999
+    });
 }
 
 }  // namespace

@@ -30,9 +30,17 @@ void touch(const fs::path& p)
     std::ofstream(p) << "x";
 }
 
+// A folder of each test's own, never one an earlier test of the process had: the listings
+// are kept for the run, and one of a folder by the same name would still show its files.
+fs::path NewFilesRoot()
+{
+    static int made = 0;
+    return fs::path(testing::TempDir()) / ("files-" + std::to_string(getpid()) + "-" + std::to_string(++made));
+}
+
 class Files : public testing::Test {
 protected:
-    fs::path root = fs::path(testing::TempDir()) / ("files-" + std::to_string(getpid()));
+    fs::path root = NewFilesRoot();
     void SetUp() override
     {
         fs::remove_all(root);

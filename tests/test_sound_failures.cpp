@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "child_checks.h"
 #include "headless_layer.h"
 #include "platform/pfAudio.h"
 #include "platform/pfAutomation.h"
@@ -144,23 +145,25 @@ TEST_F(SoundFontLines, EachBadFileIsTriedAndOneLineSaysWhyNoneLoaded)
 }
 
 // No sound device: one line naming the driver and SDL's reason, said once however often the
-// device is asked for again; then no device, no music, and no end to the run.
+// device is asked for again; then no device, no music, and no end to the run. Once is once a
+// process: the test runs in a child of its own, where nothing has been said yet.
 TEST(SoundDevice, NoDeviceIsSaidOnceNamingTheDriver)
 {
-    pf::RunConfig config;
-    config.headless = false;
-    pf::setRunConfig(config);
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(pf::openAudio());
-    EXPECT_FALSE(pf::openAudio());
-    const std::string said = testing::internal::GetCapturedStderr();
-    unsetenv("SDL_AUDIODRIVER");
-    EXPECT_EQ(Lines(said), 1u) << said;
-    EXPECT_EQ(said.rfind("sound: no sound device (driver \"no-such-driver\": ", 0), 0u) << said;
-    EXPECT_NE(said.find("); the game plays silently\n"), std::string::npos) << said;
-    EXPECT_FALSE(pf::audioReady());
-    EXPECT_FALSE(pf::musicOpen(fs::path(GAME_DIR) / "MIDI" / "XF1.MID"));
+    child_checks::InAChild([] {
+        pf::RunConfig config;
+        config.headless = false;
+        pf::setRunConfig(config);
+        setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(pf::openAudio());
+        EXPECT_FALSE(pf::openAudio());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Lines(said), 1u) << said;
+        EXPECT_EQ(said.rfind("sound: no sound device (driver \"no-such-driver\": ", 0), 0u) << said;
+        EXPECT_NE(said.find("); the game plays silently\n"), std::string::npos) << said;
+        EXPECT_FALSE(pf::audioReady());
+        EXPECT_FALSE(pf::musicOpen(fs::path(GAME_DIR) / "MIDI" / "XF1.MID"));
+    });
 }
 
 #if defined(__SANITIZE_ADDRESS__)

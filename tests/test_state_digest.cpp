@@ -32,6 +32,9 @@ protected:
         UseSeed(7);
         SelectBuild(WindowedSettings);
         ResetBoth();
+        // The keys are read afresh each frame, so no reset clears them; a key a test holds
+        // would make the next one's press no change.
+        PlayerKeys.fill(0);
     }
     void TearDown() override { ResetBoth(); }
 
