@@ -17,13 +17,13 @@ void ForEachView(F f)
             for (const Pools::View& v : g.pools()) f(v);
 }
 
-void ResetBoth()
+inline void ResetBoth()
 {
     CommonObjects::Reset();
     StageObjects::Reset();
 }
 
-void UseSeed(uint32_t seed)
+inline void UseSeed(uint32_t seed)
 {
     UseHeadlessLayer(seed);
 }

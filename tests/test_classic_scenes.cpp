@@ -35,21 +35,13 @@
 #include "platform/pfTypes.h"
 #include "platform/pfWindow.h"
 #include "platform_key.h"
+#include "pool_views.h"
 #include "program_folder.h"
 #include "program_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Every pool of both object resets.
-template <class F>
-void ForEachPool(F f)
-{
-    for (auto manifest : {CommonObjects::Manifest(), StageObjects::Manifest()})
-        for (const Pools::Group& g : manifest)
-            for (const Pools::View& v : g.pools()) f(v);
-}
 
 // Virtual-key codes of the keys these scenes read.
 constexpr int Enter = 13, Space = 32, F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117, KeyB = 66;
@@ -94,7 +86,7 @@ protected:
         PlayerY = 123.0f;
         ScrollPos = 700.0f;
         ScrollPos2 = 40.0f;
-        ForEachPool([](const Pools::View& v) { v.Disturb(0); });
+        ForEachView([](const Pools::View& v) { v.Disturb(0); });
     }
     // What this build's Game::Reset leaves.
     static void ExpectNewGameValues()
@@ -110,12 +102,12 @@ protected:
     static bool PoolsReset()
     {
         std::vector<Pools::Slot> now;
-        ForEachPool([&](const Pools::View& v) { now.push_back(v.Read(0)); });
+        ForEachView([&](const Pools::View& v) { now.push_back(v.Read(0)); });
         CommonObjects::Reset();
         StageObjects::Reset();
         size_t i = 0;
         bool same = true;
-        ForEachPool([&](const Pools::View& v) {
+        ForEachView([&](const Pools::View& v) {
             const Pools::Slot r = v.Read(0), n = now[i++];
             if (r.x != n.x || r.y != n.y || r.active != n.active) {
                 ADD_FAILURE() << v.name << " not reset";
