@@ -329,13 +329,9 @@ TEST_F(Ending, TheShipFliesThroughTheCredits)
     Open(WindowedSettings);
     while (ScrollPos < 2100.0f) Frame(Step);
     PlayerX = 100.0f;
-    pf::Event e;
-    e.kind = pf::EventKind::KeyDown;
-    e.key = pf::key::Right;
-    pf::pushEvent(e);
-    while (pf::pollEvent(e)) {
-    }
+    PlatformKey(pf::key::Right, true);
     for (int i = 0; i < 4; ++i) Frame(Step);
+    PlatformKey(pf::key::Right, false);
     EXPECT_GT(PlayerX, 100.0f + 200.0f * Step);
 }
 
