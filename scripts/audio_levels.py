@@ -160,8 +160,9 @@ def analyse(mix, no_explosion, music, per_second):
         over_limits.append(f"{total_full} samples at full scale")
     if dc_seconds:
         over_limits.append(f"{len(dc_seconds)} seconds with |DC| > {DC_LIMIT} (first at second {dc_seconds[0]})")
-    if over and sum(over) / len(over) > OVER_LIMIT_DB:
-        over_limits.append(f"explosion seconds {sum(over) / len(over):+.1f} dB over the music (limit {OVER_LIMIT_DB:+.1f})")
+    over_db = sum(over) / len(over) if over else None
+    if over_db is not None and over_db > OVER_LIMIT_DB:
+        over_limits.append(f"explosion seconds {over_db:+.1f} dB over the music (limit {OVER_LIMIT_DB:+.1f})")
     if over_limits:
         raise Failure("over the limits: " + "; ".join(over_limits), 3)
     if n == 0:

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "platform/pfDisplay.h"
 #include "platform/pfInternal.h"
 #include "platform/pfMusic.h"
+#include "platform/pfSystem.h"
 #include "platform/pfTypes.h"
 #include "platform/pfWindow.h"
 #include "platform_key.h"
@@ -525,10 +527,11 @@ std::vector<int> RunAll(std::vector<ProgramRun>& runs, Start start)
     return codes;
 }
 
-std::vector<uint8_t> FileBytes(const fs::path& path)
+// A BMP file's colours; none when it cannot be read or decoded.
+std::optional<pf::BmpColors> BmpFile(const fs::path& path)
 {
-    const std::string bytes = program_run::ReadAll(path);
-    return {bytes.begin(), bytes.end()};
+    const auto bytes = pf::readFile(path);
+    return bytes ? pf::decodeBmpColors(*bytes) : std::nullopt;
 }
 
 // How many pixels of the picture `stem` of the build's folder differ in the screenshot `shot`
@@ -536,8 +539,8 @@ std::vector<uint8_t> FileBytes(const fs::path& path)
 // display shows it. -1 when a file cannot be read or the picture is black throughout.
 int PictureMisses(const fs::path& shot, const std::string& stem, int x, int y)
 {
-    const auto screen = pf::decodeBmpColors(FileBytes(shot));
-    const auto picture = pf::decodeBmpColors(FileBytes(fs::path(CLASSIC_DIR) / (stem + ".BMP")));
+    const auto screen = BmpFile(shot);
+    const auto picture = BmpFile(fs::path(CLASSIC_DIR) / (stem + ".BMP"));
     if (!screen || !picture) return -1;
     int misses = 0, inked = 0;
     for (int py = 0; py < picture->height; ++py)

@@ -42,7 +42,8 @@ TEST(StageEsc, QuitsFromAStageAndTheEarlierBuildKeepsItsHighScore)
                           Case{SHOOTER_CLASSIC_EXE, Scene::Stage3, true},
                           Case{SHOOTER_CLASSIC_EXE, Scene::Stage6, true}}) {
         SCOPED_TRACE(std::string(c.exe) + " " + std::to_string(c.scene));
-        const fs::path dir = temp_folder::Fresh("stage-esc");
+        const temp_folder::Scoped folder(temp_folder::Fresh("stage-esc"));
+        const fs::path& dir = folder.path();
         program_run::WriteText(dir / "input.txt", "40 down Esc\n41 up Esc\n");
         ASSERT_EQ(program_run::RunProgram(c.exe, dir,
                                           {{"SHOOTER_START_SCENE", std::to_string(c.scene)},
@@ -60,7 +61,6 @@ TEST(StageEsc, QuitsFromAStageAndTheEarlierBuildKeepsItsHighScore)
                 << "the high score in hand, 500 from start-up";
         else
             EXPECT_FALSE(fs::exists(dir / "score.dat"));
-        fs::remove_all(dir);
     }
 }
 
